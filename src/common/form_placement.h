@@ -1,0 +1,19 @@
+#pragma once
+
+// Placing forms on the screen, as pure arithmetic over rectangles (screen coordinates).
+
+#include <optional>
+
+#include "platform/geometry.h"
+
+namespace quill {
+
+// AForm moved so that it is centred over AControl's screen rectangle, or over the work area
+// when there is no control. Offsets use integer division.
+Rect CentreForm(const Rect& AForm, const std::optional<Rect>& AControl, const Rect& AWorkArea);
+
+// AForm moved back inside the work area: first off the right and bottom, then off the left and
+// top, so a form larger than the work area ends up 1 pixel inside its left/top edge.
+Rect KeepFormOnWorkArea(const Rect& AForm, const Rect& AWorkArea);
+
+}  // namespace quill

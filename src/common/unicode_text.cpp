@@ -1,0 +1,175 @@
+#include "common/unicode_text.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+namespace quill {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The C.UTF-8 locale carries the full Unicode case tables whatever the user's locale is;
+// it is created once and never changed, so every thread may read it.
+locale_t caseLocale() {
+    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+char32_t asciiUpper(char32_t c) {
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
+char32_t asciiLower(char32_t c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
+char32_t upper(char32_t c) {
+    locale_t loc = caseLocale();
+    if (loc == static_cast<locale_t>(nullptr)) return asciiUpper(c);
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), loc));
+}
+
+char32_t lower(char32_t c) {
+    locale_t loc = caseLocale();
+    if (loc == static_cast<locale_t>(nullptr)) return asciiLower(c);
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), loc));
+}
+
+// Lower of upper maps the variant forms (final sigma, Kelvin sign) onto one character.
+char32_t fold(char32_t c) {
+    return c < 0x80 ? asciiLower(c) : lower(upper(c));
+}
+
+bool isContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view AText, std::size_t& APos) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(AText[i]); };
+    unsigned char b0 = byte(APos);
+    if (b0 < 0x80) {
+        ++APos;
+        return b0;
+    }
+    int length;
+    char32_t cp;
+    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;  // overlong
+        if (b0 == 0xED) hi = 0x9F;  // surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;  // overlong
+        if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
+    } else {
+        ++APos;
+        return kReplacement;
+    }
+    std::size_t i = APos + 1;
+    for (int k = 1; k < length; ++k, ++i) {
+        if (i >= AText.size()) {
+            APos = i;
+            return kReplacement;
+        }
+        unsigned char b = byte(i);
+        bool ok = k == 1 ? (b >= lo && b <= hi) : isContinuation(b);
+        if (!ok) {
+            APos = i;  // the offending byte starts the next character
+            return kReplacement;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    APos = i;
+    return cp;
+}
+
+void AppendUtf8(std::string& AOut, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+    if (c < 0x80) {
+        AOut += static_cast<char>(c);
+    } else if (c < 0x800) {
+        AOut += static_cast<char>(0xC0 | (c >> 6));
+        AOut += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        AOut += static_cast<char>(0xE0 | (c >> 12));
+        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        AOut += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        AOut += static_cast<char>(0xF0 | (c >> 18));
+        AOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        AOut += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (fold(DecodeUtf8(a, i)) != fold(DecodeUtf8(b, j))) return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+std::size_t MatchPrefixIgnoringCase(std::string_view AText, std::string_view APrefix) {
+    std::size_t i = 0, j = 0;
+    while (j < APrefix.size()) {
+        if (i >= AText.size()) return std::string_view::npos;
+        if (fold(DecodeUtf8(AText, i)) != fold(DecodeUtf8(APrefix, j))) return std::string_view::npos;
+    }
+    return i;
+}
+
+std::string UpperCaseText(std::string_view AText) {
+    std::string out;
+    out.reserve(AText.size());
+    for (std::size_t i = 0; i < AText.size();) AppendUtf8(out, upper(DecodeUtf8(AText, i)));
+    return out;
+}
+
+std::u16string Utf8ToUtf16(std::string_view AText) {
+    std::u16string out;
+    out.reserve(AText.size());
+    for (std::size_t i = 0; i < AText.size();) {
+        char32_t c = DecodeUtf8(AText, i);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view AText) {
+    std::string out;
+    out.reserve(AText.size());
+    for (std::size_t i = 0; i < AText.size(); ++i) {
+        char32_t c = AText[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < AText.size() && AText[i + 1] >= 0xDC00 &&
+            AText[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (AText[i + 1] - 0xDC00);
+            ++i;
+        }
+        AppendUtf8(out, c);  // a lone surrogate turns into U+FFFD there
+    }
+    return out;
+}
+
+std::string TrimBlanks(std::string_view AText) {
+    std::size_t first = 0, last = AText.size();
+    while (first < last && static_cast<unsigned char>(AText[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(AText[last - 1]) <= ' ') --last;
+    return std::string(AText.substr(first, last - first));
+}
+
+}  // namespace quill
