@@ -2,6 +2,4 @@ list(APPEND QUILL_ENGINE_SOURCES
   builtin_sounds.cpp
   builtin_sounds.h
   engine_host.h
-  key_names.cpp
-  key_names.h
 )

@@ -1,4 +1,4 @@
-#include "engine/key_names.h"
+#include "common/key_names.h"
 
 #include "platform/platform.h"
 
