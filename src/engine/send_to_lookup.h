@@ -1,0 +1,31 @@
+#pragma once
+
+// Finding the Send To window: a title, optionally ";" and a child number, plus an instance
+// number that tells windows of the same title apart. Every lookup enumerates the windows
+// anew; no handle is kept between lookups.
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace quill {
+
+// The Send To window, or kNoWindow. With AForegroundOnly, the foreground window when it belongs
+// to the Send To title (instance and child number play no part). Otherwise the visible
+// top-level windows whose title matches, in handle order, give the instance; a child number
+// then picks a descendant. When nothing is found and AErrorMessage is given, it receives the
+// warning for the user (never for the foreground form).
+WindowId FindSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo,
+                          bool AForegroundOnly, std::string* AErrorMessage = nullptr);
+
+// The warning shown when the Send To window is not found.
+std::string SendToNotFoundMessage(std::string_view ASendToText, int AInstanceNo);
+
+// True when the window's top-level ancestor has the Send To title, ignoring letter case.
+bool IsSendToWindow(Windows& AWindows, WindowId AWindow, std::string_view ASendToText);
+
+// The window's title; empty when it has none.
+std::string GetWindowCaption(Windows& AWindows, WindowId AWindow);
+
+}  // namespace quill

@@ -1,0 +1,46 @@
+#include "engine/send_to_picking.h"
+
+#include <algorithm>
+
+#include "common/unicode_text.h"
+
+namespace quill {
+
+std::vector<std::string> SendToCandidateTitles(Windows& AWindows, std::string_view AOwnCaption) {
+    std::vector<std::string> titles;
+    for (WindowId w : AWindows.topLevelWindows()) {
+        if (!AWindows.isVisible(w)) continue;
+        std::string title = AWindows.title(w);
+        if (TrimBlanks(title).empty() || SameTextIgnoringCase(title, AOwnCaption)) continue;
+        const bool listed = std::any_of(titles.begin(), titles.end(),
+                                        [&](const std::string& t) { return SameTextIgnoringCase(t, title); });
+        if (!listed) titles.push_back(std::move(title));
+    }
+    // Upper case as the key; the titles themselves break ties so the order never depends on
+    // the enumeration.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(titles.size());
+    for (std::string& t : titles) keyed.emplace_back(UpperCaseText(t), std::move(t));
+    std::sort(keyed.begin(), keyed.end());
+    titles.clear();
+    for (auto& [key, title] : keyed) titles.push_back(std::move(title));
+    return titles;
+}
+
+std::optional<std::string> SendToTextAtPoint(Windows& AWindows, Point AScreen, WindowId AOwnWindow) {
+    const WindowId window = AWindows.windowFromPoint(AScreen);
+    if (window == kNoWindow) return std::nullopt;
+    const WindowId root = AWindows.topLevelAncestor(window);
+    if (root == kNoWindow || root == AOwnWindow) return std::nullopt;
+    const std::string title = AWindows.title(root);
+    if (title.empty()) return std::nullopt;
+    if (window == root) return title;
+
+    const std::vector<WindowId> descendants = AWindows.descendants(root);
+    const auto it = std::find(descendants.begin(), descendants.end(), window);
+    // The window may have gone between the two queries.
+    if (it == descendants.end()) return std::nullopt;
+    return title + ";" + std::to_string(it - descendants.begin());
+}
+
+}  // namespace quill
