@@ -1,0 +1,180 @@
+#include "conditions/expression_compiler.h"
+
+#include <string>
+
+#include "common/quill_error.h"
+#include "common/unicode_text.h"
+
+namespace quill {
+namespace {
+
+struct Token {
+    enum Kind : std::uint8_t { Identifier, Not, And, Or, Open, Close };
+    Kind kind;
+    char ch;
+    std::size_t pos;    // byte offset in the text
+    std::size_t match;  // Open / Close: index of the partner token
+};
+
+std::size_t CharIndex(std::string_view AText, std::size_t ABytePos) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < ABytePos; ++i) {
+        if ((static_cast<unsigned char>(AText[i]) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+[[noreturn]] void ThrowBracketMismatch(std::string_view AText, std::size_t ACharIndex) {
+    throw QuillError("Bracket mismatch in expression " + UpperCaseText(AText) + " at index " +
+                     std::to_string(ACharIndex) + ".");
+}
+
+[[noreturn]] void ThrowSyntaxError(std::string_view AText) {
+    throw QuillError("Syntax error in expression " + std::string(AText));
+}
+
+bool IsOpen(char c) {
+    return c == '(' || c == '[' || c == '{';
+}
+bool IsClose(char c) {
+    return c == ')' || c == ']' || c == '}';
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+void CheckBrackets(std::string_view AText) {
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < AText.size(); ++i) {
+        if (IsOpen(AText[i])) {
+            ++depth;
+        } else if (IsClose(AText[i])) {
+            if (depth == 0) ThrowBracketMismatch(AText, CharIndex(AText, i));
+            --depth;
+        }
+    }
+    if (depth > 0) ThrowBracketMismatch(AText, CharIndex(AText, AText.size()) - 1);
+}
+
+// Brackets are balanced when this runs.
+std::vector<Token> Tokenise(std::string_view AText) {
+    std::vector<Token> tokens;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < AText.size(); ++i) {
+        const char c = AText[i];
+        Token t{Token::Identifier, c, i, 0};
+        if (c == ' ') continue;
+        if (IsLetter(c)) {
+            t.kind = Token::Identifier;
+        } else if (c == '!') {
+            t.kind = Token::Not;
+        } else if (c == '&') {
+            t.kind = Token::And;
+        } else if (c == '|') {
+            t.kind = Token::Or;
+        } else if (IsOpen(c)) {
+            t.kind = Token::Open;
+            open.push_back(tokens.size());
+        } else if (IsClose(c)) {
+            t.kind = Token::Close;
+            t.match = open.back();
+            tokens[open.back()].match = tokens.size();
+            open.pop_back();
+        } else {
+            ThrowSyntaxError(AText);
+        }
+        tokens.push_back(t);
+    }
+    return tokens;
+}
+
+class Compiler {
+public:
+    Compiler(std::string_view AText, std::vector<Token> ATokens)
+        : text_(AText), tokens_(std::move(ATokens)) {}
+
+    ExpressionProgram Run() {
+        if (!Parse(0, tokens_.size(), 0)) ThrowSyntaxError(text_);
+        return std::move(program_);
+    }
+
+private:
+    std::string_view TextOf(std::size_t b, std::size_t e) const {
+        if (b >= e) return {};
+        return text_.substr(tokens_[b].pos, tokens_[e - 1].pos + 1 - tokens_[b].pos);
+    }
+
+    [[noreturn]] void ThrowSubExpression(std::size_t ob, std::size_t oe, std::size_t b, std::size_t e) const {
+        throw QuillError("Sub expression <" + std::string(TextOf(ob, oe)) + "> in <" +
+                         std::string(TextOf(b, e)) + "> is not valid.");
+    }
+
+    void Emit(ExpressionOp::Kind AKind, char ALetter = 0) {
+        program_.ops.push_back({AKind, ALetter});
+        if (AKind == ExpressionOp::Identifier) {
+            if (++depth_ > program_.maxStack) program_.maxStack = depth_;
+        } else if (AKind != ExpressionOp::Not) {
+            --depth_;
+        }
+    }
+
+    // Parses tokens [b, e); false when they do not form an operand and no operator inside
+    // is to blame (the caller names the operand then).
+    bool Parse(std::size_t b, std::size_t e, int nesting) {
+        if (nesting > kMaxExpressionNesting) ThrowSyntaxError(text_);
+        // Enclosing brackets only group.
+        while (b < e && tokens_[b].kind == Token::Open && tokens_[b].match == e - 1) {
+            ++b;
+            --e;
+        }
+        if (b == e) return false;
+        if (ParseChain(b, e, Token::Or, nesting) || ParseChain(b, e, Token::And, nesting)) return true;
+
+        std::size_t operand = b;
+        while (operand < e && tokens_[operand].kind == Token::Not) ++operand;
+        if (operand > b) {
+            if (!Parse(operand, e, nesting + 1)) ThrowSubExpression(operand, e, operand - 1, e);
+            for (std::size_t i = b; i < operand; ++i) Emit(ExpressionOp::Not);
+            return true;
+        }
+        if (e - b == 1 && tokens_[b].kind == Token::Identifier) {
+            Emit(ExpressionOp::Identifier, tokens_[b].ch);
+            return true;
+        }
+        return false;
+    }
+
+    // A chain of operands joined by AOperator outside brackets; false when there is none.
+    bool ParseChain(std::size_t b, std::size_t e, Token::Kind AOperator, int nesting) {
+        std::size_t start = b;
+        bool any = false;
+        for (std::size_t i = b; i <= e; ++i) {
+            if (i < e && tokens_[i].kind == Token::Open) {
+                i = tokens_[i].match;
+                continue;
+            }
+            if (i < e && tokens_[i].kind != AOperator) continue;
+            if (i == e && !any) return false;
+            if (!Parse(start, i, nesting + 1)) ThrowSubExpression(start, i, b, e);
+            if (any) Emit(AOperator == Token::Or ? ExpressionOp::Or : ExpressionOp::And);
+            any = true;
+            start = i + 1;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    std::vector<Token> tokens_;
+    ExpressionProgram program_;
+    std::size_t depth_ = 0;
+};
+
+}  // namespace
+
+ExpressionProgram CompileExpression(std::string_view AText) {
+    if (AText.find_first_not_of(' ') == std::string_view::npos) throw QuillError("Expression is empty.");
+    CheckBrackets(AText);
+    return Compiler(AText, Tokenise(AText)).Run();
+}
+
+}  // namespace quill
