@@ -1,0 +1,75 @@
+#include "config/cipher_framing.h"
+
+#include <algorithm>
+
+#include "common/quill_error.h"
+
+namespace quill {
+namespace {
+
+constexpr std::size_t kBlock = 16;
+
+crypto::Block xorBlocks(const crypto::Block& a, const crypto::Block& b) {
+    crypto::Block out{};
+    for (std::size_t i = 0; i < kBlock; ++i) out[i] = static_cast<std::uint8_t>(a[i] ^ b[i]);
+    return out;
+}
+
+crypto::Block blockAt(std::span<const std::uint8_t> data, std::size_t offset) {
+    crypto::Block b{};
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), kBlock, b.begin());
+    return b;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> APlaintext,
+                                        const crypto::Key256& AKey) {
+    const std::size_t whole = APlaintext.size() / kBlock;
+    const std::size_t rest = APlaintext.size() % kBlock;
+    std::vector<std::uint8_t> out;
+    out.reserve(kBlock * (whole + 2));
+
+    crypto::Block nonce{};
+    crypto::randomBytes(nonce);
+    crypto::Block chain = crypto::aesEncryptBlock(AKey, nonce);
+    out.insert(out.end(), chain.begin(), chain.end());
+
+    auto emit = [&](const crypto::Block& plain) {
+        chain = crypto::aesEncryptBlock(AKey, xorBlocks(plain, chain));
+        out.insert(out.end(), chain.begin(), chain.end());
+    };
+    for (std::size_t i = 0; i < whole; ++i) emit(blockAt(APlaintext, i * kBlock));
+
+    crypto::Block last{};
+    std::copy_n(APlaintext.begin() + static_cast<std::ptrdiff_t>(whole * kBlock), rest, last.begin());
+    last[kBlock - 1] = static_cast<std::uint8_t>(rest);
+    emit(last);
+    return out;
+}
+
+std::vector<std::uint8_t> DecryptFramed(std::span<const std::uint8_t> AFile, const crypto::Key256& AKey) {
+    const std::size_t blocks = AFile.size() / kBlock;
+    if (blocks < 2) throw QuillError("Invalid file format");
+
+    std::vector<std::uint8_t> out;
+    out.reserve(kBlock * (blocks - 2) + kBlock);
+    crypto::Block chain = blockAt(AFile, 0);
+    auto decryptNext = [&](std::size_t index) {
+        const crypto::Block cipher = blockAt(AFile, index * kBlock);
+        const crypto::Block plain = xorBlocks(crypto::aesDecryptBlock(AKey, cipher), chain);
+        chain = cipher;
+        return plain;
+    };
+    for (std::size_t i = 1; i + 1 < blocks; ++i) {
+        const crypto::Block plain = decryptNext(i);
+        out.insert(out.end(), plain.begin(), plain.end());
+    }
+    const crypto::Block last = decryptNext(blocks - 1);
+    const std::size_t count = last[kBlock - 1];
+    if (count >= kBlock) throw QuillError("Invalid file format");
+    out.insert(out.end(), last.begin(), last.begin() + static_cast<std::ptrdiff_t>(count));
+    return out;
+}
+
+}  // namespace quill

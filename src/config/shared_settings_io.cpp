@@ -1,0 +1,88 @@
+#include "config/shared_settings_io.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "common/crypto.h"
+#include "common/quill_error.h"
+#include "config/atomic_file.h"
+#include "config/cipher_framing.h"
+#include "config/message_format.h"
+#include "config/passphrase_digest.h"
+#include "config/stored_classes.h"
+#include "config/streamed_object.h"
+
+namespace quill {
+namespace {
+
+constexpr std::string_view kLoadFailed = "Settings I/O: Load failed: %s\r\"%s\"";
+constexpr std::string_view kSaveFailed = "Settings I/O: Save failed: %s\r\"%s\"";
+constexpr std::size_t kDigestSize = 16;
+
+}  // namespace
+
+void TSharedSettingsIO::ReadExtra(ByteReader&) {}
+void TSharedSettingsIO::WriteExtra(ByteWriter&) const {}
+void TSharedSettingsIO::BeforeFileReplaced(const std::filesystem::path&) const {}
+
+std::vector<std::uint8_t> TSharedSettingsIO::SaveToStream() const {
+    ByteWriter out;
+    WriteComponent(out);
+    WriteExtra(out);
+    return out.take();
+}
+
+void TSharedSettingsIO::LoadFromStream(std::span<const std::uint8_t> AStream) {
+    ByteReader in(AStream);
+    std::unique_ptr<StreamedObject> read = ReadStoredComponent(in);
+    if (read->className() != StreamClassName()) throw QuillError("Content not recognised.");
+    AssignSettings(*read);
+    ReadExtra(in);
+}
+
+std::string TSharedSettingsIO::LoadFromFile(const std::string& AFileName, std::string_view APassword,
+                                            std::string_view AErrMsg) {
+    FLoadedFromFile = false;
+    std::error_code ec;
+    if (AFileName.empty() || !std::filesystem::exists(std::filesystem::path(AFileName), ec)) return {};
+    try {
+        const std::vector<std::uint8_t> file = ReadWholeFile(AFileName);
+        const std::vector<std::uint8_t> plain = DecryptFramed(file, PassphraseDigest(APassword));
+        if (plain.size() < kDigestSize) throw QuillError("Hash invalid.");
+        const std::span<const std::uint8_t> stream = std::span(plain).subspan(kDigestSize);
+        const crypto::Md5Digest digest = crypto::md5(stream);
+        if (!std::equal(digest.begin(), digest.end(), plain.begin())) throw QuillError("Hash invalid.");
+        LoadFromStream(stream);
+        FLoadedFromFile = true;
+        return {};
+    } catch (const std::exception& e) {
+        return FormatMessage(AErrMsg.empty() ? kLoadFailed : AErrMsg, {AFileName, e.what()});
+    }
+}
+
+bool TSharedSettingsIO::SavedToFile(const std::string& AFileName, std::string_view APassword,
+                                    std::string* AFailureText) const {
+    if (AFailureText) AFailureText->clear();
+    const std::filesystem::path file(AFileName);
+    if (!file.parent_path().empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (ec) return false;
+    }
+    try {
+        const std::vector<std::uint8_t> stream = SaveToStream();
+        const crypto::Md5Digest digest = crypto::md5(stream);
+        std::vector<std::uint8_t> plain(digest.begin(), digest.end());
+        plain.insert(plain.end(), stream.begin(), stream.end());
+        const std::vector<std::uint8_t> encrypted = EncryptFramed(plain, PassphraseDigest(APassword));
+        WriteFileAtomically(file, encrypted,
+                            [this](const std::filesystem::path& temp) { BeforeFileReplaced(temp); });
+        return true;
+    } catch (const std::exception& e) {
+        if (AFailureText) *AFailureText = FormatMessage(kSaveFailed, {AFileName, e.what()});
+        return false;
+    }
+}
+
+}  // namespace quill

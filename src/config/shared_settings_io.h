@@ -1,0 +1,72 @@
+#pragma once
+
+// The base of the stored objects (the application settings and a configuration): encrypted
+// load and save of the object's component stream and any extra data the class adds.
+//
+// A stored file is: IV, then AES-256-CBC of [MD5 of the rest][component stream][extra data],
+// framed as in cipher_framing.h, under the key PassphraseDigest(pass phrase).
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/byte_stream.h"
+
+namespace quill {
+
+class StreamedObject;
+
+class TSharedSettingsIO {
+public:
+    virtual ~TSharedSettingsIO() = default;
+
+    // False at the start of every load; True only after a load completed without error.
+    bool LoadedFromFile() const { return FLoadedFromFile; }
+
+    // Loads into this object. Returns the text to show when the load failed (AErrMsg, when
+    // given, replaces the standard text and is formatted with the same two "%s" arguments:
+    // file name and error text); empty on success and when no file exists (nothing is read
+    // then). A failure before the stored properties are assigned leaves the object unchanged.
+    std::string LoadFromFile(const std::string& AFileName, std::string_view APassword,
+                             std::string_view AErrMsg = {});
+
+    // Writes the object, replacing any old file only once the new one is complete. On
+    // failure returns False and, when AFailureText is given, puts there the text to show
+    // (empty when the folder could not be created, which is reported by nothing).
+    bool SavedToFile(const std::string& AFileName, std::string_view APassword,
+                     std::string* AFailureText = nullptr) const;
+
+    // The plaintext after the digest: the component stream, then the extra data.
+    std::vector<std::uint8_t> SaveToStream() const;
+    // Reads such a plaintext into this object (as a load does after the digest check);
+    // throws QuillError.
+    void LoadFromStream(std::span<const std::uint8_t> AStream);
+
+    // The name a component stream carries for this class.
+    virtual std::string_view StreamClassName() const = 0;
+    // This object's component stream (see component_stream.h: WriteComponent).
+    virtual void WriteComponent(ByteWriter& AOut) const = 0;
+
+protected:
+    TSharedSettingsIO() = default;
+    TSharedSettingsIO(const TSharedSettingsIO&) = default;
+    TSharedSettingsIO& operator=(const TSharedSettingsIO&) = default;
+
+    // Copies the published properties from ASource, an object of this class just read from a
+    // stream (ASource.as<T>() gives it).
+    virtual void AssignSettings(StreamedObject& ASource) = 0;
+    // Whatever the class stores after its component stream.
+    virtual void ReadExtra(ByteReader& AIn);
+    virtual void WriteExtra(ByteWriter& AOut) const;
+    // Runs between writing the new file and putting it in place of the old one. A seam for
+    // tests that need a save to fail at that moment.
+    virtual void BeforeFileReplaced(const std::filesystem::path& ATemporaryFile) const;
+
+private:
+    bool FLoadedFromFile = false;
+};
+
+}  // namespace quill

@@ -1,0 +1,89 @@
+#include "hotkeys/hot_key_text.h"
+
+#include "common/text_fields.h"
+#include "config/bool_text.h"
+
+namespace quill {
+namespace {
+
+constexpr int kFieldCount = 11;
+
+std::string flag(bool b) {
+    return b ? "1" : "0";
+}
+
+std::string encodeRecord(const THotKeyData& h) {
+    const std::string fields[kFieldCount] = {
+        flag(h.FIsShift), flag(h.FIsCtrl), flag(h.FIsAlt), h.FHotKey,          h.FGroupsOff,  h.FGroupsExec,
+        h.FGroupsOn,      flag(h.FToggle), h.FPlaySound,   h.FTogglePlaySound, h.FDescription};
+    std::string out;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (i > 0) out += kHotKeyFieldSeparator;
+        out += fields[i];
+    }
+    return out;
+}
+
+// Every field, empty ones included: n separators make n + 1 fields.
+std::vector<std::string> splitAt(std::string_view text, char separator) {
+    std::vector<std::string> fields;
+    while (true) {
+        const std::size_t end = text.find(separator);
+        fields.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return fields;
+        text.remove_prefix(end + 1);
+    }
+}
+
+struct HotKeyFields {
+    std::string text[kFieldCount];
+    bool flags[3];
+    bool toggle;
+};
+
+}  // namespace
+
+std::string EncodeHotKeyData(const THotKeyDataList& AList) {
+    std::string out;
+    for (std::size_t i = 0; i < AList.size(); ++i) {
+        if (i > 0) out += kHotKeyRecordSeparator;
+        out += encodeRecord(*AList[i]);
+    }
+    return out;
+}
+
+void DecodeHotKeyData(std::string_view AText, THotKeyDataList& AList) {
+    if (AText.empty()) return;
+    // Read every record before creating any, so a malformed one adds nothing.
+    std::vector<HotKeyFields> records;
+    for (const std::string& record : splitAt(AText, kHotKeyRecordSeparator)) {
+        if (record.empty()) continue;
+        HotKeyFields fields;
+        for (int f = 0; f < kFieldCount; ++f) fields.text[f] = ExtractField(f, record, kHotKeyFieldSeparator);
+        for (int f = 0; f < 3; ++f) fields.flags[f] = StrToBool(fields.text[f]);
+        fields.toggle = StrToBool(fields.text[7]);
+        records.push_back(std::move(fields));
+    }
+    for (auto& r : records) {
+        AList.push_back(std::make_unique<THotKeyData>(&AList, std::move(r.text[10]), r.flags[0], r.flags[1],
+                                                      r.flags[2], std::move(r.text[3]), std::move(r.text[4]),
+                                                      std::move(r.text[5]), std::move(r.text[6]),
+                                                      std::move(r.text[8]), std::move(r.text[9]), r.toggle));
+    }
+}
+
+std::vector<std::string> SplitGroupIds(std::string_view AGroupIds) {
+    if (AGroupIds.empty()) return {};
+    return splitAt(AGroupIds, kGroupIdSeparator);
+}
+
+std::string JoinGroupIds(const std::vector<std::string>& AIds) {
+    std::string out;
+    for (std::size_t i = 0; i < AIds.size(); ++i) {
+        if (i > 0) out += kGroupIdSeparator;
+        out += AIds[i];
+    }
+    return out;
+}
+
+}  // namespace quill
