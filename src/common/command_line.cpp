@@ -10,6 +10,12 @@ bool isSwitch(const std::string& p) {
     return !p.empty() && (p[0] == '-' || p[0] == '/');
 }
 
+// On Linux an absolute path begins with "/", so only "-" keeps the next parameter from being
+// a switch's value.
+bool isValue(const std::string& p) {
+    return !p.empty() && p[0] != '-';
+}
+
 }  // namespace
 
 bool GetCmdLineValue(const std::vector<std::string>& AParams, std::string_view ASwitch, std::string& AValue) {
@@ -23,7 +29,7 @@ bool GetCmdLineValue(const std::vector<std::string>& AParams, std::string_view A
         if (!rest.empty()) {
             if (rest.front() == ':') rest.remove_prefix(1);
             AValue = std::string(rest);
-        } else if (i + 1 < AParams.size() && !isSwitch(AParams[i + 1])) {
+        } else if (i + 1 < AParams.size() && isValue(AParams[i + 1])) {
             AValue = AParams[i + 1];
         } else {
             AValue.clear();

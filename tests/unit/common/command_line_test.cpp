@@ -17,7 +17,7 @@ TEST(GetCmdLineValue, FindsTheSwitchAndItsValue) {
         {{"-face=/tmp/a.face"}, "face=", true, "/tmp/a.face"},
         {{"-face=::x"}, "face=", true, ":x"},  // only one colon is skipped
         {{"-file=", "cfg.quillane"}, "file=", true, "cfg.quillane"},
-        {{"-file=", "/cfg.quillane"}, "file=", true, ""},  // "/" also marks a switch
+        {{"-file=", "/cfg.quillane"}, "file=", true, "/cfg.quillane"},  // an absolute path is a value
         {{"-file=", "-face=x"}, "file=", true, ""},        // the next parameter is a switch
         {{"-file="}, "file=", true, ""},                   // nothing follows
         {{"file=/x", "face=/y"}, "file=", false, "kept"},  // no leading - or /
