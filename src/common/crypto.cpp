@@ -3,36 +3,35 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <memory>
 #include <stdexcept>
 
 #include "common/quill_error.h"
 
 namespace quill::crypto {
-namespace {
-
-struct CipherCtxDeleter {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-
-Block aesBlock(const Key256& key, const Block& in, bool encrypt) {
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1) {
+Aes256::Aes256(const Key256& key, Direction direction) : ctx_(EVP_CIPHER_CTX_new()) {
+    auto* ctx = static_cast<EVP_CIPHER_CTX*>(ctx_);
+    const int encrypt = direction == Direction::Encrypt ? 1 : 0;
+    if (!ctx || EVP_CipherInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key.data(), nullptr, encrypt) != 1) {
+        EVP_CIPHER_CTX_free(ctx);
         throw QuillError("AES initialisation failed.");
     }
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+}
+
+Aes256::~Aes256() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
+
+Block Aes256::process(const Block& in) {
     Block out{};
     int len = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len, in.data(), static_cast<int>(in.size())) != 1 || len != 16) {
+    if (EVP_CipherUpdate(static_cast<EVP_CIPHER_CTX*>(ctx_), out.data(), &len, in.data(), static_cast<int>(in.size())) != 1 ||
+        len != static_cast<int>(out.size())) {
         throw QuillError("AES failed.");
     }
     return out;
 }
 
-}  // namespace
-
-Block aesEncryptBlock(const Key256& key, const Block& in) { return aesBlock(key, in, true); }
-Block aesDecryptBlock(const Key256& key, const Block& in) { return aesBlock(key, in, false); }
+Block aesEncryptBlock(const Key256& key, const Block& in) { return Aes256(key, Aes256::Direction::Encrypt).process(in); }
+Block aesDecryptBlock(const Key256& key, const Block& in) { return Aes256(key, Aes256::Direction::Decrypt).process(in); }
 
 Md5::Md5() : ctx_(EVP_MD_CTX_new()) {
     if (!ctx_ || EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_md5(), nullptr) != 1) {

@@ -18,7 +18,21 @@ using Block = std::array<std::uint8_t, 16>;
 using Key256 = std::array<std::uint8_t, 32>;
 using Md5Digest = std::array<std::uint8_t, 16>;
 
-// AES-256 of one 16-byte block (the raw cipher, no chaining).
+// AES-256 of single 16-byte blocks (the raw cipher, no chaining) under one key, one direction.
+class Aes256 {
+public:
+    enum class Direction { Encrypt, Decrypt };
+    Aes256(const Key256& key, Direction direction);
+    ~Aes256();
+    Aes256(const Aes256&) = delete;
+    Aes256& operator=(const Aes256&) = delete;
+
+    Block process(const Block& in);
+
+private:
+    void* ctx_;
+};
+
 Block aesEncryptBlock(const Key256& key, const Block& in);
 Block aesDecryptBlock(const Key256& key, const Block& in);
 

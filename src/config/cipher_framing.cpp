@@ -32,11 +32,12 @@ std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> APlaintext
 
     crypto::Block nonce{};
     crypto::randomBytes(nonce);
-    crypto::Block chain = crypto::aesEncryptBlock(AKey, nonce);
+    crypto::Aes256 aes(AKey, crypto::Aes256::Direction::Encrypt);
+    crypto::Block chain = aes.process(nonce);
     out.insert(out.end(), chain.begin(), chain.end());
 
     auto emit = [&](const crypto::Block& plain) {
-        chain = crypto::aesEncryptBlock(AKey, xorBlocks(plain, chain));
+        chain = aes.process(xorBlocks(plain, chain));
         out.insert(out.end(), chain.begin(), chain.end());
     };
     for (std::size_t i = 0; i < whole; ++i) emit(blockAt(APlaintext, i * kBlock));
@@ -54,10 +55,11 @@ std::vector<std::uint8_t> DecryptFramed(std::span<const std::uint8_t> AFile, con
 
     std::vector<std::uint8_t> out;
     out.reserve(kBlock * (blocks - 2) + kBlock);
+    crypto::Aes256 aes(AKey, crypto::Aes256::Direction::Decrypt);
     crypto::Block chain = blockAt(AFile, 0);
     auto decryptNext = [&](std::size_t index) {
         const crypto::Block cipher = blockAt(AFile, index * kBlock);
-        const crypto::Block plain = xorBlocks(crypto::aesDecryptBlock(AKey, cipher), chain);
+        const crypto::Block plain = xorBlocks(aes.process(cipher), chain);
         chain = cipher;
         return plain;
     };
