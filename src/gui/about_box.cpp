@@ -1,0 +1,62 @@
+#include "gui/about_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/program_version.h"
+#include "config/settings_io_quillane.h"
+#include "gui/dialog_placement.h"
+#include "gui/gui_resources.h"
+#include "gui/stay_on_top.h"
+
+namespace quill::gui {
+
+QString AboutVersionText() {
+    return QStringLiteral("Version %1").arg(QString::fromStdString(GetProgramVersion()));
+}
+
+TAboutBox::TAboutBox(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow) : QDialog(AMainWindow) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral(" About Quillane"));
+
+    EnsureGuiResources();
+    auto* icon = new QLabel;
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/quillane.png"))
+                        .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto* name = new QLabel(QStringLiteral("<b>Quillane</b>"));
+    auto* version = new QLabel(AboutVersionText());
+    version->setObjectName(QStringLiteral("VersionLabel"));
+    auto* purpose = new QLabel(
+        QStringLiteral("Presses keys and mouse buttons in another window when its colours say so."));
+    purpose->setWordWrap(true);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(name);
+    texts->addWidget(version);
+    texts->addWidget(purpose);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+
+    auto* ok = new QPushButton(QStringLiteral(" Ok "));
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    purpose->setMinimumWidth(260);
+
+    SetStayOnTop(this, ASettings.StayOnTop());
+    adjustSize();
+    CentreOnWindow(this, AMainWindow);
+}
+
+}  // namespace quill::gui

@@ -1,0 +1,39 @@
+#pragma once
+
+// Where dialogs open. The larger dialogs remember their size and their offset from the main
+// window: an offset d puts the dialog at the main window's left (top) minus d, and 0 means no
+// stored place, so the dialog is centred over the main window on that axis. Every dialog ends
+// up on the work area.
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace quill::gui {
+
+struct DialogPlace {
+    int width = 0;
+    int height = 0;
+    int leftOffset = 0;
+    int topOffset = 0;
+};
+
+// The rectangle a dialog of ADesigned size opens in over the main window AMain.
+QRect RestoredDialogRect(const QRect& AMain, const QSize& ADesigned, const DialogPlace& AStored,
+                         const QRect& AWorkArea);
+// What a dialog at ADialog stores when it closes.
+DialogPlace StoredDialogPlace(const QRect& AMain, const QRect& ADialog);
+
+// The same on widgets: the main window's frame and the dialog's size.
+void RestoreDialogPlace(QWidget* ADialog, const QWidget* AMain, const DialogPlace& AStored);
+DialogPlace CurrentDialogPlace(const QWidget* ADialog, const QWidget* AMain);
+
+// Centres the dialog over the main window (over the work area without one), then keeps it
+// on the work area.
+void CentreOnWindow(QWidget* ADialog, const QWidget* AMain);
+
+// The work area of the screen the widget is on (the primary screen's for none).
+QRect WorkAreaOf(const QWidget* AWidget);
+
+}  // namespace quill::gui

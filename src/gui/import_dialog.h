@@ -1,0 +1,59 @@
+#pragma once
+
+// The Import dialog: a pasted export text is checked and its status hot keys and Groups are
+// added to the configuration. The main window, as the ImportHost, shows the result.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quill {
+class TSettingsIO_Quillane;
+class TSettingsIO_User;
+}  // namespace quill
+
+namespace quill::gui {
+
+class Prompter;
+
+class ImportHost {
+public:
+    virtual ~ImportHost() = default;
+    // The configuration's status hot keys took the imported ones: show the "When Started"
+    // controls from the configuration again.
+    virtual void importedSettings() = 0;
+    // ACount Groups with their Actions were appended from index AFirstIndex: show them and
+    // select the last, without starting in-place editing.
+    virtual void importedGroups(int AFirstIndex, int ACount) = 0;
+};
+
+class TImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    TImportDialog(TSettingsIO_Quillane& ASettings, TSettingsIO_User& AConfiguration, Prompter& APrompter,
+                  ImportHost& AHost, QWidget* AMainWindow);
+
+    QString importText() const;
+
+    // " &Paste From Clipboard ": the clipboard's text replaces the import text.
+    void pasteFromClipboard();
+    // " &Import ": closes the dialog after "Import completed.".
+    void runImport();
+
+    void done(int AResult) override;
+
+private:
+    void updateImportButton();
+
+    TSettingsIO_Quillane& FSettings;
+    TSettingsIO_User& FConfiguration;
+    Prompter& FPrompter;
+    ImportHost& FHost;
+    QWidget* FMainWindow;
+
+    QPlainTextEdit* ImportMemo;
+    QPushButton* ImportButton;
+};
+
+}  // namespace quill::gui

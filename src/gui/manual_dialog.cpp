@@ -1,0 +1,52 @@
+#include "gui/manual_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "config/settings_io_quillane.h"
+#include "gui/dialog_placement.h"
+#include "gui/gui_resources.h"
+#include "gui/stay_on_top.h"
+
+namespace quill::gui {
+
+QUrl ManualUrl() {
+    EnsureGuiResources();
+    return QUrl(QStringLiteral("qrc:/manual/index.html"));
+}
+
+TManualDialog::TManualDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow)
+    : QDialog(AMainWindow) {
+    setObjectName(QStringLiteral("ManualDialog"));
+    setWindowTitle(QStringLiteral(" Quillane Help"));
+
+    Browser = new QTextBrowser;
+    Browser->setObjectName(QStringLiteral("ManualBrowser"));
+    Browser->setOpenExternalLinks(true);
+    Browser->setSource(ManualUrl());
+
+    auto* close = new QPushButton(QStringLiteral(" Close "));
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Browser, 1);
+    layout->addLayout(buttons);
+
+    SetStayOnTop(this, ASettings.StayOnTop());
+    resize(680, 560);
+    CentreOnWindow(this, AMainWindow);
+}
+
+void TManualDialog::showSection(const QString& AAnchor) {
+    QUrl url = ManualUrl();
+    if (!AAnchor.isEmpty()) url.setFragment(AAnchor.startsWith(QLatin1Char('#')) ? AAnchor.mid(1) : AAnchor);
+    Browser->setSource(url);
+}
+
+}  // namespace quill::gui

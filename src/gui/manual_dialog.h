@@ -1,0 +1,31 @@
+#pragma once
+
+// "Help Topics": the user manual built into the program, shown in a window of its own.
+
+#include <QDialog>
+#include <QUrl>
+
+class QTextBrowser;
+
+namespace quill {
+class TSettingsIO_Quillane;
+}
+
+namespace quill::gui {
+
+// Where the built-in manual lives.
+QUrl ManualUrl();
+
+class TManualDialog : public QDialog {
+    Q_OBJECT
+public:
+    TManualDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow);
+
+    // Shows the manual at a section ("#sending-methods"); empty for the start.
+    void showSection(const QString& AAnchor);
+
+private:
+    QTextBrowser* Browser;
+};
+
+}  // namespace quill::gui

@@ -1,0 +1,20 @@
+#pragma once
+
+// "Updates...": the installed version, and where newer versions are published when the build
+// names such a page. No update server is contacted.
+
+#include <QString>
+
+class QWidget;
+
+namespace quill::gui {
+
+class Prompter;
+
+// The message for a build whose update page is AUpdatePage (empty: none).
+QString UpdateNoticeText(const QString& AUpdatePage);
+
+// Shows the message through the prompter; with an update page, Yes opens it in the browser.
+void ShowUpdateNotice(Prompter& APrompter, QWidget* AParent);
+
+}  // namespace quill::gui

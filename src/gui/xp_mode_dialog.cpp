@@ -1,0 +1,72 @@
+#include "gui/xp_mode_dialog.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "config/settings_io_quillane.h"
+#include "gui/dialog_placement.h"
+#include "gui/help_links.h"
+#include "gui/stay_on_top.h"
+
+namespace quill::gui {
+
+TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow)
+    : QDialog(AMainWindow) {
+    setObjectName(QStringLiteral("XPModeDialog"));
+    setWindowTitle(QStringLiteral(" XP Compatibility Mode"));
+
+    auto* note = new QLabel(QStringLiteral(
+        "If you use Windows Vista, 7, 8 or 10 and Quillane does not appear to automate a game, it is "
+        "recommended Compatibility Mode is enabled and set to Windows XP for Quillane."));
+    note->setWordWrap(true);
+    auto* link =
+        new QLabel(QStringLiteral("<a href=\"%1\">Click here</a> for instruction about how to do this.")
+                       .arg(QString::fromUtf8(build::kCompatibilityHelpUrl).toHtmlEscaped()));
+    link->setObjectName(QStringLiteral("ClickHereLabel"));
+    link->setTextFormat(Qt::RichText);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(link, &QLabel::linkActivated, this,
+            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+
+    auto* ok = new QPushButton(QStringLiteral(" Ok "));
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+
+    DontShowCheckBox = new QCheckBox(QStringLiteral(" Don't show this message again. "));
+    DontShowCheckBox->setObjectName(QStringLiteral("DontShowCheckBox"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addWidget(link);
+    layout->addLayout(buttons);
+    layout->addWidget(DontShowCheckBox);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    note->setMinimumWidth(360);
+
+    SetStayOnTop(this, ASettings.StayOnTop());
+    adjustSize();
+    CentreOnWindow(this, AMainWindow);
+}
+
+bool TXPModeDialog::dontShowAgain() const {
+    return DontShowCheckBox->isChecked();
+}
+
+void TXPModeDialog::Offer(TSettingsIO_Quillane& ASettings, QWidget* AMainWindow) {
+    if (!ASettings.XPModePrompt()) return;
+    TXPModeDialog dialog(ASettings, AMainWindow);
+    dialog.exec();
+    ASettings.SetXPModePrompt(!dialog.dontShowAgain());
+}
+
+}  // namespace quill::gui
