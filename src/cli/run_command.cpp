@@ -1,0 +1,168 @@
+#include "cli/run_command.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/console_desktop.h"
+#include "cli/console_event_loop.h"
+#include "cli/console_host.h"
+#include "cli/console_text.h"
+#include "cli/stop_signals.h"
+#include "cli/stored_files.h"
+#include "common/data_folder.h"
+#include "common/quill_error.h"
+#include "common/version.h"
+#include "engine/send_to_lookup.h"
+#include "engine/senders.h"
+#include "engine/status_hot_key_dispatcher.h"
+#include "hotkeys/hot_key_registration.h"
+
+namespace quill::cli {
+namespace {
+
+constexpr std::string_view kSendToNotSet = "Send To not set.";
+// Long enough for the built-in stop chime, which a prompt exit would cut off.
+constexpr std::uint32_t kStopChimeMs = 700;
+// The loop also wakes this often to notice a worker that ended without a word.
+constexpr int kLongestWaitMs = 500;
+
+bool fileExists(const std::string& AFileName) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(AFileName), ec);
+}
+
+std::string defaultSettingsFile() {
+    const auto system = ConsoleSystemInfo();
+    DataFolder folder;
+    if (!folder.InitDataFolder(*system, "", "/" + std::string(build::kProgramName)))
+        throw QuillError(folder.errorText());
+    return ApplicationSettingsFileName(folder.path(), {});
+}
+
+// A settings file that cannot be read leaves the defaults in force, as at the program's start.
+std::unique_ptr<TSettingsIO_Quillane> loadRunSettings(const CliCommand& ACommand, std::ostream& AErr) {
+    const std::string file = ACommand.settingsFile ? *ACommand.settingsFile : defaultSettingsFile();
+    if (!fileExists(file)) {
+        if (ACommand.settingsFile) throw QuillError(FileNotFoundText(file));
+        return std::make_unique<TSettingsIO_Quillane>();
+    }
+    try {
+        return LoadSettings(file, SettingsPassphrase());
+    } catch (const QuillError& e) {
+        PrintLine(AErr, e.what());
+        PrintLine(AErr, "Running with the default application settings.");
+        return std::make_unique<TSettingsIO_Quillane>();
+    }
+}
+
+std::string startStopKeyText(const TSettingsIO_Quillane& ASettings) {
+    std::string text;
+    if (ASettings.SSShift()) text += "Shift+";
+    if (ASettings.SSCtrl()) text += "Ctrl+";
+    if (ASettings.SSAlt()) text += "Alt+";
+    return text + ASettings.SSKey();
+}
+
+std::string endText(StopReason AReason, int ASignal, const CliCommand& ACommand) {
+    switch (AReason) {
+        case StopReason::StartStopKey:
+            return "Stopped by the start/stop hot key.";
+        case StopReason::Signal:
+            return ASignal == SIGTERM ? "Stopped by SIGTERM." : "Stopped by Ctrl+C.";
+        case StopReason::TimeUp:
+            return "Stopped after " + std::to_string(ACommand.seconds.value_or(0)) + " seconds.";
+        case StopReason::EngineRequest:
+            return "Sending stopped by the engine: a Group failed, or the Send To window was not found.";
+        case StopReason::Failure:
+        case StopReason::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AErr) {
+    // Everything that needs no display comes first, so those failures show without one.
+    TSettingsIO_User configuration;
+    LoadConfiguration(ACommand.file, ConfigurationPassphrase(), configuration);
+    const auto settings = loadRunSettings(ACommand, AErr);
+    if (configuration.SendToName().empty()) throw QuillError(std::string(kSendToNotSet));
+
+    const auto desktop = OpenConsoleDesktop();
+    const Platform platform = desktop->platform();
+    const std::string sendTo = configuration.SendToName();
+    const int instance = configuration.SendToInstNo();
+    std::string notFound;
+    if (FindSendToWindow(platform.windows, sendTo, instance, false, &notFound) == kNoWindow)
+        throw QuillError(notFound);
+    configuration.SetSendToProbe([&platform, sendTo, instance] {
+        return FindSendToWindow(platform.windows, sendTo, instance, false) != kNoWindow;
+    });
+
+    ConsoleEventLoop loop(platform.hotKeys);
+    ConsoleHost host(loop, AOut, AErr, sendTo, instance);
+    HotKeyRegistered registered(platform.hotKeys, platform.input);
+    TSenders senders(platform, host, registered, host);
+    StatusHotKeyDispatcher dispatcher(senders, StatusHotKeyHooks{[&loop] { loop.RunOnce(0); }, nullptr});
+    host.Attach(senders, dispatcher, configuration, platform.input);
+    senders.CacheSounds(*settings);
+
+    HotKeyWarnings warnings;
+    const std::string startStopKey = startStopKeyText(*settings);
+    const bool keyHeld = registered.RegisterHotKeyItem(&host, settings->SSShift(), settings->SSCtrl(),
+                                                       &warnings, 0, settings->SSKey(), settings->SSAlt()) &&
+                         registered.IsRegistered(0);
+    for (const auto& warning : warnings) PrintLine(AErr, warning);
+    host.SetStopHint(keyHeld ? "Stop with " + startStopKey + " or Ctrl+C." : "Stop with Ctrl+C.");
+
+    const StopSignals signals(loop.Wake());
+    // On every way out: the worker ends while the loop still answers it, and the key is freed.
+    struct EndOfRun {
+        TSenders& senders;
+        HotKeyRegistered& registered;
+        ConsoleHost& host;
+        const TSettingsIO_Quillane& settings;
+        ~EndOfRun() {
+            senders.Stop(false);
+            registered.UnregisterHotKeyItem(&host, settings.SSKey(), 0, nullptr);
+        }
+    } endOfRun{senders, registered, host, *settings};
+
+    senders.Start(*settings, configuration);
+    if (!senders.Sending() && !senders.HasWorker()) return 1;  // the engine has said why
+
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = ACommand.seconds
+                              ? std::optional(Clock::now() + std::chrono::seconds(*ACommand.seconds))
+                              : std::nullopt;
+    while (host.Reason() == StopReason::None) {
+        int timeout = kLongestWaitMs;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+            timeout = static_cast<int>(std::clamp<long long>(left, 0, kLongestWaitMs));
+        }
+        loop.RunOnce(timeout);
+        if (signals.received() != 0) host.RequestEnd(StopReason::Signal);
+        if (deadline && Clock::now() >= *deadline) host.RequestEnd(StopReason::TimeUp);
+        if (const std::string lost = desktop->lostConnectionText(); !lost.empty()) {
+            PrintLine(AErr, lost);
+            host.RequestEnd(StopReason::Failure);
+        }
+        if (!senders.Sending()) host.RequestEnd(StopReason::EngineRequest);
+    }
+
+    const StopReason reason = host.Reason();
+    const bool userStop =
+        reason == StopReason::StartStopKey || reason == StopReason::Signal || reason == StopReason::TimeUp;
+    const bool chime = userStop && settings->PlaySounds();
+    senders.Stop(chime);
+    if (chime) platform.clock.sleep(kStopChimeMs);
+    if (const std::string text = endText(reason, signals.received(), ACommand); !text.empty())
+        PrintLine(AErr, text);
+    return userStop ? 0 : 1;
+}
+
+}  // namespace quill::cli

@@ -1,0 +1,39 @@
+#include <exception>
+
+#include "cli/console_desktop.h"
+#include "common/quill_error.h"
+#include "platform/x11/x11_desktop.h"
+#include "platform/x11/xdg_system_info.h"
+
+namespace quill::cli {
+namespace {
+
+class X11ConsoleDesktop final : public ConsoleDesktop {
+public:
+    X11ConsoleDesktop() = default;
+    Platform platform() override { return FDesktop.platform(); }
+    std::string lostConnectionText() override {
+        return FDesktop.connectionLost() ? FDesktop.connectionLostMessage() : std::string();
+    }
+
+private:
+    x11::X11Desktop FDesktop;
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleDesktop> OpenConsoleDesktop() {
+    try {
+        return std::make_unique<X11ConsoleDesktop>();
+    } catch (const QuillError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw QuillError(e.what());
+    }
+}
+
+std::unique_ptr<SystemInfo> ConsoleSystemInfo() {
+    return std::make_unique<x11::XdgSystemInfo>();
+}
+
+}  // namespace quill::cli

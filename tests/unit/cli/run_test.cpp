@@ -1,0 +1,165 @@
+// run: what fails before the display is opened, and one real run against the practice target.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "child_process.h"
+#include "cli_test_files.h"
+
+namespace quill::testing {
+namespace {
+
+constexpr const char* kUsageHint = "Run \"quillane-cli --help\" for the usage.\n";
+
+struct ArgumentCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CliRunArguments : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(CliRunArguments, AreRefusedWithTheUsageHint) {
+    const CliResult result = RunCli(GetParam().args);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quillane-cli: " + std::string(GetParam().message) + "\n" + kUsageHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRunArguments,
+    ::testing::Values(
+        ArgumentCase{"NoCommand", {}, "No command given."},
+        ArgumentCase{"UnknownCommand", {"start", "a.quillane"}, "Unknown command \"start\"."},
+        ArgumentCase{"NoFile", {"run"}, "run: expected FILE."},
+        ArgumentCase{"TwoFiles", {"run", "a.quillane", "b.quillane"}, "run: expected FILE."},
+        ArgumentCase{"SecondsMissing", {"run", "a.quillane", "--seconds"}, "run: --seconds needs a value."},
+        ArgumentCase{"SecondsZero",
+                     {"run", "a.quillane", "--seconds", "0"},
+                     "run: --seconds needs a whole number of seconds from 1 to 2147483."},
+        ArgumentCase{"SecondsNotANumber",
+                     {"run", "a.quillane", "--seconds=1.5"},
+                     "run: --seconds needs a whole number of seconds from 1 to 2147483."},
+        ArgumentCase{"SecondsTwice",
+                     {"run", "a.quillane", "--seconds", "1", "--seconds", "2"},
+                     "run: --seconds is given twice."},
+        ArgumentCase{
+            "SettingsEmpty", {"run", "a.quillane", "--settings="}, "run: --settings needs a file name."},
+        ArgumentCase{"OptionOfAnotherCommand",
+                     {"run", "a.quillane", "--group", "x"},
+                     "run: unknown option \"--group\"."},
+        ArgumentCase{
+            "FlagWithAValue", {"show", "a.quillane", "--settings=x"}, "show: --settings takes no value."},
+        ArgumentCase{"ImportWithoutText", {"import", "a.quillane"}, "import: expected FILE TEXTFILE."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run whose settings come from a folder of the test's own, without or with a display.
+class CliRun : public ::testing::Test {
+protected:
+    std::vector<EnvChange> noDisplay() const {
+        return {{"DISPLAY", std::nullopt},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"XDG_CONFIG_HOME", dir.path().string()}};
+    }
+    // No sound device is needed, and none prints its complaints into the messages under test.
+    std::vector<EnvChange> withDisplay() const {
+        return {{"SDL_AUDIODRIVER", "dummy"}, {"XDG_CONFIG_HOME", dir.path().string()}};
+    }
+
+    TempFolder dir;
+    const std::string configuration = dir.file("run.quillane");
+};
+
+TEST_F(CliRun, AnEmptySendToIsReportedWithoutADisplay) {
+    ASSERT_EQ(RunCli({"create", configuration}, R"({"Profiles": [{"ActivateOn": "aoAlways"}],
+                                                    "KeySends": [{"Keys": "F1"}]})")
+                  .status,
+              0);
+    const CliResult result = RunCli({"run", configuration}, {}, noDisplay());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Send To not set.\n");
+}
+
+TEST_F(CliRun, ADamagedSettingsFileLeavesTheDefaultsInForce) {
+    ASSERT_EQ(RunCli({"create", configuration}, "{}").status, 0);
+    std::filesystem::create_directories(dir.path() / "quillane");
+    const std::string settings = (dir.path() / "quillane" / "Quill.face").string();
+    WriteFileText(settings, "not a settings file at all, but long enough to be read");
+
+    const CliResult result = RunCli({"run", configuration}, {}, noDisplay());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Settings I/O: Load failed: " + settings +
+                              "\n\"Invalid file format\"\nRunning with the default application settings.\n"
+                              "Send To not set.\n");
+}
+
+TEST_F(CliRun, MissingFilesAreNamed) {
+    const CliResult noConfiguration = RunCli({"run", configuration}, {}, noDisplay());
+    EXPECT_EQ(noConfiguration.status, 1);
+    EXPECT_EQ(noConfiguration.err, "File not found: \"" + configuration + "\"\n");
+
+    ASSERT_EQ(RunCli({"create", configuration}, R"({"SendToName": "x"})").status, 0);
+    const std::string settings = dir.file("absent.face");
+    const CliResult noSettings = RunCli({"run", configuration, "--settings", settings}, {}, noDisplay());
+    EXPECT_EQ(noSettings.status, 1);
+    EXPECT_EQ(noSettings.err, "File not found: \"" + settings + "\"\n");
+}
+
+bool haveDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && display[0];
+}
+
+TEST_F(CliRun, ASendToWindowThatIsNotOpenIsReported) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
+    ASSERT_EQ(RunCli({"create", configuration},
+                     R"({"SendToName": "No window has this title 7f3a", "SendToInstNo": 3})")
+                  .status,
+              0);
+    const CliResult result = RunCli({"run", configuration}, {}, withDisplay());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Send To \"No window has this title 7f3a\". Instance 3 not found.\n");
+}
+
+#ifdef QUILL_TARGET_PATH
+// The example configuration plays the practice target: its first ready button is pressed and
+// reported, and SIGTERM ends the run normally.
+TEST_F(CliRun, TheExamplePlaysThePracticeTargetUntilSigterm) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
+    // A title of its own, so that targets of tests running beside this one do not count.
+    const std::string title = "Quillane CLI Practice " + std::to_string(getpid());
+    ChildProcess target({QUILL_TARGET_PATH, "--title", title});
+    std::optional<std::string> line;
+    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
+    }
+    ASSERT_TRUE(line) << target.Err();
+
+    nlohmann::json example = nlohmann::json::parse(ReadFileText(QUILL_EXAMPLE_JSON));
+    example["SendToName"] = title;
+    ASSERT_EQ(RunCli({"create", configuration}, example.dump()).status, 0);
+    const std::string settings = dir.file("quiet.face");
+    ASSERT_EQ(RunCli({"create", settings, "--settings"}, R"({"PlaySounds": false})").status, 0);
+
+    ChildProcess run({QUILL_CLI_PATH, "run", configuration, "--settings", settings}, withDisplay());
+    const auto first = run.ReadLine();
+    ASSERT_TRUE(first) << run.Err();
+    EXPECT_EQ(*first, "1");
+    while ((line = target.ReadLine()) && line->find(" key press 1 ") == std::string::npos) {
+    }
+    EXPECT_TRUE(line) << "the target never saw key 1";
+
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_NE(run.Err().find("Stopped by SIGTERM."), std::string::npos) << run.Err();
+    target.CloseInput();
+    EXPECT_EQ(target.Finish(), 0);
+}
+#endif
+
+}  // namespace
+}  // namespace quill::testing
