@@ -1,0 +1,33 @@
+#pragma once
+
+// Walking the window tree. Top-level "client" windows are what a user calls a window: the window
+// carrying WM_STATE below a window manager's frame, or the root's child itself where no manager runs.
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/x11/x_connection.h"
+
+namespace quill::x11 {
+
+// X resource ids have their top three bits clear; anything else is no window at all.
+inline bool plausibleWindowId(unsigned long long id) {
+    return id != 0 && id <= 0x1FFFFFFFull;
+}
+
+// Children in stacking order, topmost first; empty when the window has gone.
+std::vector<Window> childrenTopFirst(Display* d, Window w);
+// The parent; None for the root or a window that has gone.
+Window parentOf(Display* d, Window w);
+// The child of the root that contains the window; None for the root or a window that has gone.
+Window rootChildOf(Display* d, Window root, Window w);
+// The client window of a child of the root (itself when no window below carries WM_STATE).
+Window clientOf(Display* d, const Atoms& atoms, Window rootChild);
+// The client window a window belongs to; None for the root or a window that has gone.
+Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w);
+
+std::optional<XWindowAttributes> attributesOf(Display* d, Window w);
+
+}  // namespace quill::x11

@@ -1,0 +1,171 @@
+#include "platform/x11/x11_hotkeys.h"
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/x11/virtual_keys.h"
+#include "platform/x11/x_error_trap.h"
+
+namespace quill::x11 {
+
+X11HotKeys::X11HotKeys(XConnection& connection) : c_(connection), map_(connection.display()) {
+    epollFd_ = epoll_create1(EPOLL_CLOEXEC);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (epollFd_ >= 0) {
+        epoll_event x{};
+        x.events = EPOLLIN;
+        x.data.fd = ConnectionNumber(c_.display());
+        epoll_ctl(epollFd_, EPOLL_CTL_ADD, x.data.fd, &x);
+        if (wakeFd_ >= 0) {
+            epoll_event w{};
+            w.events = EPOLLIN;
+            w.data.fd = wakeFd_;
+            epoll_ctl(epollFd_, EPOLL_CTL_ADD, wakeFd_, &w);
+        }
+    }
+}
+
+X11HotKeys::~X11HotKeys() {
+    {
+        std::lock_guard lock(c_.mutex());
+        if (!c_.lost()) {
+            ErrorTrap trap(c_.display());
+            for (const Registration& r : registrations_) ungrab(r.keycode, r.modifiers);
+            trap.sync();
+        }
+    }
+    if (epollFd_ >= 0) close(epollFd_);
+    if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+int X11HotKeys::eventDescriptor() {
+    return epollFd_;
+}
+
+std::vector<unsigned> X11HotKeys::lockVariants() const {
+    // A grab matches exact modifiers: CapsLock and NumLock must not make a hot key go dead.
+    std::vector<unsigned> variants{0, LockMask};
+    if (unsigned num = map_.numLockMask()) variants.insert(variants.end(), {num, num | LockMask});
+    return variants;
+}
+
+void X11HotKeys::ungrab(KeyCode keycode, unsigned modifiers) {
+    for (unsigned variant : lockVariants()) XUngrabKey(c_.display(), keycode, modifiers | variant, c_.root());
+}
+
+void X11HotKeys::wakeIfQueued() {
+    if (wakeFd_ >= 0 && XQLength(c_.display()) > 0) {
+        std::uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
+    }
+}
+
+bool X11HotKeys::registerHotKey(HotKeySink* sink, int id, int modifiers, int virtualKey, std::string& error) {
+    std::lock_guard lock(c_.mutex());
+    if (c_.lost()) {
+        error = "The connection to the X server was lost.";
+        return false;
+    }
+    KeySym keysym = keysymForVirtualKey(virtualKey);
+    KeyCode keycode = map_.keycodeFor(keysym);
+    if (keycode == 0) {
+        error = "The keyboard has no key for this hot key.";
+        return false;
+    }
+    unsigned mask = 0;
+    if (modifiers & kHotAlt) mask |= map_.altMask();
+    if (modifiers & kHotCtrl) mask |= ControlMask;
+    if (modifiers & kHotShift) mask |= ShiftMask;
+
+    for (const Registration& r : registrations_) {
+        if (r.sink == sink && r.id == id) {
+            error = "Hot key is already registered.";
+            return false;
+        }
+        if (r.keycode == keycode && r.modifiers == mask) {
+            error = "Hot key is already registered.";
+            return false;
+        }
+    }
+
+    Display* d = c_.display();
+    ErrorTrap trap(d);
+    for (unsigned variant : lockVariants())
+        XGrabKey(d, keycode, mask | variant, c_.root(), False, GrabModeAsync, GrabModeAsync);
+    bool granted = trap.sync();
+    if (!granted) {
+        bool taken = trap.error().code == BadAccess;
+        ErrorTrap undo(d);
+        ungrab(keycode, mask);
+        undo.sync();
+        error = taken ? "Hot key is already registered by another program."
+                      : "The X server refused the hot key (" + trap.errorText() + ").";
+        wakeIfQueued();
+        return false;
+    }
+    registrations_.push_back({sink, id, keycode, mask});
+    wakeIfQueued();
+    return true;
+}
+
+bool X11HotKeys::unregisterHotKey(HotKeySink* sink, int id, std::string& error) {
+    std::lock_guard lock(c_.mutex());
+    auto it = std::find_if(registrations_.begin(), registrations_.end(),
+                           [&](const Registration& r) { return r.sink == sink && r.id == id; });
+    if (it == registrations_.end()) {
+        error = "Hot key is not registered.";
+        return false;
+    }
+    Registration r = *it;
+    registrations_.erase(it);
+    if (c_.lost()) return true;
+    ErrorTrap trap(c_.display());
+    ungrab(r.keycode, r.modifiers);
+    trap.sync();
+    wakeIfQueued();
+    return true;
+}
+
+void X11HotKeys::dispatchPending() {
+    std::vector<std::pair<HotKeySink*, int>> presses;
+    {
+        std::lock_guard lock(c_.mutex());
+        if (wakeFd_ >= 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
+        }
+        if (c_.lost()) return;
+        Display* d = c_.display();
+        const unsigned relevant = ShiftMask | ControlMask | map_.altMask();
+        while (XPending(d) > 0) {
+            XEvent event{};
+            XNextEvent(d, &event);
+            if (event.type == MappingNotify) {
+                XRefreshKeyboardMapping(&event.xmapping);
+                map_.refresh();
+                continue;
+            }
+            if (event.type != KeyPress) continue;
+            for (const Registration& r : registrations_)
+                if (r.keycode == event.xkey.keycode && (event.xkey.state & relevant) == r.modifiers)
+                    presses.emplace_back(r.sink, r.id);
+        }
+    }
+    // Outside the lock: a sink may register or unregister hot keys, even those of later presses.
+    for (auto [sink, id] : presses) {
+        bool stillRegistered = false;
+        {
+            std::lock_guard lock(c_.mutex());
+            stillRegistered =
+                std::any_of(registrations_.begin(), registrations_.end(),
+                            [&](const Registration& r) { return r.sink == sink && r.id == id; });
+        }
+        if (stillRegistered && sink) sink->hotKeyPressed(id);
+    }
+}
+
+}  // namespace quill::x11

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/x11/client_waiter.h"
+#include "platform/x11/keyboard_map.h"
+#include "platform/x11/x_connection.h"
+
+namespace quill::x11 {
+
+// Key and button events sent to one window (methods 1 and 2) or injected through XTest (method 3),
+// the pointer, and keyboard layout lookups.
+class X11Input final : public Input {
+public:
+    explicit X11Input(XConnection& connection);
+    ~X11Input() override;
+
+    void postKey(WindowId target, int virtualKey, bool down, int heldModifiers, bool waitForTarget) override;
+    void postMouseButton(WindowId target, int button, bool down, Point client, int heldModifiers,
+                         bool waitForTarget) override;
+    void inject(const std::vector<InputRecord>& records) override;
+
+    Point cursorPos() override;
+    void setCursorPos(Point screen) override;
+    bool isKeyDown(int virtualKey) override;
+
+    int virtualKeyForChar(char32_t ch) override;
+    // True when the code names a key that the keyboard has, or that a spare keycode can carry.
+    bool hasKey(int virtualKey) override;
+    std::string keyText(int virtualKey, bool shift) override;
+
+    // Releases every key and button sent down and not yet released, and gives borrowed keycodes back
+    // their empty mapping, so that nothing is left held.
+    void releaseAll();
+    // How long method 2 waits for the target's answer.
+    void setReplyTimeout(int milliseconds) {
+        std::lock_guard lock(c_.mutex());
+        replyTimeoutMs_ = milliseconds;
+    }
+
+private:
+    struct Remap {
+        KeyCode keycode;
+        KeySym keysym;
+        std::uint64_t lastUse;
+    };
+
+    void drainEvents();
+    void handleEvent(const XEvent& event);
+    KeyCode keycodeForVirtualKey(int virtualKey);
+    KeyCode borrowKeycode(KeySym keysym);
+    bool keycodeHeld(KeyCode keycode) const;
+    unsigned modifierState(int heldModifiers) const;
+    void finishPost(Window target, bool waitForTarget);
+    void sendButton(Window target, unsigned button, bool down, Point client, unsigned state);
+    void releaseAllLocked();
+
+    XConnection& c_;
+    KeyboardMap map_;
+    ClientWaiter waiter_;
+    std::vector<KeyCode> spares_;
+    std::vector<Remap> remaps_;
+    std::uint64_t useCounter_ = 0;
+    std::set<KeyCode> injectedKeys_;
+    std::set<unsigned> injectedButtons_;
+    std::set<std::pair<Window, KeyCode>> postedKeys_;
+    std::map<std::pair<Window, unsigned>, Point> postedButtons_;  // where each went down
+    int replyTimeoutMs_ = 1000;
+};
+
+}  // namespace quill::x11

@@ -1,0 +1,61 @@
+#include "platform/x11/x_connection.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/x11/x_error_trap.h"
+
+namespace quill::x11 {
+
+std::string noDisplayMessage(const std::string& displayName) {
+    std::string name = displayName;
+    if (name.empty()) {
+        const char* env = std::getenv("DISPLAY");
+        name = env ? env : "";
+    }
+    std::string text =
+        name.empty() ? "No X display: DISPLAY is not set." : "Cannot open the X display \"" + name + "\".";
+    text +=
+        " Quillane reads and drives windows through X11; in a Wayland session it reaches applications "
+        "that run under XWayland, but native Wayland windows cannot be read or driven through X11.";
+    return text;
+}
+
+XConnection::XConnection(const std::string& displayName) {
+    display_ = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+    if (!display_) throw std::runtime_error(noDisplayMessage(displayName));
+    name_ = DisplayString(display_);
+    registerDisplay(display_, name_);
+    screen_ = DefaultScreen(display_);
+    root_ = RootWindow(display_, screen_);
+
+    const char* names[] = {"WM_STATE",
+                           "WM_NAME",
+                           "WM_PROTOCOLS",
+                           "_NET_WM_NAME",
+                           "UTF8_STRING",
+                           "_NET_ACTIVE_WINDOW",
+                           "_NET_WM_STATE",
+                           "_NET_WM_STATE_HIDDEN",
+                           "_NET_WM_PING",
+                           "_NET_WORKAREA",
+                           "_NET_CURRENT_DESKTOP",
+                           "_NET_SUPPORTING_WM_CHECK"};
+    constexpr int count = sizeof names / sizeof names[0];
+    Atom atoms[count] = {};
+    XInternAtoms(display_, const_cast<char**>(names), count, False, atoms);
+    atoms_ = Atoms{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4],  atoms[5],
+                   atoms[6], atoms[7], atoms[8], atoms[9], atoms[10], atoms[11]};
+}
+
+XConnection::~XConnection() {
+    if (!display_) return;
+    XCloseDisplay(display_);
+    unregisterDisplay(display_);
+}
+
+bool XConnection::lost() const {
+    return displayLost(display_);
+}
+
+}  // namespace quill::x11

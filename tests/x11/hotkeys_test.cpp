@@ -1,0 +1,111 @@
+// Global hot keys: grabs, presses delivered through the event descriptor, and refusals.
+
+#include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include "platform/x11/x11_hotkeys.h"
+#include "platform/x11/x_error_trap.h"
+
+namespace quill::testing {
+namespace {
+
+struct RecordingSink : HotKeySink {
+    std::vector<int> ids;
+    void hotKeyPressed(int id) override { ids.push_back(id); }
+};
+
+class HotKeysTest : public X11Fixture {
+protected:
+    x11::X11HotKeys& hotKeys() { return desktop->hotKeys(); }
+
+    void pressCtrlF5() {
+        input().inject({{InputRecord::Kind::Key, 17, false, {}},
+                        {InputRecord::Kind::Key, 116, false, {}},
+                        {InputRecord::Kind::Key, 116, true, {}},
+                        {InputRecord::Kind::Key, 17, true, {}}});
+    }
+
+    // Waits on the descriptor as an owner's event loop would, dispatching until a press arrives.
+    bool dispatchUntilPressed(RecordingSink& sink) {
+        return waitUntil([&] {
+            pollfd fd{hotKeys().eventDescriptor(), POLLIN, 0};
+            poll(&fd, 1, 50);
+            hotKeys().dispatchPending();
+            return !sink.ids.empty();
+        });
+    }
+
+    void lockModifiers(unsigned mask) {
+        XkbLockModifiers(raw->get(), XkbUseCoreKbd, mask, mask);
+        raw->sync();
+    }
+
+    RecordingSink sink;
+};
+
+class HotKeyLockTest : public HotKeysTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(HotKeyLockTest, APressReachesItsSinkWhateverTheLocks) {
+    std::string error;
+    ASSERT_TRUE(hotKeys().registerHotKey(&sink, 7, kHotCtrl, 116, error)) << error;
+    lockModifiers(GetParam());
+    pressCtrlF5();
+    ASSERT_TRUE(dispatchUntilPressed(sink));
+    EXPECT_EQ(sink.ids, std::vector<int>{7});
+    XkbLockModifiers(raw->get(), XkbUseCoreKbd, GetParam(), 0);
+    raw->sync();
+}
+
+std::string lockName(const ::testing::TestParamInfo<unsigned>& info) {
+    const char* names[] = {"None", "CapsLock", "NumLock", "Both"};
+    return names[(info.param & LockMask ? 1 : 0) + (info.param & Mod2Mask ? 2 : 0)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, HotKeyLockTest,
+                         ::testing::Values(0u, LockMask, Mod2Mask, LockMask | Mod2Mask), lockName);
+
+TEST_F(HotKeysTest, AKeyHeldByAnotherProgramIsRefusedWithAReason) {
+    KeyCode f5 = XKeysymToKeycode(raw->get(), XStringToKeysym("F5"));
+    // The other program holds only the NumLock variant: the registration must still fail whole.
+    XGrabKey(raw->get(), f5, ControlMask | Mod2Mask, raw->root(), False, GrabModeAsync, GrabModeAsync);
+    raw->sync();
+    std::string error;
+    EXPECT_FALSE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 116, error));
+    EXPECT_NE(error.find("another program"), std::string::npos) << error;
+
+    // Nothing of the refused registration stays behind: once free, the key can be had.
+    XUngrabKey(raw->get(), f5, ControlMask | Mod2Mask, raw->root());
+    raw->sync();
+    EXPECT_TRUE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 116, error)) << error;
+}
+
+TEST_F(HotKeysTest, UnregisteringFreesTheKeyForOthers) {
+    std::string error;
+    ASSERT_TRUE(hotKeys().registerHotKey(&sink, 3, kHotAlt | kHotShift, 'Q', error)) << error;
+    ASSERT_TRUE(hotKeys().unregisterHotKey(&sink, 3, error)) << error;
+
+    x11::ErrorTrap trap(raw->get());
+    KeyCode q = XKeysymToKeycode(raw->get(), XStringToKeysym("q"));
+    XGrabKey(raw->get(), q, Mod1Mask | ShiftMask, raw->root(), False, GrabModeAsync, GrabModeAsync);
+    EXPECT_TRUE(trap.sync());
+}
+
+TEST_F(HotKeysTest, DoubleAndUnknownRegistrationsAreRefused) {
+    RecordingSink other;
+    std::string error;
+    ASSERT_TRUE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 'A', error));
+    EXPECT_FALSE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 'B', error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(hotKeys().registerHotKey(&other, 9, kHotCtrl, 'A', error));  // the same combination
+    EXPECT_TRUE(hotKeys().registerHotKey(&other, 1, kHotCtrl, 'B', error));   // the same id, another sink
+    EXPECT_FALSE(hotKeys().unregisterHotKey(&sink, 2, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(hotKeys().registerHotKey(&sink, 4, 0, 0, error));  // no key at all
+    EXPECT_TRUE(hotKeys().unregisterHotKey(&sink, 1, error));
+    EXPECT_TRUE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 'A', error));
+}
+
+}  // namespace
+}  // namespace quill::testing
