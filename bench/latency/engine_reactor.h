@@ -1,0 +1,63 @@
+#pragma once
+
+// The engine as the program runs it: one trigger-pixel Group with one Action that presses a key,
+// loop delay 0, no sounds. Its owner answers every call at once on the calling thread, which a
+// benchmark with no event loop can afford.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "config/settings_io_quillane.h"
+#include "config/settings_user.h"
+#include "engine/engine_host.h"
+#include "platform/platform.h"
+#include "reactor.h"
+
+namespace quill {
+class TSenders;
+class HotKeyRegistered;
+}  // namespace quill
+
+namespace quill::latency {
+
+class EngineReactor final : public Reactor, public EngineHost, public HotKeySink {
+public:
+    // AClientPoint lies in the window titled ASendTo; ATrigger is a TColor (0x00BBGGRR).
+    // AMethod is the Action's send method (1, 2 or 3); AKeys its Keys text.
+    EngineReactor(const Platform& APlatform, std::string ASendTo, Point AClientPoint, std::uint32_t ATrigger,
+                  int AMethod, std::string AKeys);
+    ~EngineReactor() override;
+
+    std::string name() const override;
+    void start() override;
+    void stop() override;
+    std::string failure() const override;
+
+    // The owner's side, answered at once on the calling thread.
+    void engineStarted() override {}
+    void actionSent(std::uint32_t, int) override {}
+    void requestStop(bool) override;
+    void postStatusHotKey(int) override {}
+    std::string sendToText() override { return FSendTo; }
+    int sendToInstance() override { return 1; }
+    void setHotKeyEditorEnabled(bool) override {}
+    void showWarning(const std::string& text) override;
+    void processEvents() override {}
+    void workerThreadStarted() override { RaiseThreadPriority(); }
+    void hotKeyPressed(int) override {}
+
+private:
+    const std::string FSendTo;
+    const int FMethod;
+    TSettingsIO_Quillane FSettings;
+    TSettingsIO_User FConfiguration;
+    std::unique_ptr<HotKeyRegistered> FRegistered;
+    std::unique_ptr<TSenders> FSenders;
+    std::atomic<bool> FStopRequested{false};
+    mutable std::mutex FMutex;
+    std::string FWarning;
+};
+
+}  // namespace quill::latency

@@ -1,0 +1,218 @@
+// The time from a colour change in a window to a key press arriving there, for the engine (loop
+// delay 0) and for a bare poll-and-inject loop measured in the same run, with their ratio.
+// Run it under scripts/with-xvfb.sh --openbox (or on a desktop, where it opens a small window).
+//   quill_latency_bench [--trials N]
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bare_reactor.h"
+#include "engine/send_to_lookup.h"
+#include "engine_reactor.h"
+#include "latency_figures.h"
+#include "latency_window.h"
+#include "platform/x11/x11_desktop.h"
+
+namespace quill::latency {
+namespace {
+
+constexpr char kTitle[] = "Quillane latency target";
+constexpr int kWidth = 160, kHeight = 120;
+constexpr Point kClientPoint{80, 60};
+// 0xRRGGBB as painted.
+constexpr std::uint32_t kIdleColour = 0x204060, kTriggerColour = 0xE0B030;
+// Trials run in blocks that take turns between the reactors, so that a change in the machine's
+// load during the run falls on all of them alike.
+constexpr int kBlock = 50;
+constexpr int kWarmUp = 3;
+// The reactor keeps pressing until the colour goes back: long enough for a press already under
+// way to arrive before the next trial, even on a busy machine.
+constexpr std::chrono::milliseconds kQuiet{30};
+constexpr std::chrono::seconds kTrialTimeout{1};
+
+Rgb asTColor(std::uint32_t ARgb) {
+    return ((ARgb & 0xFF) << 16) | (ARgb & 0xFF00) | ((ARgb >> 16) & 0xFF);
+}
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one.empty() ? "unknown" : one + " " + five + " " + fifteen;
+}
+
+struct Series {
+    explicit Series(std::unique_ptr<Reactor> AReactor) : reactor(std::move(AReactor)) {}
+    std::unique_ptr<Reactor> reactor;
+    std::vector<double> micros;
+    int missed = 0;
+};
+
+// One trial: the pixel turns to the trigger colour, and the time until the key arrives.
+// Returns false when no key came.
+bool trial(LatencyWindow& AWindow, std::mt19937& ARandom, std::vector<double>* AOut) {
+    // A random pause, so that the change falls at any point of the reactor's loop.
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(ARandom)));
+    const auto t0 = SteadyClock::now();
+    AWindow.paint(kTriggerColour);
+    const auto t1 = AWindow.waitKeyPress(t0 + kTrialTimeout);
+    AWindow.paintAndWait(kIdleColour);
+    AWindow.drainUntilQuiet(kQuiet);
+    if (!t1) return false;
+    if (AOut) AOut->push_back(std::chrono::duration<double, std::micro>(*t1 - t0).count());
+    return true;
+}
+
+void runBlock(LatencyWindow& AWindow, Series& ASeries, int ATrials, std::mt19937& ARandom) {
+    if (!AWindow.hasFocus() && !AWindow.showAndFocus(std::chrono::seconds(3)))
+        throw std::runtime_error("the target window lost the keyboard focus and did not get it back");
+    ASeries.reactor->start();
+    AWindow.drainUntilQuiet(kQuiet);
+    for (int i = 0; i < kWarmUp; ++i) trial(AWindow, ARandom, nullptr);
+    for (int i = 0; i < ATrials; ++i) {
+        if (!trial(AWindow, ARandom, &ASeries.micros)) {
+            ++ASeries.missed;
+            if (const std::string why = ASeries.reactor->failure(); !why.empty()) {
+                ASeries.reactor->stop();
+                throw std::runtime_error(ASeries.reactor->name() + ": " + why);
+            }
+        }
+    }
+    ASeries.reactor->stop();
+    AWindow.drainUntilQuiet(kQuiet);
+}
+
+// The median cost of one call, in microseconds.
+double medianCost(int ARuns, const std::function<void()>& AStep) {
+    std::vector<double> times;
+    AStep();
+    for (int i = 0; i < ARuns; ++i) {
+        const auto start = SteadyClock::now();
+        AStep();
+        times.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
+    }
+    return Summarise(std::move(times), 0).p50;
+}
+
+// What one engine pass and one firing are made of, for reading the table.
+void printCosts(const Platform& APlatform, WindowId AWindow, Point AScreenPoint) {
+    std::printf(
+        "median cost of the parts (us): Send To lookup %.1f, foreground lookup %.1f, "
+        "client to screen %.1f, pixel read %.1f\n\n",
+        medianCost(300, [&] { FindSendToWindow(APlatform.windows, kTitle, 1, false); }),
+        medianCost(300, [&] { FindSendToWindow(APlatform.windows, kTitle, 1, true); }),
+        medianCost(300, [&] { APlatform.windows.clientToScreen(AWindow, kClientPoint); }),
+        medianCost(300, [&] { APlatform.screen.pixel(AScreenPoint); }));
+}
+
+void printRow(const std::string& AName, const LatencyFigures& F) {
+    std::printf("%-24s %6d %6d %9.1f %9.1f %9.1f %9.1f %9.1f\n", AName.c_str(), F.trials, F.missed, F.p50,
+                F.p99, F.mean, F.min, F.max);
+}
+
+void printRatio(const char* AWhat, const LatencyFigures& AEngine, const LatencyFigures& ABare) {
+    if (ABare.p50 <= 0 || ABare.p99 <= 0) return;
+    std::printf("%-34s p50 %5.2f   p99 %5.2f\n", AWhat, AEngine.p50 / ABare.p50, AEngine.p99 / ABare.p99);
+}
+
+int parseTrials(int argc, char** argv) {
+    int trials = 300;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trials") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || n < 1 || n > 100000)
+                throw std::invalid_argument("--trials wants 1 to 100000");
+            trials = static_cast<int>(n);
+        } else {
+            throw std::invalid_argument("usage: quill_latency_bench [--trials N]");
+        }
+    }
+    return trials;
+}
+
+int run(int argc, char** argv) {
+    const int trials = parseTrials(argc, argv);
+    // No sound is played; the dummy driver keeps SDL from probing for a device.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    x11::X11Desktop desktop;
+    LatencyWindow window(kTitle, kWidth, kHeight);
+    window.paintAndWait(kIdleColour);
+    if (!window.showAndFocus(std::chrono::seconds(5)))
+        throw std::runtime_error("the target window did not get the keyboard focus");
+    Platform platform = desktop.platform();
+
+    const WindowId found = FindSendToWindow(platform.windows, kTitle, 1, false);
+    if (found != window.id()) throw std::runtime_error("the engine's lookup does not find the target window");
+    const Point screenPoint = platform.windows.clientToScreen(found, kClientPoint);
+    if (const Rgb seen = platform.screen.pixel(screenPoint); seen != asTColor(kIdleColour)) {
+        char text[120];
+        std::snprintf(text, sizeof text, "the screen reads %06X where the window shows %06X (as 0x00BBGGRR)",
+                      seen, asTColor(kIdleColour));
+        throw std::runtime_error(text);
+    }
+
+    std::printf("display %s, %s window manager, %u cores, load average %s\n", desktop.displayName().c_str(),
+                window.windowManagerRuns() ? "with a" : "no", std::thread::hardware_concurrency(),
+                loadAverage().c_str());
+    std::printf("%d trials per row in blocks of %d, loop delay 0, key 'q', pixel at client (%d, %d)\n\n",
+                trials, kBlock, kClientPoint.x, kClientPoint.y);
+    printCosts(platform, found, screenPoint);
+    std::fflush(stdout);
+
+    std::vector<Series> series;
+    const Rgb trigger = asTColor(kTriggerColour);
+    series.emplace_back(std::make_unique<BareReactor>(platform.screen, screenPoint, trigger,
+                                                      BareReactor::Delivery::XTest, window.id(), XK_q));
+    series.emplace_back(std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 3, "q"));
+    series.emplace_back(std::make_unique<BareReactor>(platform.screen, screenPoint, trigger,
+                                                      BareReactor::Delivery::SendEvent, window.id(), XK_q));
+    series.emplace_back(std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 1, "q"));
+
+    std::mt19937 random(12345);
+    for (int done = 0; done < trials; done += kBlock) {
+        const int n = std::min(kBlock, trials - done);
+        for (Series& s : series) runBlock(window, s, n, random);
+    }
+
+    std::printf("%-24s %6s %6s %9s %9s %9s %9s %9s\n", "reaction (us)", "trials", "missed", "p50", "p99",
+                "mean", "min", "max");
+    std::vector<LatencyFigures> figures;
+    for (Series& s : series) {
+        figures.push_back(Summarise(s.micros, s.missed));
+        printRow(s.reactor->name(), figures.back());
+    }
+    std::printf("\nratio engine / bare loop:\n");
+    printRatio("  method 3 / XTest", figures[1], figures[0]);
+    printRatio("  method 1 / XSendEvent", figures[3], figures[2]);
+    std::printf("goal: method 3 / XTest at most 1.50 at p50\n");
+    std::printf("load average at the end %s\n", loadAverage().c_str());
+    return 0;
+}
+
+}  // namespace
+}  // namespace quill::latency
+
+int main(int argc, char** argv) {
+    try {
+        return quill::latency::run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quill_latency_bench: %s\n", e.what());
+        return 1;
+    }
+}
