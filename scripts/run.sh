@@ -12,5 +12,4 @@ cmake --build --preset release -j"$(nproc)"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec build/release/src/app/quillane "$@"
 fi
-build/release/src/app/quillane --version 2>/dev/null || true
 exec bash scripts/demo.sh build/release
