@@ -1,0 +1,107 @@
+#include "gui/compact_view.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gui/dialog_placement.h"
+#include "gui/shell_glyphs.h"
+
+namespace quill::gui {
+namespace {
+
+constexpr int kHeight = 104;
+constexpr int kMinWidth = 62;
+constexpr int kDesignedWidth = 140;
+
+}  // namespace
+
+// Topmost from the start: changing the flag of a window on screen would re-show it.
+CompactViewForm::CompactViewForm() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("CompactViewForm"));
+    setWindowTitle(QStringLiteral("Quillane"));
+    setFixedHeight(kHeight);
+    setMinimumWidth(kMinWidth);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Stands in for the title bar button, which belongs to the window manager here.
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addStretch();
+    CompactView = new QToolButton;
+    CompactView->setObjectName(QStringLiteral("CompactView"));
+    CompactView->setIcon(CompactViewGlyph());
+    CompactView->setAutoRaise(true);
+    CompactView->setFixedHeight(22);
+    titleRow->addWidget(CompactView);
+    column->addLayout(titleRow);
+
+    ActiveButton = new QPushButton;
+    ActiveButton->setObjectName(QStringLiteral("ActiveButton"));
+    ActiveButton->setIconSize(QSize(32, 32));
+    ActiveButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(ActiveButton, 1);
+
+    StatusBar = new QFrame;
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFrameShape(QFrame::StyledPanel);
+    StatusBar->setFixedHeight(20);
+    auto* statusRow = new QHBoxLayout(StatusBar);
+    statusRow->setContentsMargins(3, 0, 3, 1);
+    SentLabel = new QLabel;
+    SentLabel->setObjectName(QStringLiteral("SentLabel"));
+    SentLabel->setTextFormat(Qt::PlainText);
+    SentLabel->setMinimumWidth(1);
+    statusRow->addWidget(SentLabel, 1);
+    column->addWidget(StatusBar);
+
+    connect(ActiveButton, &QPushButton::clicked, this, &CompactViewForm::startStopClicked);
+    connect(CompactView, &QToolButton::clicked, this, [this] {
+        CompactView->setEnabled(false);
+        close();
+    });
+    // Esc is seen by the window before the control that has the focus.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    resize(kDesignedWidth, kHeight);
+    CentreOnWindow(this, nullptr);
+}
+
+void CompactViewForm::showEvent(QShowEvent* AEvent) {
+    QWidget::showEvent(AEvent);
+    CompactView->setEnabled(true);
+    // Two size changes, so that the window lays itself out anew on every show.
+    resize(width() + 1, height());
+    resize(width() - 1, height());
+}
+
+void CompactViewForm::closeEvent(QCloseEvent* AEvent) {
+    QWidget::closeEvent(AEvent);
+    if (AEvent->isAccepted()) emit closed();
+}
+
+void CompactViewForm::keyPressEvent(QKeyEvent* AEvent) {
+    if (AEvent->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(AEvent);
+}
+
+bool CompactViewForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+}  // namespace quill::gui

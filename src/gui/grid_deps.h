@@ -1,0 +1,44 @@
+#pragma once
+
+// What the Groups and Actions panels are made with. Everything is owned by the main window
+// and outlives the panels.
+
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace quill {
+class TSettingsIO_Quillane;
+class TSettingsIO_User;
+}  // namespace quill
+
+namespace quill::gui {
+
+class GridEngineState;
+class Prompter;
+
+// The dialogs that a later issue brings: until one is given, its button stays disabled and
+// says so. Each gets the index of the Group to edit.
+struct GridDialogOpeners {
+    std::function<void(int AProfileIdx)> triggerPixels;
+    std::function<void(int AProfileIdx)> areaScan;
+    std::function<void()> statusHotKeys;
+};
+
+struct GridDeps {
+    TSettingsIO_User& configuration;
+    TSettingsIO_Quillane& settings;
+    const GridEngineState& engine;
+    Prompter& prompter;
+    Platform platform;
+    // The owner's StopSending(False). Every command that changes the lists or the layout calls
+    // it first and then ends the in-place editing of both grids, which the panels own; a row
+    // move keeps its editor, and the loop delay only stops.
+    std::function<void()> stopSending;
+    // The owner's RestoreSendToWindow: the Send To window, restored when minimised, or
+    // kNoWindow once the owner has told the user why not.
+    std::function<WindowId()> restoreSendToWindow;
+    GridDialogOpeners dialogs;
+};
+
+}  // namespace quill::gui

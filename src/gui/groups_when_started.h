@@ -1,0 +1,51 @@
+#pragma once
+
+// The "When Started" box below the Groups grid: the options that apply to a whole run. The
+// loop delay belongs to the application settings, the others to the configuration.
+
+#include <functional>
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace quill {
+class TSettingsIO_Quillane;
+class TSettingsIO_User;
+}  // namespace quill
+
+namespace quill::gui {
+
+constexpr int kWhenStartedDelayLength = 6;
+
+class WhenStartedBox final : public QGroupBox {
+    Q_OBJECT
+public:
+    // AStopSending: the owner's StopSending(False), which a loop delay change calls first.
+    WhenStartedBox(TSettingsIO_User& AConfiguration, TSettingsIO_Quillane& ASettings,
+                   std::function<void()> AStopSending, QWidget* AParent = nullptr);
+
+    // The controls show the configuration and the loop delay; nothing is written.
+    void ShowConfiguration();
+    // The delay edit, its label and the Random box follow the delay box.
+    void UpdateGroupDelayControls();
+
+    QCheckBox* GroupsRandomizeCheckBox;
+    QCheckBox* GroupsDelayCheckBox;
+    QLineEdit* GroupsDelayEdit;
+    QLabel* GroupsDelayLabel;
+    QCheckBox* GroupsDelayRandomCheckBox;
+    QLineEdit* InternalDelayEdit;
+    QCheckBox* AttachThreadCheckBox;
+
+private:
+    void modified();
+
+    TSettingsIO_User& FConfiguration;
+    TSettingsIO_Quillane& FSettings;
+    std::function<void()> FStopSending;
+};
+
+}  // namespace quill::gui

@@ -1,0 +1,222 @@
+#include "gui/main_window_ui.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "common/key_names.h"
+#include "gui/send_to_combo.h"
+#include "gui/shell_glyphs.h"
+
+namespace quill::gui {
+namespace {
+
+constexpr int kSideMargin = 8;
+
+template <class W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QAction* namedAction(QMenu* menu, const QString& text, const char* name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// At most one typed character; a longer key name comes from the list only.
+class OneTypedCharValidator final : public QValidator {
+public:
+    explicit OneTypedCharValidator(QComboBox* combo) : QValidator(combo), combo_(combo) {}
+    State validate(QString& input, int&) const override {
+        const QLineEdit* edit = combo_->lineEdit();
+        const qsizetype before = edit ? edit->text().size() : 0;
+        return input.size() <= 1 || input.size() <= before ? Acceptable : Invalid;
+    }
+
+private:
+    QComboBox* combo_;
+};
+
+QGroupBox* captionedPanel(const QString& caption, const char* name) {
+    auto* panel = named(new QGroupBox(caption), name);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->setSpacing(4);
+    return panel;
+}
+
+void fillStartStopKeys(QComboBox* combo) {
+    int widest = 0;
+    const QFontMetrics metrics(combo->font());
+    for (const KeyName& key : KeyNameTable) {
+        // The start/stop key is a keyboard key or "Play Sound": no mouse buttons, no pseudo keys.
+        if (key.code == kCodeNoKey || key.code == kCodeResetLoop || key.code == kLeftButton ||
+            key.code == kRightButton || key.code == kMiddleButton) {
+            continue;
+        }
+        const QString name = QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size()));
+        combo->addItem(name);
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    }
+    combo->view()->setMinimumWidth(widest + 2 * combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+}  // namespace
+
+void MainWindowUi::setupUi(QMainWindow* AWindow, Windows& AWindows) {
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(kSideMargin, 4, kSideMargin, 0);
+    column->setSpacing(4);
+
+    TopPanel = named(new QWidget, "TopPanel");
+    TopPanel->setFixedHeight(46);
+    auto* row = new QHBoxLayout(TopPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+
+    ActiveButton = named(new QPushButton, "ActiveButton");
+    ActiveButton->setFixedSize(46, 46);
+    ActiveButton->setIconSize(QSize(32, 32));
+    row->addWidget(ActiveButton);
+
+    SendToPanel = captionedPanel(QStringLiteral("Send To"), "SendToPanel");
+    SendToComboBox = named(new SendToCombo(AWindows, [AWindow] { return AWindow->windowTitle(); }), "SendToCombo");
+    SendToPanel->layout()->addWidget(SendToComboBox);
+    row->addWidget(SendToPanel);
+
+    SendToFind = named(new QToolButton, "SendToFind");
+    SendToFind->setFixedSize(32, 31);
+    SendToFind->setIcon(FindGlyph());
+    SendToFind->setIconSize(QSize(20, 20));
+    row->addWidget(SendToFind, 0, Qt::AlignBottom);
+
+    InstancePanel = captionedPanel(QStringLiteral("Instance"), "InstancePanel");
+    SendToInstEdit = named(new QSpinBox, "SendToInstEdit");
+    SendToInstEdit->setRange(1, 99);
+    SendToInstEdit->setValue(1);
+    SendToInstEdit->setAlignment(Qt::AlignCenter);
+    // Stepped by its arrows only.
+    if (auto* edit = SendToInstEdit->findChild<QLineEdit*>()) edit->setReadOnly(true);
+    InstancePanel->layout()->addWidget(SendToInstEdit);
+    row->addWidget(InstancePanel);
+
+    WizardButton = named(new QPushButton(QStringLiteral(" Wizard ")), "WizardButton");
+    row->addWidget(WizardButton, 0, Qt::AlignBottom);
+
+    StartStopPanel = captionedPanel(QStringLiteral("Start / Stop Hot key"), "StartStopPanel");
+    StartStopShift = named(new QCheckBox(QStringLiteral("Shift")), "StartStopShift");
+    StartStopCtrl = named(new QCheckBox(QStringLiteral("Ctrl")), "StartStopCtrl");
+    StartStopAlt = named(new QCheckBox(QStringLiteral("Alt")), "StartStopAlt");
+    StartStopCombo = named(new QComboBox, "StartStopCombo");
+    StartStopCombo->setEditable(true);
+    StartStopCombo->setInsertPolicy(QComboBox::NoInsert);
+    StartStopCombo->setCompleter(nullptr);
+    StartStopCombo->setMaxVisibleItems(20);
+    StartStopCombo->setValidator(new OneTypedCharValidator(StartStopCombo));
+    fillStartStopKeys(StartStopCombo);
+    StartStopCombo->setCurrentIndex(-1);
+    for (QWidget* w : {static_cast<QWidget*>(StartStopShift), static_cast<QWidget*>(StartStopCtrl),
+                       static_cast<QWidget*>(StartStopAlt)}) {
+        StartStopPanel->layout()->addWidget(w);
+    }
+    StartStopPanel->layout()->addWidget(StartStopCombo);
+    static_cast<QHBoxLayout*>(StartStopPanel->layout())->setStretch(3, 1);
+    row->addWidget(StartStopPanel, 1);
+    column->addWidget(TopPanel);
+
+    // The Groups and Actions areas; their grids and buttons live in them.
+    GroupsGroup = named(new QGroupBox(QStringLiteral("&Groups")), "GroupsGroup");
+    SendsGroup = named(new QGroupBox(QStringLiteral("&Actions")), "SendsGroup");
+    SendsGroup->setMinimumHeight(kMinActionsHeight);
+    Splitter = named(new QSplitter(Qt::Vertical), "Splitter");
+    Splitter->setHandleWidth(kSplitterHeight);
+    Splitter->setChildrenCollapsible(false);
+    Splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background: black; }"));
+    Splitter->addWidget(GroupsGroup);
+    Splitter->addWidget(SendsGroup);
+    // A height change goes to the Actions box, which fills what the Groups box leaves.
+    Splitter->setStretchFactor(0, 0);
+    Splitter->setStretchFactor(1, 1);
+    column->addWidget(Splitter, 1);
+
+    StatusBar = named(new QFrame, "StatusBar");
+    StatusBar->setFixedHeight(20);
+    StatusBar->setFrameShape(QFrame::StyledPanel);
+    StatusBar->setAutoFillBackground(true);
+    QPalette statusPalette = StatusBar->palette();
+    statusPalette.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+    StatusBar->setPalette(statusPalette);
+    auto* statusRow = new QHBoxLayout(StatusBar);
+    statusRow->setContentsMargins(4, 0, 4, 1);
+    SentLabel = named(new QLabel, "SentLabel");
+    SentLabel->setTextFormat(Qt::PlainText);
+    SentLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    SentLabel->setMinimumWidth(1);
+    statusRow->addWidget(SentLabel, 1);
+    column->addWidget(StatusBar);
+
+    AWindow->setCentralWidget(central);
+
+    QMenuBar* bar = AWindow->menuBar();
+    FileMenu = named(bar->addMenu(QStringLiteral("File")), "FileMenu");
+    NewItem = namedAction(FileMenu, QStringLiteral("New"), "NewItem");
+    NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    OpenItem = namedAction(FileMenu, QStringLiteral("Open..."), "OpenItem");
+    OpenItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveItem = namedAction(FileMenu, QStringLiteral("Save"), "SaveItem");
+    SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAsItem = namedAction(FileMenu, QStringLiteral("Save As..."), "SaveAsItem");
+    RecentSeparator = FileMenu->addSeparator();
+    RecentSeparator->setObjectName(QStringLiteral("RecentSeparator"));
+    ExitItem = namedAction(FileMenu, QStringLiteral("Exit"), "ExitItem");
+
+    OptionsMenu = named(bar->addMenu(QStringLiteral("Options")), "OptionsMenu");
+    ImportItem = namedAction(OptionsMenu, QStringLiteral("Import..."), "ImportItem");
+    ExportItem = namedAction(OptionsMenu, QStringLiteral("Export..."), "ExportItem");
+    OptionsMenu->addSeparator();
+    ShowHintsItem = namedAction(OptionsMenu, QStringLiteral("Show Hints"), "ShowHintsItem");
+    ShowHintsItem->setCheckable(true);
+    StayOnTopItem = namedAction(OptionsMenu, QStringLiteral("Stay On Top"), "StayOnTopItem");
+    StayOnTopItem->setCheckable(true);
+    OptionsMenu->addSeparator();
+    PreferencesItem = namedAction(OptionsMenu, QStringLiteral("Preferences..."), "PreferencesItem");
+
+    HelpMenu = named(bar->addMenu(QStringLiteral("Help")), "HelpMenu");
+    HelpTopicsItem = namedAction(HelpMenu, QStringLiteral("Help Topics"), "HelpTopicsItem");
+    HelpTopicsItem->setShortcut(QKeySequence(Qt::Key_F1));
+    HelpMenu->addSeparator();
+    HomePageItem = namedAction(HelpMenu, QString(), "HomePageItem");
+    DiscordItem = namedAction(HelpMenu, QStringLiteral("Discord Channel"), "DiscordItem");
+    GuidesItem = namedAction(HelpMenu, QStringLiteral("PDF Guides"), "GuidesItem");
+    HelpMenu->addSeparator();
+    UpdatesItem = namedAction(HelpMenu, QStringLiteral("Updates..."), "UpdatesItem");
+    AboutItem = namedAction(HelpMenu, QStringLiteral("About..."), "AboutItem");
+
+    // Stands in for the button on the title bar, which belongs to the window manager here.
+    CompactView = named(new QToolButton, "CompactView");
+    CompactView->setIcon(CompactViewGlyph());
+    CompactView->setAutoRaise(true);
+    CompactView->setFixedHeight(22);
+    bar->setCornerWidget(CompactView, Qt::TopRightCorner);
+}
+
+}  // namespace quill::gui

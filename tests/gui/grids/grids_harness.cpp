@@ -1,0 +1,170 @@
+#include "grids_harness.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "engine/send_to_lookup.h"
+#include "gui/actions_panel.h"
+#include "gui/grid_panels_layout.h"
+#include "gui/grid_view.h"
+#include "gui/groups_panel.h"
+
+namespace quill::gui::test {
+
+GridsHarness::GridsHarness(int AGroups, int AActionsEach, GridDialogOpeners ADialogs) {
+    setObjectName(QStringLiteral("GridsHarness"));
+    for (int g = 1; g <= AGroups; ++g) {
+        const int index = configuration.AddProfile(-1);
+        configuration.FieldValue(ufProfileDescription, index, {}, "G" + std::to_string(g));
+        const std::string id = configuration.Profile(index).ID();
+        for (int a = 1; a <= AActionsEach; ++a) {
+            configuration.AddKeySend(id, -1);
+            configuration.FieldValue(ufSendSend, a - 1, id,
+                                     "K" + std::to_string(g) + "." + std::to_string(a));
+        }
+    }
+    configuration.SetStopSendingHook([this] {
+        if (engine.sending) stopSending();
+    });
+    configuration.SetModified(false);
+
+    FDeps = std::make_unique<GridDeps>(
+        GridDeps{configuration, settings, engine, prompter, desktop.platform(), [this] { stopSending(); },
+                 [this] { return restoreSendToWindow(); }, std::move(ADialogs)});
+    groups = new GroupsPanel(*FDeps);
+    actions = new ActionsPanel(*FDeps, *groups);
+    splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(groups);
+    splitter->addWidget(actions);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(splitter);
+    layout = new GridPanelsLayout(*splitter, *groups, *actions, settings, this);
+    connect(groups, &GroupsPanel::activeGroupsChanged, this, [this] { ++activeChanges; });
+
+    resize(760, 620);
+    show();
+    QApplication::setActiveWindow(this);
+    splitter->setSizes({260, 300});
+    groups->ShowConfiguration();
+    configuration.SetModified(false);
+    Settle();
+}
+
+GridsHarness::~GridsHarness() {
+    // The boxes go while the configuration they show still exists.
+    delete splitter;
+    configuration.SetStopSendingHook(nullptr);
+}
+
+void GridsHarness::startSending(std::vector<int> AStatus) {
+    engine.sending = true;
+    engine.status = std::move(AStatus);
+    groups->RepaintGrids();
+}
+
+void GridsHarness::stopSending() {
+    ++stopCalls;
+    if (!engine.sending) return;
+    engine.sending = false;
+    ++stopsWhileSending;
+    groups->RepaintGrids();
+}
+
+WindowId GridsHarness::restoreSendToWindow() {
+    ++restoreCalls;
+    if (configuration.SendToName().empty()) {
+        prompter.messageDialog(this, QStringLiteral("Send To not specified."), MessageKind::Warning,
+                               static_cast<int>(MessageButton::Ok), MessageButton::None);
+        return kNoWindow;
+    }
+    std::string notFound;
+    const WindowId window =
+        FindSendToWindow(desktop, configuration.SendToName(), configuration.SendToInstNo(), false, &notFound);
+    if (window == kNoWindow) {
+        prompter.messageDialog(this, QString::fromStdString(notFound), MessageKind::Warning,
+                               static_cast<int>(MessageButton::Ok), MessageButton::None);
+    }
+    return window;
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // A closed popup leaves no window active where no window manager gives it back.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == QLatin1String("GridsHarness") &&
+            QApplication::activeWindow() != window && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget()) {
+            QApplication::setActiveWindow(window);
+        }
+    }
+}
+
+QPoint CellCentre(QTableView* AView, int ARow, int AColumn) {
+    return AView->visualRect(AView->model()->index(ARow, AColumn)).center();
+}
+
+void ClickCell(QTableView* AView, int ARow, int AColumn) {
+    // Where an editor covers the cell, the click lands on the editor.
+    const QPoint at = CellCentre(AView, ARow, AColumn);
+    QWidget* target = AView->viewport()->childAt(at);
+    if (target) {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(AView->viewport(), at));
+    } else {
+        QTest::mouseClick(AView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    Settle();
+}
+
+QWidget* Editor(GridView* AView) {
+    return AView->inPlaceEditor();
+}
+
+QStringList KeysInListOrder(const TSettingsIO_User& AConfiguration) {
+    QStringList keys;
+    for (const auto& action : AConfiguration.KeySends()) keys.append(QString::fromStdString(action->Keys()));
+    return keys;
+}
+
+namespace {
+
+QStringList& warnings() {
+    static QStringList list;
+    return list;
+}
+
+QtMessageHandler& previousHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void recordWarning(QtMsgType AType, const QMessageLogContext& AContext, const QString& AMessage) {
+    // The offscreen platform says what it lacks (size hints, raising and grabbing for popups).
+    if (AType != QtDebugMsg && AType != QtInfoMsg &&
+        !AMessage.startsWith(QLatin1String("This plugin does not support"))) {
+        warnings().append(AMessage);
+    }
+    if (previousHandler()) previousHandler()(AType, AContext, AMessage);
+}
+
+}  // namespace
+
+void InstallWarningGuard() {
+    previousHandler() = qInstallMessageHandler(&recordWarning);
+}
+
+QStringList TakeWarnings() {
+    QStringList taken = warnings();
+    warnings().clear();
+    return taken;
+}
+
+}  // namespace quill::gui::test

@@ -1,0 +1,134 @@
+#pragma once
+
+// The window that shows the Groups and Actions boxes until the main window embeds them, over
+// an in-memory desktop, with an engine stand-in and a prompter that answers from a script;
+// and the helpers the grid suites drive it with.
+
+#include <memory>
+#include <vector>
+
+#include <QList>
+#include <QSplitter>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "config/settings_io_quillane.h"
+#include "config/settings_user.h"
+#include "gui/grid_deps.h"
+#include "gui/grid_engine_state.h"
+#include "gui/prompter.h"
+#include "platform/fake/fake_desktop.h"
+
+class QTableView;
+
+namespace quill::gui {
+class ActionsPanel;
+class GridPanelsLayout;
+class GridView;
+class GroupsPanel;
+}  // namespace quill::gui
+
+namespace quill::gui::test {
+
+// What the engine shows the grids: the tests switch sending on and set the run-time states.
+class FakeGridEngine final : public GridEngineState {
+public:
+    bool Sending() const override { return sending; }
+    int SendingStatus(int AProfileIdx) const override {
+        return AProfileIdx >= 0 && AProfileIdx < static_cast<int>(status.size())
+                   ? status[static_cast<std::size_t>(AProfileIdx)]
+                   : 0;
+    }
+    bool IsValidProfile(int /*AProfileIdx*/) const override { return valid; }
+
+    bool sending = false;
+    std::vector<int> status;
+    bool valid = true;
+};
+
+struct AskedMessage {
+    QString text;
+    MessageKind kind;
+    int buttons;
+    MessageButton defaultButton;
+};
+
+class ScriptedPrompter final : public Prompter {
+public:
+    MessageButton messageDialog(QWidget*, const QString& text, MessageKind kind, int buttons,
+                                MessageButton defaultButton) override {
+        messages.append({text, kind, buttons, defaultButton});
+        return answer;
+    }
+    QString openFileName(QWidget*, const QString& caption, const QString& directory,
+                         const QString& filter) override {
+        openCalls.append(QStringList{caption, directory, filter});
+        return fileToOpen;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+
+    QList<AskedMessage> messages;
+    QList<QStringList> openCalls;
+    MessageButton answer = MessageButton::No;
+    QString fileToOpen;
+};
+
+class GridsHarness final : public QWidget {
+    Q_OBJECT
+public:
+    // AGroups Groups named "G1", "G2", ... each with AActionsEach Actions whose Keys are
+    // "K<group>.<action>".
+    explicit GridsHarness(int AGroups = 0, int AActionsEach = 0, GridDialogOpeners ADialogs = {});
+    ~GridsHarness() override;
+
+    // The engine runs: the grids show run-time states until something stops it.
+    void startSending(std::vector<int> AStatus);
+
+    FakeDesktop desktop;
+    TSettingsIO_Quillane settings;
+    TSettingsIO_User configuration;
+    FakeGridEngine engine;
+    ScriptedPrompter prompter;
+    // Calls of the owner's StopSending, and of them those that found the engine running.
+    int stopCalls = 0;
+    int stopsWhileSending = 0;
+    int restoreCalls = 0;
+    int activeChanges = 0;
+
+    QSplitter* splitter = nullptr;
+    GroupsPanel* groups = nullptr;
+    ActionsPanel* actions = nullptr;
+    GridPanelsLayout* layout = nullptr;
+
+private:
+    void stopSending();
+    WindowId restoreSendToWindow();
+
+    std::unique_ptr<GridDeps> FDeps;
+};
+
+// Handles what the grids posted (cell edits, deleted editors).
+void Settle();
+// Clicks the middle of a cell, as the user does.
+void ClickCell(QTableView* AView, int ARow, int AColumn);
+QPoint CellCentre(QTableView* AView, int ARow, int AColumn);
+// The in-place editor the grid shows, if any.
+QWidget* Editor(GridView* AView);
+template <typename T>
+T* EditorAs(GridView* AView) {
+    return qobject_cast<T*>(Editor(AView));
+}
+// The Keys of every Action in list order, as "K1.1" and so on.
+QStringList KeysInListOrder(const TSettingsIO_User& AConfiguration);
+
+// Any Qt warning fails the test that caused it: install once, check after each test.
+void InstallWarningGuard();
+QStringList TakeWarnings();
+#define QUILL_NO_WARNINGS()                                                         \
+    do {                                                                            \
+        const QStringList warnings = ::quill::gui::test::TakeWarnings();            \
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n')))); \
+    } while (false)
+
+}  // namespace quill::gui::test
