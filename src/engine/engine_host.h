@@ -2,10 +2,14 @@
 
 // What the engine needs from the window (or console) that owns it. The owner implements it;
 // the engine calls it from its worker thread, and from the owner's thread when a status hot
-// key runs a Group there.
+// key runs a Group there. A synchronous call that arrives on the owner's own thread must be
+// handled directly, never through a blocking queue (that would deadlock).
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "conditions/area_scan_condition.h"
 
 namespace quill {
 
@@ -26,6 +30,22 @@ public:
     virtual int sendToInstance() = 0;
     // The button that opens the status hot key editor; posted.
     virtual void setHotKeyEditorEnabled(bool enabled) = 0;
+
+    // A warning for the user with one OK button; called on the owner's thread (Start), which
+    // it may block until the user answers.
+    virtual void showWarning(const std::string& text) = 0;
+    // Handles the owner's pending events once, without blocking. Stop calls it between its
+    // 10 ms checks while it waits for the worker, whose last synchronous calls need the owner.
+    virtual void processEvents() = 0;
+
+    // Called first on the worker thread: the owner may raise the calling thread's priority
+    // there. Best effort; a refusal is ignored.
+    virtual void workerThreadStarted() {}
+    // The frame that marks an area-scan rectangle on screen, made on the owner's thread at
+    // Start when the Group's settings ask for it; none for an owner that shows no windows.
+    virtual std::unique_ptr<AreaScanFrame> createAreaScanFrame(const AreaScanCondition& /*condition*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace quill

@@ -1,0 +1,79 @@
+#include "engine/send_keys.h"
+
+#include "common/key_names.h"
+#include "common/unicode_text.h"
+#include "conditions/rounding.h"
+#include "engine/send_key.h"
+#include "engine/sender.h"
+#include "engine/senders.h"
+
+namespace quill {
+
+int ActionModifiers(const TSettingsIO_UserKeySend& AKeySend) {
+    return (AKeySend.Shift() ? kModShift : 0) | (AKeySend.Alt() ? kModAlt : 0) |
+           (AKeySend.Ctrl() ? kModCtrl : 0);
+}
+
+void SendKeys(const TSettingsIO_UserKeySend& AKeySend, WindowId AWindow, int AProfileIdx, TSender& ASender,
+              TSettingsIO_User& ASettings_User) {
+    const ActionSend action{AKeySend, AWindow,        AProfileIdx,
+                            ASender,  ASettings_User, ActionModifiers(AKeySend)};
+    const std::string& keys = AKeySend.Keys();
+    TSenders& senders = ASender.Owner();
+
+    const THotKeyDataList& hotKeys = senders.HotKeyData();
+    for (std::size_t p = 0; p < hotKeys.size(); ++p) {
+        if (hotKeys[p]->GetDescription(false) == keys) {
+            SendCode(action, (static_cast<std::uint32_t>(p + 1) << 16) | kCodeStatusHotKey);
+            return;
+        }
+    }
+    const auto& profiles = ASettings_User.Profiles();
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        if (SameTextIgnoringCase(profiles[i]->GetDescription(true), keys)) {
+            SendCode(action, (static_cast<std::uint32_t>(i) << 16) | kCodeExecuteGroup);
+            return;
+        }
+    }
+    const int row = IndexOfKeyName(std::string_view(keys));
+    if (row >= 0) {
+        SendCode(action, KeyNameTable[static_cast<std::size_t>(row)].code);
+        return;
+    }
+    Input& input = senders.GetPlatform().input;
+    std::size_t pos = 0;
+    while (pos < keys.size()) {
+        if (senders.IsSendingStopped(AProfileIdx)) return;
+        const char32_t ch = DecodeUtf8(keys, pos);
+        // Only the Action's own modifiers are held: "A" and "a" press the same key.
+        SendCode(action, static_cast<std::uint32_t>(input.virtualKeyForChar(ch) & 0xFF));
+    }
+}
+
+void SendCode(const ActionSend& AAction, std::uint32_t ACode) {
+    if (AAction.window == kNoWindow) return;
+    TSenders& senders = AAction.sender.Owner();
+    const TSettingsIO_UserKeySend& keySend = AAction.keySend;
+
+    Point point{};
+    if (IsMouseButtonCode(ACode)) {
+        Windows& windows = senders.GetPlatform().windows;
+        const Rect client = windows.clientRect(AAction.window).value_or(Rect{});
+        const Point clientPoint{
+            static_cast<int>(RoundHalfEven(client.width() / 100.0 * keySend.XCoordClient())),
+            static_cast<int>(RoundHalfEven(client.height() / 100.0 * keySend.YCoordClient()))};
+        point = windows.clientToScreen(AAction.window, clientPoint);
+        if (keySend.XCoordScreen() == -1) point.x = -1;
+        if (keySend.YCoordScreen() == -1) point.y = -1;
+    }
+    if (keySend.PreDelay() != 0) {
+        senders.Wait(static_cast<std::uint32_t>(keySend.PreDelay()), AAction.profileIdx);
+    }
+    senders.Host().actionSent(ACode, AAction.modifiers);
+    SendKey(AAction.settings, KeyPress{AAction.window, ACode, AAction.settings.ThreadAttach(),
+                                       keySend.PlaySoundCache(), AAction.sender, keySend.GetSendMethod(),
+                                       AAction.profileIdx, point, keySend.Duration(), AAction.modifiers});
+    if (keySend.Delay() != 0) senders.Wait(static_cast<std::uint32_t>(keySend.Delay()), AAction.profileIdx);
+}
+
+}  // namespace quill

@@ -1,0 +1,117 @@
+#pragma once
+
+// The engine: turns a configuration into activity. Start builds one runtime per Group that
+// can send and starts the worker; Stop ends the worker and frees the runtimes. The owner (the
+// main window, or the console runner) creates one for the life of the program and calls it
+// on its own thread; the engine reaches the owner only through EngineHost.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conditions/condition_context.h"
+#include "config/settings_io_quillane.h"
+#include "config/settings_user.h"
+#include "engine/builtin_sounds.h"
+#include "engine/engine_host.h"
+#include "engine/shuffle_order.h"
+#include "hotkeys/hot_key_data.h"
+#include "hotkeys/hot_key_registration.h"
+#include "platform/platform.h"
+
+namespace quill {
+
+class TSender;
+class TSenderThread;
+
+constexpr std::string_view kNothingToSendText = "Using the current configuration nothing can be sent.";
+
+class TSenders {
+public:
+    // AHotKeyWindow receives the status hot keys registered while sending (ids 1 to n).
+    TSenders(const Platform& APlatform, EngineHost& AHost, HotKeyRegistered& AHotKeyRegistered,
+             HotKeySink& AHotKeyWindow);
+    // The owner stops the engine first; a worker still running here is ended without
+    // processing the owner's events.
+    ~TSenders();
+    TSenders(const TSenders&) = delete;
+    TSenders& operator=(const TSenders&) = delete;
+
+    // Reads the start and stop sound files, or takes the built-in chimes when none is set. A
+    // file that cannot be read leaves that sound silent.
+    void CacheSounds(const TSettingsIO_Quillane& ASettings_Quillane);
+    bool CanActivateProfile(const TSettingsIO_User& ASettings_User, int AProfileIndex) const;
+    // Index in SendersList of the runtime of the Group with that ID (case-sensitive), or -1.
+    int IndexOfSender(std::string_view AID) const;
+
+    // Both on the owner's thread. The settings must outlive the run. Start throws QuillError
+    // (after undoing what it began) when a Group's stored condition cannot be decoded.
+    void Start(TSettingsIO_Quillane& ASettings_Quillane, TSettingsIO_User& ASettings_User);
+    // Returns once the worker has ended; meanwhile the host processes its events.
+    void Stop(bool APlaySound);
+
+    const std::vector<std::unique_ptr<TSender>>& SendersList() const { return FSenders; }
+    bool Sending() const { return FSending.load(); }
+    // True while a worker exists, also one whose loop ended on its own and awaits Stop.
+    bool HasWorker() const { return FSenderThread != nullptr; }
+
+    // True when not sending; else, for a Group index, when that Group is off.
+    bool IsSendingStopped(int AProfileIdx) const;
+    // Sleeps in 10 ms steps until the time is up or IsSendingStopped(AProfileIdx).
+    void Wait(std::uint32_t AMilliseconds, int AProfileIdx);
+
+    // The run-time on/off status per Group index (non-zero is on); empty while idle.
+    int SendingStatusCount() const { return static_cast<int>(FSendingStatusArray.size()); }
+    int SendingStatus(int AProfileIdx) const;
+    void SetSendingStatus(int AProfileIdx, int AValue);
+
+    // The status hot keys of the last Start; kept after Stop for describing sent codes.
+    const THotKeyDataList& HotKeyData() const { return FHotKeyData; }
+
+    // Set by a "Reset loop" Action; read and cleared by the worker after each pass.
+    std::atomic<bool> FResetLoop{false};
+    // The tick at which a Group last finished firing.
+    std::atomic<std::uint32_t> FIdleCount;
+
+    // For the runtimes and the sending code.
+    const Platform& GetPlatform() const { return FPlatform; }
+    EngineHost& Host() const { return FHost; }
+    // Valid from Start until Stop.
+    TSettingsIO_Quillane& Settings_Quillane() const { return *FSettings_Quillane; }
+    // The Send To window found anew, as the owner's Send To controls name it now.
+    WindowId FindSendTo(bool AForegroundOnly) const;
+    ConditionContext MakeConditionContext();
+    // The worker's generator; used on the worker thread only.
+    EngineRandom& Random() { return FRandom; }
+
+private:
+    friend class TSenderThread;
+
+    void BuildSenders(TSettingsIO_User& ASettings_User);
+    void EndRun();
+    void PlayCached(const WavBytes& ACache);
+
+    Platform FPlatform;
+    EngineHost& FHost;
+    HotKeyRegistered& FHotKeyRegistered;
+    HotKeySink& FHotKeyWindow;
+
+    std::vector<std::unique_ptr<TSender>> FSenders;
+    std::atomic<bool> FSending{false};
+    std::atomic<bool> FInStart{false};
+    bool FStartingThread = false;
+    bool FStoppingThread = false;
+    std::unique_ptr<TSenderThread> FSenderThread;
+    std::vector<std::atomic<int>> FSendingStatusArray;
+    THotKeyDataList FHotKeyData;
+    WavBytes FStartSoundCache;
+    WavBytes FStopSoundCache;
+    TSettingsIO_Quillane* FSettings_Quillane = nullptr;
+    TSettingsIO_User* FSettings_User = nullptr;
+    EngineRandom FRandom;
+};
+
+}  // namespace quill

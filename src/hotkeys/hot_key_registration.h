@@ -1,0 +1,62 @@
+#pragma once
+
+// Registering global hot keys with the system, shared by the main window (start/stop and the
+// status hot keys) and the dialogs. The table remembers which ids this program holds now,
+// whichever window holds them, so that nothing is registered twice or released when it was
+// never held. Used on the owner's thread only.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hotkeys/hot_key_data.h"
+#include "platform/platform.h"
+
+namespace quill {
+
+// Warnings of refused calls, for the caller to show one by one; a null report is silent.
+using HotKeyWarnings = std::vector<std::string>;
+
+// Results of ReregisterHotKeyItem.
+enum ReregisterResult : int {
+    rrRegistered = 0,       // the new combination holds
+    rrNowUnregistered = 1,  // the old one was released and the new one refused
+    rrOldStillHeld = 2,     // the old one could not be released; it is still in force
+};
+
+class HotKeyRegistered {
+public:
+    static constexpr int kIdCount = 256;
+    // Status hot keys use the ids 1 to this; 255 belongs to the trigger pixels dialog.
+    static constexpr int kLastStatusHotKeyId = 254;
+
+    HotKeyRegistered(HotKeys& ASystem, Input& AInput) : FSystem(ASystem), FInput(AInput) {}
+    HotKeyRegistered(const HotKeyRegistered&) = delete;
+    HotKeyRegistered& operator=(const HotKeyRegistered&) = delete;
+
+    bool IsRegistered(int AId) const { return ValidId(AId) && FRegistered[static_cast<std::size_t>(AId)]; }
+
+    // True when the id is held afterwards or there is nothing to register (no modifier, no key).
+    bool RegisterHotKeyItem(HotKeySink* AWindow, bool AShift, bool ACtrl, HotKeyWarnings* AReport, int AId,
+                            std::string_view AKey, bool AAlt);
+    bool UnregisterHotKeyItem(HotKeySink* AWindow, std::string_view AKey, int AId, HotKeyWarnings* AReport);
+    // Every item is tried under its position from 1; a refusal does not stop the others.
+    void RegisterHotKeyList(HotKeySink* AWindow, const THotKeyDataList& AList, HotKeyWarnings* AReport);
+    void UnregisterHotKeyList(HotKeySink* AWindow, const THotKeyDataList& AList, HotKeyWarnings* AReport);
+    ReregisterResult ReregisterHotKeyItem(HotKeySink* AWindow, bool AShift, bool ACtrl, bool AAlt,
+                                          std::string_view AKey, int AId, HotKeyWarnings& AReport);
+
+private:
+    static bool ValidId(int AId) { return AId >= 0 && AId < kIdCount; }
+    int VirtualKeyOf(std::string_view AKey);
+
+    HotKeys& FSystem;
+    Input& FInput;
+    std::array<bool, kIdCount> FRegistered{};
+};
+
+// The warning for a refused call: the key text and the system's reason.
+std::string HotKeyWarningText(std::string_view AKey, std::string_view AReason);
+
+}  // namespace quill
