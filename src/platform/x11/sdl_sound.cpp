@@ -108,11 +108,11 @@ void SdlSound::playWav(std::shared_ptr<const std::vector<std::uint8_t>> wav) {
     if (!device_) return;
     SDL_RWops* rw = SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()));
     if (!rw) return;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* pcm = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &pcm, &length)) return;  // not a WAV file SDL can read
-    queue({spec.format, spec.channels, spec.freq}, pcm, length);
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &pcm, &length)) return;  // not a WAV file SDL can read
+    queue({format.format, format.channels, format.freq}, pcm, length);
     SDL_FreeWAV(pcm);
 }
 

@@ -8,7 +8,7 @@
 namespace quill::x11 {
 
 std::string XdgSystemInfo::applicationDataFolder() {
-    // The base directory specification ignores relative paths.
+    // XDG says a relative XDG_CONFIG_HOME is to be ignored.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') return config;
     const char* home = std::getenv("HOME");
     if (!home || home[0] != '/') {
