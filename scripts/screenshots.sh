@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the main window idle and sending and of the compact view, taken by the program
-# itself under a private Xvfb while it sends to the practice target, with two figures of the run:
-# the time from launch to the first painted window and the memory in use at idle.
+# Screenshots of the main window idle and sending, of the compact view and of each dialog of the
+# main window, with their window frames, taken by the program itself under a private Xvfb with
+# openbox while it sends to the practice target, with two figures of the run: the time from
+# launch to the first painted window and the memory in use at idle.
 #   screenshots.sh [OUTPUT_DIR]        (default: build/screenshots)
 # The program, quillane-cli and quillane-target come from $QUILL_BUILD (default build/release).
 set -euo pipefail
@@ -18,22 +19,75 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One Group that presses Shift+F5 and Ctrl+Tab in the practice target every 300 ms.
-group='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7F8}'
+# A short square-wave chime for the "Play Sound" Action: 8-bit mono PCM at 8000 Hz.
+le() { # VALUE BYTES: the value little-endian
+  local i
+  for ((i = 0; i < $2; i++)); do printf "$(printf '\\x%02x' $((($1 >> (8 * i)) & 255)))"; done
+}
+wave="$work/chime.wav"
+{
+  samples=1600
+  printf 'RIFF'; le $((36 + samples)) 4; printf 'WAVEfmt '; le 16 4; le 1 2; le 1 2; le 8000 4; le 8000 4
+  le 1 2; le 8 2; printf 'data'; le $samples 4
+  for ((n = 0; n < samples / 16; n++)); do printf '\x60\x60\x60\x60\x60\x60\x60\x60\xa0\xa0\xa0\xa0\xa0\xa0\xa0\xa0'; done
+} >"$wave"
+
+# Groups of every Activate On kind, some Off, one starting with its status off and one untitled.
+# The first Group, the one the Actions grid shows, fires at once when sending starts; its Actions
+# hold modifiers and hold times, type a text, play the chime, click the practice target, and one
+# performs nothing, so the sending shot shows a Group's and an Action's validity.
+rotation='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7F8}'
+heal='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7F9}'
+walk='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FA}'
+idle='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FB}'
+scan='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FC}'
+spare='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FD}'
+# Trigger pixels: button 1 or button 2 of the practice target shows its ready colour.
+pixels='0\u00040\u00040\u000434\u000424\u00044210912\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
+pixels+='\u00030\u00041\u00040\u000490\u000424\u00044243520\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
 "$cli" create "$work/demo.quillane" <<JSON
 {
   "SendToName": "Quillane Practice Target",
-  "Profiles": [{"ID": "$group", "Description": "Demo", "ActivateOn": "aoInterval", "Frequency": 300}],
+  "Profiles": [
+    {"ID": "$rotation", "Description": "Rotation: buff, click and type", "ActivateOn": "aoInterval",
+     "Frequency": 1500},
+    {"ID": "$heal", "Description": "Heal when a button lights up", "ActivateOn": "aoPelColor",
+     "ColorExpression": "$pixels", "PelColor": 4210912, "PelXScreen": 34, "PelYScreen": 24},
+    {"ID": "$walk", "Description": "Keep walking", "ActivateOn": "aoAlways", "Active": false},
+    {"ID": "$idle", "Description": "Nothing fired: start over", "ActivateOn": "aoIdle", "Idle": 2500,
+     "StatusOffOn": 0},
+    {"ID": "$scan", "Description": "Follow the red marker", "ActivateOn": "aoAreaScan", "Interrupt": true,
+     "AreaScanData": "10.00000000;20.00000000;60.00000000;80.00000000;0;255;10;1;0;0;0;0;0;0;0"},
+    {"ID": "$spare", "ActivateOn": "aoInterval", "Frequency": 60000, "Active": false, "Instant": false}
+  ],
   "KeySends": [
-    {"ID": "$group", "Active": true, "Keys": "F5", "Shift": true, "SendMethod": 1},
-    {"ID": "$group", "Active": true, "Keys": "Tab", "Ctrl": true, "SendMethod": 1}
+    {"ID": "$rotation", "Keys": "F5", "Shift": true, "Ctrl": true, "SendMethod": 1, "Duration": 80,
+     "Comment": "Buff"},
+    {"ID": "$rotation", "Keys": "Left mouse button", "SendMethod": 1, "Duration": 50, "PreDelay": 100,
+     "XCoordClient": 50.0, "YCoordClient": 62.5, "XCoordScreen": 320, "YCoordScreen": 225,
+     "Comment": "Click the practice area"},
+    {"ID": "$rotation", "Keys": "hello", "SendMethod": 1, "Duration": 30, "Delay": 250, "Comment": "Typed text"},
+    {"ID": "$rotation", "Keys": "Play Sound", "PlaySound": "$wave", "Comment": "Chime"},
+    {"ID": "$rotation", "Keys": "Tab", "Alt": true, "SendMethod": 2, "Duration": 120, "Active": false,
+     "Comment": "Next target (Off)"},
+    {"ID": "$rotation", "Keys": "", "SendMethod": 1, "Comment": "Nothing to perform yet"},
+    {"ID": "$heal", "Keys": "1", "SendMethod": 1, "Duration": 50},
+    {"ID": "$walk", "Keys": "W", "SendMethod": 1, "Duration": 500},
+    {"ID": "$idle", "Keys": "Reset loop"},
+    {"ID": "$scan", "Keys": "Left mouse button", "SendMethod": 1},
+    {"ID": "$spare", "Keys": "Spacebar", "SendMethod": 1}
   ]
 }
 JSON
 
+# The window at its designed size, with a Groups box tall enough for all six Groups.
+"$cli" create "$work/demo.face" --settings <<JSON
+{"MainFormLeft": 16, "MainFormTop": 16, "MainFormWidth": 760, "MainFormHeight": 620, "ProfilesGroupHeight": 280}
+JSON
+
 export QUILL_SHOTS_WORK=$work QUILL_SHOTS_OUT=$out QUILL_SHOTS_PROGRAM=$(realpath "$program")
 export QUILL_SHOTS_TARGET=$(realpath "$target")
-bash scripts/with-xvfb.sh bash -c '
+bash scripts/with-xvfb.sh --openbox bash -c '
   set -euo pipefail
   "$QUILL_SHOTS_TARGET" >/dev/null 2>&1 &
   target_pid=$!
@@ -44,7 +98,8 @@ bash scripts/with-xvfb.sh bash -c '
   done
   launch=$(date +%s%N)
   XDG_CONFIG_HOME="$QUILL_SHOTS_WORK/config" QUILLANE_SHOTS="$QUILL_SHOTS_OUT" \
-    "$QUILL_SHOTS_PROGRAM" "-file=$QUILL_SHOTS_WORK/demo.quillane" >"$QUILL_SHOTS_WORK/figures.txt"
+    "$QUILL_SHOTS_PROGRAM" "-file=$QUILL_SHOTS_WORK/demo.quillane" \
+    "-face=$QUILL_SHOTS_WORK/demo.face" >"$QUILL_SHOTS_WORK/figures.txt"
   painted=$(sed -n "s/^first-paint-realtime-ns //p" "$QUILL_SHOTS_WORK/figures.txt")
   echo "launch to first paint: $(( (painted - launch) / 1000000 )) ms"
   echo "memory at idle (resident):$(sed -n "s/^idle-rss //p" "$QUILL_SHOTS_WORK/figures.txt")"

@@ -20,6 +20,7 @@ QString AboutVersionText() {
 
 TAboutBox::TAboutBox(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow) : QDialog(AMainWindow) {
     setObjectName(QStringLiteral("AboutBox"));
+    SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" About Quillane"));
 
     EnsureGuiResources();

@@ -67,4 +67,10 @@ void CentreOnWindow(QWidget* ADialog, const QWidget* AMain) {
     ADialog->move(placed.left, placed.top);
 }
 
+void SetFixedDialogBorder(QWidget* ADialog) {
+    const Qt::WindowFlags kept = ADialog->windowFlags() & Qt::WindowStaysOnTopHint;
+    ADialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | kept);
+}
+
 }  // namespace quill::gui

@@ -33,6 +33,10 @@ DialogPlace CurrentDialogPlace(const QWidget* ADialog, const QWidget* AMain);
 // on the work area.
 void CentreOnWindow(QWidget* ADialog, const QWidget* AMain);
 
+// A fixed-size dialog's border: a title and a close button, no minimise or maximise button
+// (window managers offer those to any dialog that does not say otherwise).
+void SetFixedDialogBorder(QWidget* ADialog);
+
 // The work area of the screen the widget is on (the primary screen's for none).
 QRect WorkAreaOf(const QWidget* AWidget);
 

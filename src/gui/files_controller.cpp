@@ -16,6 +16,7 @@
 #include "config/recent_files.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
+#include "gui/groups_panel.h"
 #include "gui/main_window_ui.h"
 #include "gui/prompter.h"
 
@@ -24,7 +25,9 @@ namespace {
 
 constexpr int kCaptionReserve = 196;
 
-QString fromStd(const std::string& AText) { return QString::fromStdString(AText); }
+QString fromStd(const std::string& AText) {
+    return QString::fromStdString(AText);
+}
 
 std::string fileNamePart(const std::string& APath) {
     const std::size_t slash = APath.find_last_of('/');
@@ -60,8 +63,8 @@ std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string
 }
 
 FilesController::FilesController(MainWindowUi& AUi, QMainWindow* AWindow, TSettingsIO_Quillane& ASettings,
-                                 TSettingsIO_User& AConfiguration, Prompter& APrompter, std::string ADataFolder,
-                                 std::string AProgramName, FilesHooks AHooks)
+                                 TSettingsIO_User& AConfiguration, Prompter& APrompter,
+                                 std::string ADataFolder, std::string AProgramName, FilesHooks AHooks)
     : QObject(AWindow),
       FUi(AUi),
       FWindow(AWindow),
@@ -75,10 +78,13 @@ FilesController::FilesController(MainWindowUi& AUi, QMainWindow* AWindow, TSetti
     connect(FUi.OpenItem, &QAction::triggered, this, &FilesController::OpenClicked);
     connect(FUi.SaveItem, &QAction::triggered, this, &FilesController::SaveClicked);
     connect(FUi.SaveAsItem, &QAction::triggered, this, &FilesController::SaveAsClicked);
-    FSettings.SetRecentFilesListener([this](const std::vector<std::string>& AEntries) { RebuildRecentFiles(AEntries); });
+    FSettings.SetRecentFilesListener(
+        [this](const std::vector<std::string>& AEntries) { RebuildRecentFiles(AEntries); });
 }
 
-FilesController::~FilesController() { FSettings.SetRecentFilesListener(nullptr); }
+FilesController::~FilesController() {
+    FSettings.SetRecentFilesListener(nullptr);
+}
 
 std::string FilesController::CurrentFileName() const {
     return FNew ? FDataFolder + "/Untitled.quillane" : FSettings.SettingsFileName();
@@ -86,16 +92,19 @@ std::string FilesController::CurrentFileName() const {
 
 bool FilesController::QuerySaveChanges() {
     if (!FConfiguration.Modified()) return true;
-    const MessageButton answer = FPrompter.messageDialog(
-        FWindow, fromStd(FormatMessage("Save changes to %s ?", {CurrentFileName()})), MessageKind::Confirmation,
-        static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No) |
-            static_cast<int>(MessageButton::Cancel));
+    const MessageButton answer =
+        FPrompter.messageDialog(FWindow, fromStd(FormatMessage("Save changes to %s ?", {CurrentFileName()})),
+                                MessageKind::Confirmation,
+                                static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No) |
+                                    static_cast<int>(MessageButton::Cancel));
     switch (answer) {
-        case MessageButton::No: return true;
+        case MessageButton::No:
+            return true;
         case MessageButton::Yes:
             SaveClicked();
             return !FConfiguration.Modified();
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -118,8 +127,8 @@ void FilesController::OpenClicked() {
 
 void FilesController::OpenConfiguration(const std::string& APath, bool AFallBackToNew) {
     if (!fileExists(APath)) {
-        FPrompter.messageDialog(FWindow, fromStd(FormatMessage("File not found.\r%s", {APath})), MessageKind::Warning,
-                                static_cast<int>(MessageButton::Ok));
+        FPrompter.messageDialog(FWindow, fromStd(FormatMessage("File not found.\r%s", {APath})),
+                                MessageKind::Warning, static_cast<int>(MessageButton::Ok));
         if (AFallBackToNew) NewConfiguration();
         return;
     }
@@ -128,7 +137,8 @@ void FilesController::OpenConfiguration(const std::string& APath, bool AFallBack
     ConfigurationFile file(FConfiguration);
     const std::string failure = file.LoadFromFile(APath, quill::build::kConfigPassphrase, "Cannot open %s");
     if (!failure.empty()) {
-        FPrompter.messageDialog(FWindow, fromStd(failure), MessageKind::Error, static_cast<int>(MessageButton::Ok));
+        FPrompter.messageDialog(FWindow, fromStd(failure), MessageKind::Error,
+                                static_cast<int>(MessageButton::Ok));
     }
     if (file.LoadedFromFile()) {
         FSettings.SetSettingsFileName(APath);
@@ -162,7 +172,8 @@ bool FilesController::SaveConfiguration(const std::string& APath) {
     std::string failure;
     if (!file.SavedToFile(APath, quill::build::kConfigPassphrase, &failure)) {
         if (!failure.empty()) {
-            FPrompter.messageDialog(FWindow, fromStd(failure), MessageKind::Error, static_cast<int>(MessageButton::Ok));
+            FPrompter.messageDialog(FWindow, fromStd(failure), MessageKind::Error,
+                                    static_cast<int>(MessageButton::Ok));
         }
         return false;
     }
@@ -185,9 +196,8 @@ void FilesController::ResetConfigurationView(bool AActive) {
 void FilesController::EnableConfigurationControls(bool AEnabled) {
     FUi.SaveItem->setEnabled(AEnabled);
     FUi.SaveAsItem->setEnabled(AEnabled);
-    // The Groups and Actions boxes hold the grids with their add, delete and duplicate buttons.
-    FUi.GroupsGroup->setEnabled(AEnabled);
-    FUi.SendsGroup->setEnabled(AEnabled);
+    // The grids with their add, delete and duplicate buttons (the Groups box passes it on).
+    FUi.GroupsGroup->SetConfigurationEnabled(AEnabled);
 }
 
 void FilesController::UpdateCaption(bool AActive) {

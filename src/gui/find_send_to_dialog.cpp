@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/send_to_picking.h"
+#include "gui/dialog_placement.h"
 #include "gui/stay_on_top.h"
 
 namespace quill::gui {
@@ -23,6 +24,7 @@ TFindSendToDialog::TFindSendToDialog(Windows& AWindows, Input& AInput, WindowId 
       FSetSendTo(std::move(ASetSendTo)),
       FTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("FindSendToDialog"));
+    SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Find Send To"));
     // Topmost whenever it is shown.
     SetStayOnTop(this, true);

@@ -1,5 +1,6 @@
 #include "gui/grid_cell_painter.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QModelIndex>
 #include <QPainter>
@@ -23,6 +24,8 @@ QFont symbolFont(int APointSize, bool ABold) {
     font.setBold(ABold);
     return font;
 }
+
+constexpr qreal kSmallestTitlePoints = 6;
 
 void drawText(QPainter& APainter, const QRect& AArea, const QString& AText, Qt::Alignment AAlignment) {
     APainter.drawText(AArea, static_cast<int>(AAlignment | Qt::AlignVCenter | Qt::TextSingleLine), AText);
@@ -115,9 +118,17 @@ void PaintTitleCell(QPainter& APainter, const QRect& ASection, const QString& AT
                     Qt::Alignment AAlignment) {
     APainter.save();
     fillCell(APainter, ASection, kGridCellColour);
-    APainter.setFont(GridFont());
+    const QRect area = CellArea(ASection).adjusted(kTextMargin, 0, -kTextMargin, 0);
+    // Where Tahoma is missing the stand-in font is wider: a title narrows its font to fit its
+    // column rather than lose its first letters.
+    QFont font = GridFont();
+    while (font.pointSizeF() > kSmallestTitlePoints &&
+           QFontMetrics(font).horizontalAdvance(ATitle) > area.width()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    APainter.setFont(font);
     APainter.setPen(kGridTextColour);
-    drawText(APainter, CellArea(ASection).adjusted(kTextMargin, 0, -kTextMargin, 0), ATitle, AAlignment);
+    drawText(APainter, area, ATitle, AAlignment);
     APainter.restore();
 }
 

@@ -14,16 +14,23 @@
 #include <QStyleFactory>
 #include <QToolButton>
 
+#include "config/message_format.h"
 #include "config/passphrases.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "engine/send_to_lookup.h"
 #include "engine/senders.h"
 #include "engine/status_hot_key_dispatcher.h"
+#include "gui/actions_panel.h"
 #include "gui/compact_view.h"
 #include "gui/control_hints.h"
 #include "gui/files_controller.h"
 #include "gui/find_send_to_dialog.h"
+#include "gui/grid_deps.h"
+#include "gui/grid_engine_state.h"
+#include "gui/grid_panels_layout.h"
+#include "gui/group_commands.h"
+#include "gui/groups_panel.h"
 #include "gui/hot_key_bridge.h"
 #include "gui/menu_commands.h"
 #include "gui/prompter.h"
@@ -46,8 +53,9 @@ void showError(Prompter& APrompter, QWidget* AParent, const std::string& AText) 
 }  // namespace
 
 MainWindow::MainWindow(MainWindowDeps ADeps)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       FPlatform(ADeps.platform),
       FSettings_Quillane(ADeps.settings),
       FSenders(ADeps.engine),
@@ -74,20 +82,22 @@ bool MainWindow::FormCreate() {
         showError(FPrompter, nullptr, FDataFolder.errorText());
         return false;
     }
-    FSettingsFile = ApplicationSettingsFileName(FDataFolder.path(), WithLongSwitchesShortened(FOptions.params));
-    const std::string failure = FSettings_Quillane.LoadFromFile(FSettingsFile, quill::build::kSettingsPassphrase,
-                                                                kSettingsFileInvalidText);
+    FSettingsFile =
+        ApplicationSettingsFileName(FDataFolder.path(), WithLongSwitchesShortened(FOptions.params));
+    const std::string failure = FSettings_Quillane.LoadFromFile(
+        FSettingsFile, quill::build::kSettingsPassphrase, kSettingsFileInvalidText);
     if (!failure.empty()) showError(FPrompter, this, failure);
     const QString skin = QString::fromStdString(FSettings_Quillane.SkinName());
-    if (!skin.isEmpty() && QStyleFactory::keys().contains(skin, Qt::CaseInsensitive)) QApplication::setStyle(skin);
+    if (!skin.isEmpty() && QStyleFactory::keys().contains(skin, Qt::CaseInsensitive))
+        QApplication::setStyle(skin);
 
     FSettings_User = std::make_unique<TSettingsIO_User>();
     FSettings_User->SetStopSendingHook([this] {
         if (FStartStop && FSenders.Sending()) FStartStop->StopSending(false);
     });
     FSettings_User->SetSendToProbe([this] {
-        return FindSendToWindow(FPlatform.windows, FEngineHost.sendToText(), FEngineHost.sendToInstance(), false) !=
-               kNoWindow;
+        return FindSendToWindow(FPlatform.windows, FEngineHost.sendToText(), FEngineHost.sendToInstance(),
+                                false) != kNoWindow;
     });
     CreateControllers();
 
@@ -101,26 +111,26 @@ bool MainWindow::FormCreate() {
 
 void MainWindow::CreateControllers() {
     FHints = new HintSwitch(this, FSettings_Quillane.ShowQuillHints());
-    FStartStop = new StartStopController(FUi, *FCompactView, FPlatform, FSenders, FSettings_Quillane,
-                                         *FSettings_User, FEngineHost, FPrompter, this,
-                                         StartStopHooks{[this] { EndInPlaceEdit(); }, [] {
-                                                            // The grids repaint here once they exist.
-                                                        }});
-    FFiles = new FilesController(FUi, this, FSettings_Quillane, *FSettings_User, FPrompter, FDataFolder.path(),
-                                 FOptions.programName,
+    CreateGrids();
+    FStartStop = new StartStopController(
+        FUi, *FCompactView, FPlatform, FSenders, FSettings_Quillane, *FSettings_User, FEngineHost, FPrompter,
+        this, StartStopHooks{[this] { EndInPlaceEdit(); }, [this] { FUi.GroupsGroup->RepaintGrids(); }});
+    connect(FUi.GroupsGroup, &GroupsPanel::activeGroupsChanged, this,
+            [this] { FStartStop->RefreshActiveButton(false); });
+    FFiles = new FilesController(FUi, this, FSettings_Quillane, *FSettings_User, FPrompter,
+                                 FDataFolder.path(), FOptions.programName,
                                  FilesHooks{[this] { StopSending(false); }, [this] { EndInPlaceEdit(); },
                                             [this] { ShowConfiguration(); }, [this] { AddFirstGroup(); },
-                                            [] {
-                                                // The Actions grid's key lists are filled here once it exists.
-                                            },
+                                            [this] { FUi.SendsGroup->FillKeyLists(); },
                                             [this] { FStartStop->RefreshActiveButton(true); }});
-    FHotKeyPanel = new StartStopHotKeyPanel(FUi, FSettings_Quillane, FHotKeyRegistered, FHotKeys, FPrompter, this);
-    FMenu = new MenuCommands(FUi, this, FSettings_Quillane, *FSettings_User, FSenders, FPrompter, *FHints, *this,
-                             MenuHooks{[this] { EndInPlaceEdit(); }, [this] { ApplyNotificationPanel(); }});
+    FHotKeyPanel =
+        new StartStopHotKeyPanel(FUi, FSettings_Quillane, FHotKeyRegistered, FHotKeys, FPrompter, this);
+    FMenu =
+        new MenuCommands(FUi, this, FSettings_Quillane, *FSettings_User, FSenders, FPrompter, *FHints, *this,
+                         MenuHooks{[this] { EndInPlaceEdit(); }, [this] { ApplyNotificationPanel(); }});
     FDispatcher = std::make_unique<StatusHotKeyDispatcher>(
-        FSenders, StatusHotKeyHooks{[] { QCoreApplication::processEvents(); }, [](int) {
-                                        // The Groups grid repaints the Group's Status cell here once it exists.
-                                    }});
+        FSenders, StatusHotKeyHooks{[] { QCoreApplication::processEvents(); },
+                                    [this](int AIndex) { FUi.GroupsGroup->RefreshStatusCell(AIndex); }});
 
     FEngineHost.bind(this);
     connect(&FHotKeys, &HotKeyBridge::pressed, this, &MainWindow::HotKeyPressed);
@@ -136,13 +146,27 @@ void MainWindow::CreateControllers() {
                                  });
         dialog.exec();
     });
-    connect(FUi.Splitter, &QSplitter::splitterMoved, this, [this] {
-        EndInPlaceEdit();
-        FSettings_Quillane.SetProfilesGroupHeight(FUi.GroupsGroup->height());
-    });
     // The button wizard opens from WizardButton once it exists.
     FUi.WizardButton->setEnabled(false);
     FCompactView->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void MainWindow::CreateGrids() {
+    FGridState = std::make_unique<SendersGridState>(FSenders, *FSettings_User);
+    // The trigger pixel, area scan and status hot key editors are not part of this build yet:
+    // without openers their buttons stay disabled and say so.
+    FGridDeps = std::make_unique<GridDeps>(GridDeps{
+        *FSettings_User, FSettings_Quillane, *FGridState, FPrompter, FPlatform,
+        [this] { StopSending(false); }, [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
+    FUi.GroupsGroup = new GroupsPanel(*FGridDeps);
+    FUi.SendsGroup = new ActionsPanel(*FGridDeps, *FUi.GroupsGroup);
+    FUi.Splitter->addWidget(FUi.GroupsGroup);
+    FUi.Splitter->addWidget(FUi.SendsGroup);
+    // A height change goes to the Actions box, which fills what the Groups box leaves.
+    FUi.Splitter->setStretchFactor(0, 0);
+    FUi.Splitter->setStretchFactor(1, 1);
+    FGridLayout =
+        new GridPanelsLayout(*FUi.Splitter, *FUi.GroupsGroup, *FUi.SendsGroup, FSettings_Quillane, this);
 }
 
 void MainWindow::LoadControlHints() {
@@ -170,6 +194,12 @@ void MainWindow::InitialiseWindow() {
 
 MainWindow::~MainWindow() {
     if (FStartStop && (FSenders.Sending() || FSenders.HasWorker())) FStartStop->StopSending(false);
+    // The grids go while the configuration they show still exists.
+    delete FGridLayout;
+    delete FUi.SendsGroup;
+    delete FUi.GroupsGroup;
+    FUi.SendsGroup = nullptr;
+    FUi.GroupsGroup = nullptr;
     FEngineHost.bind(nullptr);
     disconnect(&FHotKeys, nullptr, this, nullptr);
     if (FHotKeyPanel) FHotKeyPanel->UnregisterStartStop();
@@ -185,9 +215,12 @@ MainWindow::~MainWindow() {
 void MainWindow::showEvent(QShowEvent* AEvent) {
     QMainWindow::showEvent(AEvent);
     if (!FQuillJustExec || !FInitialised) return;
+    // The splitter has its height only now.
     ApplyGroupsHeight();
+    if (FSettings_Quillane.LoadedFromFile()) FGridLayout->ApplySettings();
     // The update check has no server to ask, so at start-up it never has news to report.
-    QMetaObject::invokeMethod(this, [this] { FHotKeyPanel->RegisterStartStop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FHotKeyPanel->RegisterStartStop(); }, Qt::QueuedConnection);
     FQuillJustExec = false;
 }
 
@@ -211,7 +244,8 @@ bool MainWindow::SaveApplicationSettings() {
     FSettings_Quillane.SetMainFormTop(y());
     FSettings_Quillane.SetMainFormWidth(width());
     std::string failure;
-    if (FSettings_Quillane.SavedToFile(FSettingsFile, quill::build::kSettingsPassphrase, &failure)) return true;
+    if (FSettings_Quillane.SavedToFile(FSettingsFile, quill::build::kSettingsPassphrase, &failure))
+        return true;
     if (!failure.empty()) showError(FPrompter, this, failure);
     return false;
 }
@@ -219,7 +253,8 @@ bool MainWindow::SaveApplicationSettings() {
 void MainWindow::resizeEvent(QResizeEvent* AEvent) {
     QMainWindow::resizeEvent(AEvent);
     if (!FInitialised) return;
-    if (!FCreating && !FQuillJustExec && AEvent->oldSize().height() != AEvent->size().height() && !isMinimized()) {
+    if (!FCreating && !FQuillJustExec && AEvent->oldSize().height() != AEvent->size().height() &&
+        !isMinimized()) {
         EndInPlaceEdit();
         FSettings_Quillane.SetProfilesGroupHeight(std::max(FUi.GroupsGroup->height(), kSplitterMinSize));
     }
@@ -232,13 +267,18 @@ void MainWindow::ApplyGroupsHeight() {
     const QList<int> sizes = FUi.Splitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     const int stored = FSettings_Quillane.ProfilesGroupHeight();
-    const int groups = std::clamp(stored != 0 ? stored : kDefaultGroupsHeight, 0, std::max(0, total - kMinActionsHeight));
+    const int groups =
+        std::clamp(stored != 0 ? stored : kDefaultGroupsHeight, 0, std::max(0, total - kMinActionsHeight));
     FUi.Splitter->setSizes({groups, total - groups});
 }
 
-void MainWindow::ApplyNotificationPanel() { FUi.StatusBar->setVisible(FSettings_Quillane.ShowNotificationPanel()); }
+void MainWindow::ApplyNotificationPanel() {
+    FUi.StatusBar->setVisible(FSettings_Quillane.ShowNotificationPanel());
+}
 
-void MainWindow::StopSending(bool APlaySound) { FStartStop->StopSending(APlaySound); }
+void MainWindow::StopSending(bool APlaySound) {
+    FStartStop->StopSending(APlaySound);
+}
 
 void MainWindow::HotKeyPressed(int AId) {
     EndInPlaceEdit();
@@ -254,21 +294,46 @@ void MainWindow::HotKeyPressed(int AId) {
     }
 }
 
-void MainWindow::ShowCompatibilityNote() { TXPModeDialog::Offer(FSettings_Quillane, this); }
+void MainWindow::ShowCompatibilityNote() {
+    TXPModeDialog::Offer(FSettings_Quillane, this);
+}
 
 void MainWindow::ShowConfiguration() {
     FStartStop->ShowSendTo();
-    // The "When Started" controls and the grids show the configuration here once they exist.
+    FUi.GroupsGroup->ShowConfiguration();
 }
 
 void MainWindow::AddFirstGroup() {
-    // Until the Groups grid exists: the model's part of its add button.
-    const int index = FSettings_User->AddProfile(-1);
-    FSettings_User->AddKeySend(FSettings_User->Profile(index).ID(), -1);
+    if (!FGridLayout->groupsOpen()) FGridLayout->GroupsVisibleClick();
+    FUi.GroupsGroup->commands().Add(GroupAddOrigin::Button);
+    FUi.GroupsGroup->EditFirstGroupName();
 }
 
 void MainWindow::EndInPlaceEdit() {
-    // The grids end their in-place editing here once they exist.
+    if (FUi.GroupsGroup) FUi.GroupsGroup->EndInPlaceEdit();
+}
+
+WindowId MainWindow::RestoreSendToWindow() {
+    const std::string& name = FSettings_User->SendToName();
+    if (name.empty()) {
+        FPrompter.messageDialog(this, QStringLiteral("Send To not specified."), MessageKind::Warning,
+                                static_cast<int>(MessageButton::Ok));
+        FUi.SendToComboBox->setFocus();
+        return kNoWindow;
+    }
+    std::string notFound;
+    const WindowId window =
+        FindSendToWindow(FPlatform.windows, name, FSettings_User->SendToInstNo(), false, &notFound);
+    if (window == kNoWindow) {
+        FPrompter.messageDialog(this, QString::fromStdString(notFound), MessageKind::Warning,
+                                static_cast<int>(MessageButton::Ok));
+        return kNoWindow;
+    }
+    if (FPlatform.windows.isMinimised(window) && !FPlatform.windows.restore(window)) {
+        showError(FPrompter, this, FormatMessage("\"%s\" not responding.", {name}));
+        return kNoWindow;
+    }
+    return window;
 }
 
 void MainWindow::SwitchToCompactView() {
@@ -283,14 +348,20 @@ void MainWindow::ShowMain() {
     FUi.CompactView->setEnabled(true);
 }
 
-void MainWindow::engineStarted() { FStartStop->EngineStarted(); }
+void MainWindow::engineStarted() {
+    FStartStop->EngineStarted();
+}
 
-void MainWindow::actionSent(std::uint32_t code, int modifiers) { FStartStop->ActionSent(code, modifiers); }
+void MainWindow::actionSent(std::uint32_t code, int modifiers) {
+    FStartStop->ActionSent(code, modifiers);
+}
 
-void MainWindow::stopRequested(bool bringToFront) { FStartStop->StopRequested(bringToFront); }
+void MainWindow::stopRequested(bool bringToFront) {
+    FStartStop->StopRequested(bringToFront);
+}
 
-void MainWindow::hotKeyEditorEnabled(bool /*enabled*/) {
-    // The Groups box's status hot keys button follows the engine here once it exists.
+void MainWindow::hotKeyEditorEnabled(bool enabled) {
+    FUi.GroupsGroup->setHotKeyEditorEnabled(enabled);
 }
 
 void MainWindow::engineWarning(const std::string& text) {
@@ -298,10 +369,12 @@ void MainWindow::engineWarning(const std::string& text) {
                             static_cast<int>(MessageButton::Ok));
 }
 
-void MainWindow::importedSettings() { ShowConfiguration(); }
+void MainWindow::importedSettings() {
+    ShowConfiguration();
+}
 
 void MainWindow::importedGroups(int /*AFirstIndex*/, int /*ACount*/) {
-    // The grids show and select the new Groups here once they exist.
+    FUi.GroupsGroup->ShowAddedGroups();
     FStartStop->RefreshActiveButton(true);
 }
 

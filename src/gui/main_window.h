@@ -29,6 +29,9 @@ namespace quill::gui {
 
 class CompactViewForm;
 class FilesController;
+class GridPanelsLayout;
+struct GridDeps;
+class SendersGridState;
 class HintSwitch;
 class HotKeyBridge;
 class MenuCommands;
@@ -71,6 +74,7 @@ public:
     TSettingsIO_User& configuration() const { return *FSettings_User; }
     FilesController& files() const { return *FFiles; }
     StartStopController& startStop() const { return *FStartStop; }
+    GridPanelsLayout& gridPanels() const { return *FGridLayout; }
     const std::string& applicationSettingsFile() const { return FSettingsFile; }
     const std::string& dataFolder() const { return FDataFolder.path(); }
 
@@ -79,6 +83,9 @@ public:
     void HotKeyPressed(int AId);
     // The compatibility note, while its setting asks for it.
     void ShowCompatibilityNote();
+    // Before a dialog that works on the target's screen: the Send To window, restored when
+    // minimised, or kNoWindow once the user has been told why not.
+    WindowId RestoreSendToWindow();
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -97,6 +104,7 @@ private:
 
     bool FormCreate();
     void CreateControllers();
+    void CreateGrids();
     void LoadControlHints();
     void InitialiseWindow();
     bool SaveApplicationSettings();
@@ -123,6 +131,9 @@ private:
     std::string FSettingsFile;
     std::unique_ptr<TSettingsIO_User> FSettings_User;
     std::unique_ptr<StatusHotKeyDispatcher> FDispatcher;
+    std::unique_ptr<SendersGridState> FGridState;
+    std::unique_ptr<GridDeps> FGridDeps;
+    GridPanelsLayout* FGridLayout = nullptr;
     HintSwitch* FHints = nullptr;
     FilesController* FFiles = nullptr;
     StartStopController* FStartStop = nullptr;

@@ -17,8 +17,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "common/key_names.h"
 #include "gui/send_to_combo.h"
@@ -99,7 +99,8 @@ void MainWindowUi::setupUi(QMainWindow* AWindow, Windows& AWindows) {
     row->addWidget(ActiveButton);
 
     SendToPanel = captionedPanel(QStringLiteral("Send To"), "SendToPanel");
-    SendToComboBox = named(new SendToCombo(AWindows, [AWindow] { return AWindow->windowTitle(); }), "SendToCombo");
+    SendToComboBox =
+        named(new SendToCombo(AWindows, [AWindow] { return AWindow->windowTitle(); }), "SendToCombo");
     SendToPanel->layout()->addWidget(SendToComboBox);
     row->addWidget(SendToPanel);
 
@@ -143,19 +144,10 @@ void MainWindowUi::setupUi(QMainWindow* AWindow, Windows& AWindows) {
     row->addWidget(StartStopPanel, 1);
     column->addWidget(TopPanel);
 
-    // The Groups and Actions areas; their grids and buttons live in them.
-    GroupsGroup = named(new QGroupBox(QStringLiteral("&Groups")), "GroupsGroup");
-    SendsGroup = named(new QGroupBox(QStringLiteral("&Actions")), "SendsGroup");
-    SendsGroup->setMinimumHeight(kMinActionsHeight);
     Splitter = named(new QSplitter(Qt::Vertical), "Splitter");
     Splitter->setHandleWidth(kSplitterHeight);
     Splitter->setChildrenCollapsible(false);
     Splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background: black; }"));
-    Splitter->addWidget(GroupsGroup);
-    Splitter->addWidget(SendsGroup);
-    // A height change goes to the Actions box, which fills what the Groups box leaves.
-    Splitter->setStretchFactor(0, 0);
-    Splitter->setStretchFactor(1, 1);
     column->addWidget(Splitter, 1);
 
     StatusBar = named(new QFrame, "StatusBar");

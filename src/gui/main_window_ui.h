@@ -25,6 +25,8 @@ class Windows;
 
 namespace quill::gui {
 
+class ActionsPanel;
+class GroupsPanel;
 class SendToCombo;
 
 struct MainWindowUi {
@@ -42,9 +44,11 @@ struct MainWindowUi {
     QCheckBox* StartStopAlt = nullptr;
     QComboBox* StartStopCombo = nullptr;
 
+    // The Groups box above the Actions box; the main window puts them in once the
+    // configuration they show exists.
     QSplitter* Splitter = nullptr;
-    QGroupBox* GroupsGroup = nullptr;
-    QGroupBox* SendsGroup = nullptr;
+    GroupsPanel* GroupsGroup = nullptr;
+    ActionsPanel* SendsGroup = nullptr;
 
     QFrame* StatusBar = nullptr;
     QLabel* SentLabel = nullptr;

@@ -15,6 +15,7 @@
 #include "config/settings_io_quillane.h"
 #include "engine/send_to_lookup.h"
 #include "gui/control_hints.h"
+#include "gui/dialog_placement.h"
 #include "gui/prompter.h"
 #include "gui/stay_on_top.h"
 #include "gui/typed_char_filter.h"
@@ -46,6 +47,7 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* AOwner, const MouseCoordsTarget&
       FPrompter(APrompter),
       FStayOnTop(ASettings.StayOnTopMouseCoords()) {
     setObjectName(QStringLiteral("MouseCoordsDialog"));
+    SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Mouse Position "));
 
     auto* info = new QLabel(QStringLiteral(

@@ -41,6 +41,7 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& ASettings, Pr
                                        QWidget* AMainWindow)
     : QDialog(AMainWindow), FPrompter(APrompter) {
     setObjectName(QStringLiteral("PreferencesDialog"));
+    SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Preferences"));
 
     UpdateCheckBox = named(new QCheckBox(QStringLiteral(" Check For Updates On Startup ")), "UpdateCheckBox");

@@ -6,18 +6,40 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
+#include "config/settings_user.h"
+#include "engine/send_to_lookup.h"
+#include "gui/about_box.h"
+// The Actions box is a plain QGroupBox in builds without the grids.
+#include "gui/actions_panel.h"
 #include "gui/compact_view.h"
+#include "gui/export_dialog.h"
+#include "gui/files_controller.h"
+#include "gui/find_send_to_dialog.h"
+#include "gui/import_dialog.h"
+#include "gui/manual_dialog.h"
+#include "gui/mouse_coords_dialog.h"
+#include "gui/preferences_dialog.h"
+#include "gui/prompter.h"
 #include "gui/quillane_shell.h"
+#include "gui/xp_mode_dialog.h"
 
 namespace quill::gui {
 namespace {
@@ -35,6 +57,34 @@ std::string residentKilobytes() {
         if (line.rfind("VmRSS:", 0) == 0) return line.substr(6);
     }
     return "?";
+}
+
+// A dialog the main window runs with exec(): the modal widget on top, when it is of that class.
+template <typename T>
+QWidget* modalOf() {
+    return qobject_cast<T*>(QApplication::activeModalWidget());
+}
+
+bool isUp(QWidget* AWindow) {
+    return AWindow && AWindow->isVisible() && AWindow->windowHandle() && AWindow->windowHandle()->isExposed();
+}
+
+void rejectOrClose(QWidget* AWindow) {
+    if (auto* dialog = qobject_cast<QDialog*>(AWindow)) {
+        dialog->reject();
+    } else {
+        AWindow->close();
+    }
+}
+
+// The point the first mouse-button Action of the configuration clicks, as its Action holds it.
+std::pair<QString, QString> firstMousePoint(const TSettingsIO_User& AConfiguration) {
+    for (const auto& action : AConfiguration.KeySends()) {
+        if (action->Keys().ends_with("mouse button")) {
+            return {QString::number(action->XCoordScreen()), QString::number(action->YCoordScreen())};
+        }
+    }
+    return {QStringLiteral("-1"), QStringLiteral("-1")};
 }
 
 }  // namespace
@@ -68,7 +118,8 @@ void ScreenshotMode::when(std::function<bool()> ACondition, std::function<void()
         AThen();
         return;
     }
-    QTimer::singleShot(100, this, [this, ACondition, AThen, AChecks] { when(ACondition, AThen, AChecks - 1); });
+    QTimer::singleShot(100, this,
+                       [this, ACondition, AThen, AChecks] { when(ACondition, AThen, AChecks - 1); });
 }
 
 void ScreenshotMode::run() {
@@ -81,16 +132,126 @@ void ScreenshotMode::run() {
          [this] {
              save(&FShell.window(), QStringLiteral("main-sending.png"));
              FShell.window().ui().CompactView->click();
-             when([this] { return !FShell.window().compactView().sentLabel()->text().isEmpty(); }, [this] {
-                 QTimer::singleShot(500, this, [this] {
-                     CompactViewForm& compact = FShell.window().compactView();
-                     save(&compact, QStringLiteral("compact-view.png"));
-                     compact.activeButton()->click();
-                     compact.close();
-                     QTimer::singleShot(300, this, [this] { FShell.window().close(); });
-                 });
+             when([this] { return !FShell.window().compactView().sentLabel()->text().isEmpty(); },
+                  [this] {
+                      QTimer::singleShot(500, this, [this] {
+                          CompactViewForm& compact = FShell.window().compactView();
+                          save(&compact, QStringLiteral("compact-view.png"));
+                          compact.activeButton()->click();
+                          compact.close();
+                          when([this] { return !FShell.engine().Sending() && FShell.window().isVisible(); },
+                               [this] {
+                                   queueDialogs();
+                                   QTimer::singleShot(500, this, &ScreenshotMode::shootNextDialog);
+                               });
+                      });
+                  });
+         });
+}
+
+void ScreenshotMode::queueDialogs() {
+    MainWindow* main = &FShell.window();
+    const MainWindowUi* ui = &main->ui();
+    const auto reject = [](QWidget* ADialog) { rejectOrClose(ADialog); };
+    // The aid's own dialogs are shown without a loop of their own and freed after the shot.
+    const auto findOwn = [this]() -> QWidget* { return FOwnDialog.data(); };
+    const auto closeOwn = [](QWidget* ADialog) {
+        rejectOrClose(ADialog);
+        ADialog->deleteLater();
+    };
+
+    FDialogs.push_back({QStringLiteral("find-send-to.png"), [ui] { ui->SendToFind->click(); },
+                        modalOf<TFindSendToDialog>, nullptr, reject});
+    FDialogs.push_back({QStringLiteral("preferences.png"), [ui] { ui->PreferencesItem->trigger(); },
+                        modalOf<TPreferencesDialog>, nullptr, reject});
+    // Nothing offers the note in this build: the aid makes it as the offer would.
+    FDialogs.push_back({QStringLiteral("compatibility-note.png"),
+                        [this, main] {
+                            FOwnDialog = new TXPModeDialog(FShell.settings(), main);
+                            FOwnDialog->show();
+                        },
+                        findOwn, nullptr, closeOwn});
+    // Opened as the Actions grid's mouse button opens it, over the Actions box.
+    FDialogs.push_back(
+        {QStringLiteral("mouse-position.png"),
+         [this, main, ui] {
+             const Platform& platform = FShell.engine().GetPlatform();
+             const TSettingsIO_User& config = main->configuration();
+             const WindowId target =
+                 FindSendToWindow(platform.windows, config.SendToName(), config.SendToInstNo(), false);
+             QWidget* actions = ui->SendsGroup;
+             const QPoint below =
+                 actions ? actions->mapTo(main, QPoint(actions->width() / 2, actions->height() / 3))
+                         : QPoint(main->width() / 2, main->height() / 2);
+             auto* dialog = new TMouseCoordsDialog(
+                 main, MouseCoordsTarget{target, config.SendToName(), config.SendToInstNo()},
+                 QRect(below, QSize(20, 20)), FShell.settings(), platform.windows, platform.input, FPrompter);
+             const auto [x, y] = firstMousePoint(config);
+             dialog->setCoordinates(x, y);
+             FOwnDialog = dialog;
+             dialog->show();
+         },
+         findOwn, nullptr, closeOwn});
+    FDialogs.push_back(
+        {QStringLiteral("export.png"), [ui] { ui->ExportItem->trigger(); }, modalOf<TExportDialog>,
+         [this](QWidget* ADialog) { FExportText = static_cast<TExportDialog*>(ADialog)->exportText(); },
+         reject});
+    // The import text is the export text, copied and pasted as a user would.
+    FDialogs.push_back({QStringLiteral("import.png"), [ui] { ui->ImportItem->trigger(); },
+                        modalOf<TImportDialog>,
+                        [this](QWidget* ADialog) {
+                            QGuiApplication::clipboard()->setText(QString::fromStdString(FExportText));
+                            static_cast<TImportDialog*>(ADialog)->pasteFromClipboard();
+                        },
+                        reject});
+    FDialogs.push_back({QStringLiteral("about.png"), [ui] { ui->AboutItem->trigger(); }, modalOf<TAboutBox>,
+                        nullptr, reject});
+    FDialogs.push_back({QStringLiteral("updates.png"), [ui] { ui->UpdatesItem->trigger(); },
+                        modalOf<QMessageBox>, nullptr, reject});
+    FDialogs.push_back({QStringLiteral("help-topics.png"), [ui] { ui->HelpTopicsItem->trigger(); },
+                        [main]() -> QWidget* { return main->findChild<TManualDialog*>(); }, nullptr,
+                        [](QWidget* ADialog) { ADialog->close(); }});
+    // The question before unsaved changes are lost, answered Cancel; the file stays as it was.
+    FDialogs.push_back({QStringLiteral("save-changes.png"),
+                        [main] {
+                            TSettingsIO_User& config = main->configuration();
+                            const bool modified = config.Modified();
+                            config.SetModified(true);
+                            main->files().QuerySaveChanges();
+                            config.SetModified(modified);
+                        },
+                        modalOf<QMessageBox>, nullptr, reject});
+}
+
+void ScreenshotMode::shootNextDialog() {
+    if (FDialogs.empty()) {
+        QTimer::singleShot(300, this, [this] { FShell.window().close(); });
+        return;
+    }
+    const DialogShot shot = FDialogs.front();
+    FDialogs.pop_front();
+    when([find = shot.find] { return isUp(find()); },
+         [this, shot] {
+             QWidget* dialog = shot.find();
+             if (!isUp(dialog)) {
+                 // Something else came up (or nothing did): end it so the aid never hangs.
+                 std::fprintf(stderr, "screenshots: no dialog for %s\n", qPrintable(shot.name));
+                 if (QWidget* other = QApplication::activeModalWidget()) rejectOrClose(other);
+                 QTimer::singleShot(300, this, &ScreenshotMode::shootNextDialog);
+                 return;
+             }
+             if (shot.prepare) shot.prepare(dialog);
+             // The window manager's frame and the dialog's first paint settle first.
+             QTimer::singleShot(600, this, [this, shot, shown = QPointer<QWidget>(dialog)] {
+                 if (shown) {
+                     save(shown, shot.name);
+                     shot.close(shown);
+                 }
+                 QTimer::singleShot(300, this, &ScreenshotMode::shootNextDialog);
              });
          });
+    // Posted, so that a dialog run with exec() blocks inside the event loop, not here.
+    QTimer::singleShot(0, this, shot.open);
 }
 
 }  // namespace quill::gui

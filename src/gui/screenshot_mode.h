@@ -2,12 +2,20 @@
 
 // A development aid, on only when QUILLANE_SHOTS names a folder: reports when the main window
 // was first painted and the memory in use at idle, and saves screenshots of the main window
-// idle and sending and of the compact view, then closes the program.
+// idle and sending, of the compact view and of each dialog of the main window, then closes the
+// program.
 
+#include <deque>
 #include <functional>
+#include <string>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include "gui/prompter.h"
+
+class QWidget;
 
 namespace quill::gui {
 
@@ -22,14 +30,31 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
+    // One dialog to photograph: open starts it (and may block in its own event loop), find
+    // returns it once it is up, prepare fills it before the shot, close ends it.
+    struct DialogShot {
+        QString name;
+        std::function<void()> open;
+        std::function<QWidget*()> find;
+        std::function<void(QWidget*)> prepare;
+        std::function<void(QWidget*)> close;
+    };
+
     void run();
     void save(QWidget* AWindow, const QString& AName);
     // Runs AThen once ACondition holds, checking every 100 ms for at most AChecks times.
     void when(std::function<bool()> ACondition, std::function<void()> AThen, int AChecks = 50);
+    void queueDialogs();
+    void shootNextDialog();
 
     QuillaneShell& FShell;
     QString FFolder;
     bool FPainted = false;
+    std::deque<DialogShot> FDialogs;
+    // The dialogs the aid makes itself rather than through the main window's commands.
+    QPointer<QWidget> FOwnDialog;
+    DialogPrompter FPrompter;
+    std::string FExportText;
 };
 
 }  // namespace quill::gui

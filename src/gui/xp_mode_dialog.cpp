@@ -18,6 +18,7 @@ namespace quill::gui {
 TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow)
     : QDialog(AMainWindow) {
     setObjectName(QStringLiteral("XPModeDialog"));
+    SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" XP Compatibility Mode"));
 
     auto* note = new QLabel(QStringLiteral(

@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "config/recent_files.h"
 #include "config/settings_io_quillane.h"
 #include "engine/senders.h"
+#include "gui/actions_panel.h"
 #include "gui/files_controller.h"
+#include "gui/grid_view.h"
+#include "gui/groups_panel.h"
 #include "gui/send_to_combo.h"
 #include "shell_test_support.h"
 
@@ -24,7 +28,9 @@ using namespace quill::gui::test;
 
 namespace {
 
-bool exists(const std::string& APath) { return std::filesystem::exists(std::filesystem::path(APath)); }
+bool exists(const std::string& APath) {
+    return std::filesystem::exists(std::filesystem::path(APath));
+}
 
 QStringList recentItems(const MainWindow& AWindow) {
     QStringList items;
@@ -62,7 +68,7 @@ private slots:
         QCOMPARE(window.configuration().KeySends().size(), 1u);
         QVERIFY(!window.configuration().Modified());
         QVERIFY(window.ui().SaveItem->isEnabled());
-        QVERIFY(window.ui().GroupsGroup->isEnabled());
+        QVERIFY(window.ui().GroupsGroup->groupsGrid()->isEnabled());
         QVERIFY(window.ui().StatusBar->isVisible());
         QVERIFY(window.ui().ShowHintsItem->isChecked());
         QCOMPARE(window.files().CurrentFileName(), program.dataFolder() + "/Untitled.quillane");
@@ -92,8 +98,9 @@ private slots:
         QTest::newRow("--file=") << QStringList{QStringLiteral("--file=/nowhere/c.quillane")}
                                  << QStringLiteral("/nowhere/c.quillane");
         // The next parameter is taken unless it looks like a switch itself (so not "/...").
-        QTest::newRow("switch, then path") << QStringList{QStringLiteral("-file="), QStringLiteral("nowhere/d.quillane")}
-                                           << QStringLiteral("nowhere/d.quillane");
+        QTest::newRow("switch, then path")
+            << QStringList{QStringLiteral("-file="), QStringLiteral("nowhere/d.quillane")}
+            << QStringLiteral("nowhere/d.quillane");
     }
 
     void missingFileFromCommandLine() {
@@ -112,8 +119,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("quillane"));
         QVERIFY(!window.ui().SaveItem->isEnabled());
         QVERIFY(!window.ui().SaveAsItem->isEnabled());
-        QVERIFY(!window.ui().GroupsGroup->isEnabled());
-        QVERIFY(!window.ui().SendsGroup->isEnabled());
+        QVERIFY(!window.ui().GroupsGroup->groupsGrid()->isEnabled());
+        QVERIFY(!window.ui().GroupsGroup->GroupsAdd->isEnabled());
+        QVERIFY(!window.ui().SendsGroup->sendGrid()->isEnabled());
+        QVERIFY(!window.ui().SendsGroup->SendAdd->isEnabled());
         QVERIFY(!window.ui().ActiveButton->isEnabled());
     }
 
@@ -211,14 +220,16 @@ private slots:
         window.ui().SaveAsItem->trigger();
         program.prompter.files = {QString::fromStdString(b)};
         window.ui().SaveAsItem->trigger();
-        QCOMPARE(recentItems(window), (QStringList{QStringLiteral("1 - b.quillane"), QStringLiteral("2 - a.quillane")}));
+        QCOMPARE(recentItems(window),
+                 (QStringList{QStringLiteral("1 - b.quillane"), QStringLiteral("2 - a.quillane")}));
 
         // A again, through its recent-file item: to the front, not twice.
         QAction* itemA = window.ui().FileMenu->findChild<QAction*>(QStringLiteral("RecentFile1"));
         QVERIFY(itemA);
         itemA->trigger();
         QCOMPARE(window.windowTitle(), QStringLiteral("quillane -  a.quillane"));
-        QCOMPARE(recentItems(window), (QStringList{QStringLiteral("1 - a.quillane"), QStringLiteral("2 - b.quillane")}));
+        QCOMPARE(recentItems(window),
+                 (QStringList{QStringLiteral("1 - a.quillane"), QStringLiteral("2 - b.quillane")}));
         QCOMPARE(program.shell->settings().MRU(), a + '\x01' + b + '\x01');
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -253,7 +264,8 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(!program.shell->engine().Sending());
         QVERIFY(!program.shell->engine().HasWorker());
-        QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("Save changes to %1 ?").arg(QString::fromStdString(file))});
+        QCOMPARE(program.prompter.texts(),
+                 QStringList{QStringLiteral("Save changes to %1 ?").arg(QString::fromStdString(file))});
         QVERIFY(window.configuration().Modified());
         QVERIFY(!exists(program.dataFolder() + "/Quill.face"));
 
