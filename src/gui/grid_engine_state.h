@@ -4,6 +4,11 @@
 // of each Group, and whether a Group can send now. Read on the GUI thread; the status entries
 // may change under a paint, which the next repaint corrects.
 
+#include <memory>
+#include <optional>
+
+class QObject;
+
 namespace quill {
 class TSenders;
 class TSettingsIO_User;
@@ -20,18 +25,37 @@ public:
     virtual bool IsValidProfile(int AProfileIdx) const = 0;
 };
 
+// The configuration's IsValidProfile, a Send To window lookup, made once per pass of the GUI
+// thread's event loop: a paint asks it for every Active cell, and on X11 each lookup costs
+// round trips to the server for every top-level window. The index is not consulted.
+class ValidityPerPass {
+public:
+    explicit ValidityPerPass(const TSettingsIO_User& AConfiguration);
+    ~ValidityPerPass();
+    ValidityPerPass(const ValidityPerPass&) = delete;
+    ValidityPerPass& operator=(const ValidityPerPass&) = delete;
+
+    bool IsValidProfile(int AProfileIdx) const;
+
+private:
+    const TSettingsIO_User& FConfiguration;
+    // Receives the queued forgetting of the answer, and drops it when this object goes first.
+    std::unique_ptr<QObject> FContext;
+    mutable std::optional<bool> FAnswer;
+};
+
 // The engine and the configuration the main window owns.
 class SendersGridState final : public GridEngineState {
 public:
     SendersGridState(const TSenders& AEngine, const TSettingsIO_User& AConfiguration)
-        : FEngine(AEngine), FConfiguration(AConfiguration) {}
+        : FEngine(AEngine), FValidity(AConfiguration) {}
     bool Sending() const override;
     int SendingStatus(int AProfileIdx) const override;
     bool IsValidProfile(int AProfileIdx) const override;
 
 private:
     const TSenders& FEngine;
-    const TSettingsIO_User& FConfiguration;
+    ValidityPerPass FValidity;
 };
 
 }  // namespace quill::gui

@@ -1,9 +1,8 @@
-// The two models under Qt's model checker through a user's session, the column widths, and
-// the time the Groups grid takes over a large configuration (reported, never asserted).
+// The two models under Qt's model checker through a user's session, the column widths, the
+// Groups grid over a large configuration, and the Send To lookups behind the Active ticks.
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -130,33 +129,39 @@ private slots:
             h.configuration.AddKeySend(h.configuration.Profile(index).ID(), -1);
             h.configuration.AddKeySend(h.configuration.Profile(index).ID(), -1);
         }
-        QElapsedTimer clock;
-        clock.start();
         {
             GroupsModel model(h.configuration, h.engine, h.desktop);
             readAll(model);
         }
-        const qint64 buildAndRead = clock.nsecsElapsed();
-        clock.restart();
         h.groups->ShowConfiguration();
         Settle();
-        const qint64 show = clock.nsecsElapsed();
         GridView* grid = h.groups->groupsGrid();
-        const int repaints = 20;
-        clock.restart();
-        for (int i = 0; i < repaints; ++i) grid->viewport()->repaint();
-        const qint64 repaint = clock.nsecsElapsed() / repaints;
-        clock.restart();
+        grid->viewport()->repaint();
         grid->scrollToBottom();
         grid->viewport()->repaint();
-        const qint64 scrolled = clock.nsecsElapsed();
-        qInfo(
-            "500 Groups, 4 trigger pixels each: model built and every cell read %.1f ms; grid shown with the "
-            "first "
-            "Group selected %.1f ms; one repaint of the visible rows %.2f ms; scrolled to the end and "
-            "repainted %.2f ms",
-            buildAndRead / 1e6, show / 1e6, repaint / 1e6, scrolled / 1e6);
         QCOMPARE(h.groups->model().rowCount(), 500);
+    }
+
+    void theSendToWindowIsLookedUpOncePerPassOfTheEventLoop() {
+        TSettingsIO_User configuration;
+        int lookups = 0;
+        bool found = false;
+        configuration.SetSendToProbe([&] {
+            ++lookups;
+            return found;
+        });
+        auto validity = std::make_unique<ValidityPerPass>(configuration);
+        for (int row = 0; row < 20; ++row) QVERIFY(!validity->IsValidProfile(row));
+        QCOMPARE(lookups, 1);
+        // The window appears: the next pass shows it.
+        found = true;
+        Settle();
+        QVERIFY(validity->IsValidProfile(3));
+        QCOMPARE(lookups, 2);
+        // Gone with its forgetting still queued: the loop must not touch it.
+        validity.reset();
+        Settle();
+        configuration.SetSendToProbe(nullptr);
     }
 };
 

@@ -1,0 +1,84 @@
+#pragma once
+
+// The Groups and Actions boxes over a generated configuration, on whichever desktop the
+// benchmark runs against, with the engine shown idle or sending.
+
+#include <memory>
+
+#include <QImage>
+#include <QWidget>
+
+#include "config/settings_io_quillane.h"
+#include "config/settings_user.h"
+#include "gui/grid_deps.h"
+#include "gui/grid_engine_state.h"
+#include "gui/prompter.h"
+
+class QSplitter;
+
+namespace quill::gui {
+class ActionsPanel;
+class GroupsPanel;
+}  // namespace quill::gui
+
+namespace quill::gui::bench {
+
+// The practice target's title: the Send To window of every generated configuration.
+inline constexpr char kSendToTitle[] = "Quillane Practice Target";
+
+// Idle, or sending with every Group on. Whether a Group can send comes from the
+// configuration's Send To probe, asked as the main window's state asks it.
+class BenchEngineState final : public GridEngineState {
+public:
+    explicit BenchEngineState(const TSettingsIO_User& AConfiguration) : FValidity(AConfiguration) {}
+    bool Sending() const override { return sending; }
+    int SendingStatus(int /*AProfileIdx*/) const override { return 1; }
+    bool IsValidProfile(int AProfileIdx) const override { return FValidity.IsValidProfile(AProfileIdx); }
+
+    bool sending = false;
+
+private:
+    ValidityPerPass FValidity;
+};
+
+// Nothing in the measured steps asks; an answer keeps a stray question from blocking.
+class SilentPrompter final : public Prompter {
+public:
+    MessageButton messageDialog(QWidget*, const QString&, MessageKind, int, MessageButton) override {
+        return MessageButton::Ok;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+class GridsBenchWindow final : public QWidget {
+public:
+    // AGroups Groups, each with four trigger pixels and two active Actions; the first Group
+    // is selected. The Send To probe looks the practice target up on APlatform's windows.
+    GridsBenchWindow(int AGroups, const Platform& APlatform);
+    ~GridsBenchWindow() override;
+
+    void setSending(bool ASending);
+    // The visible rows of the Groups grid painted into an image, as a paint event paints them.
+    void renderGroupsGrid();
+    // How often the Send To window was looked up so far.
+    long probeCalls() const { return FProbeCalls; }
+
+    TSettingsIO_Quillane settings;
+    TSettingsIO_User configuration;
+    BenchEngineState engine{configuration};
+    SilentPrompter prompter;
+    QSplitter* splitter = nullptr;
+    GroupsPanel* groups = nullptr;
+    ActionsPanel* actions = nullptr;
+
+private:
+    std::unique_ptr<GridDeps> FDeps;
+    QImage FGroupsImage;
+    long FProbeCalls = 0;
+};
+
+// Handles what the grids posted (cell edits, deleted editors).
+void Settle();
+
+}  // namespace quill::gui::bench
