@@ -5,13 +5,13 @@
 
 #include <QDialog>
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <QtTest>
 
 #include "gui/prompter.h"
+#include "qt_warning_guard.h"
 
 namespace quill::gui::test {
 
@@ -41,45 +41,5 @@ public:
     QString fileToOpen;
 };
 
-// Install in initTestCase, check in cleanup.
-class WarningGuard {
-public:
-    static void install() {
-        unexpected().clear();
-        previous() = qInstallMessageHandler(&handler);
-    }
-    static void uninstall() { qInstallMessageHandler(previous()); }
-    // Fails the current test if a warning arrived since the last check.
-    static QStringList takeUnexpected() {
-        QStringList result = unexpected();
-        unexpected().clear();
-        return result;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        // The offscreen platform has no window manager to pass size hints or raising to.
-        static const QRegularExpression platformLimits(
-            QStringLiteral("^This plugin does not support (propagateSizeHints|raise)\\(\\)$"));
-        if (type != QtDebugMsg && type != QtInfoMsg && !platformLimits.match(message).hasMatch()) {
-            unexpected().append(message);
-        }
-        if (previous()) previous()(type, context, message);
-    }
-    static QStringList& unexpected() {
-        static QStringList list;
-        return list;
-    }
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-};
-
-#define QUILL_NO_UNEXPECTED_WARNINGS()                                                   \
-    do {                                                                                 \
-        const QStringList warnings = ::quill::gui::test::WarningGuard::takeUnexpected(); \
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));      \
-    } while (false)
 
 }  // namespace quill::gui::test

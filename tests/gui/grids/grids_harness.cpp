@@ -134,37 +134,4 @@ QStringList KeysInListOrder(const TSettingsIO_User& AConfiguration) {
     return keys;
 }
 
-namespace {
-
-QStringList& warnings() {
-    static QStringList list;
-    return list;
-}
-
-QtMessageHandler& previousHandler() {
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void recordWarning(QtMsgType AType, const QMessageLogContext& AContext, const QString& AMessage) {
-    // The offscreen platform says what it lacks (size hints, raising and grabbing for popups).
-    if (AType != QtDebugMsg && AType != QtInfoMsg &&
-        !AMessage.startsWith(QLatin1String("This plugin does not support"))) {
-        warnings().append(AMessage);
-    }
-    if (previousHandler()) previousHandler()(AType, AContext, AMessage);
-}
-
-}  // namespace
-
-void InstallWarningGuard() {
-    previousHandler() = qInstallMessageHandler(&recordWarning);
-}
-
-QStringList TakeWarnings() {
-    QStringList taken = warnings();
-    warnings().clear();
-    return taken;
-}
-
 }  // namespace quill::gui::test

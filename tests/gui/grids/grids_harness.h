@@ -1,6 +1,6 @@
 #pragma once
 
-// The window that shows the Groups and Actions boxes until the main window embeds them, over
+// A window that shows the Groups and Actions boxes on their own, over
 // an in-memory desktop, with an engine stand-in and a prompter that answers from a script;
 // and the helpers the grid suites drive it with.
 
@@ -19,6 +19,7 @@
 #include "gui/grid_engine_state.h"
 #include "gui/prompter.h"
 #include "platform/fake/fake_desktop.h"
+#include "qt_warning_guard.h"
 
 class QTableView;
 
@@ -122,13 +123,5 @@ T* EditorAs(GridView* AView) {
 // The Keys of every Action in list order, as "K1.1" and so on.
 QStringList KeysInListOrder(const TSettingsIO_User& AConfiguration);
 
-// Any Qt warning fails the test that caused it: install once, check after each test.
-void InstallWarningGuard();
-QStringList TakeWarnings();
-#define QUILL_NO_WARNINGS()                                                         \
-    do {                                                                            \
-        const QStringList warnings = ::quill::gui::test::TakeWarnings();            \
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n')))); \
-    } while (false)
 
 }  // namespace quill::gui::test

@@ -69,10 +69,10 @@ class ActionsGridEditing : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        InstallWarningGuard();
+        WarningGuard::install();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void cleanup() { QUILL_NO_WARNINGS(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
 
     void theGridShowsTheActionsOfTheSelectedGroup() {
         GridsHarness h(3, 2);

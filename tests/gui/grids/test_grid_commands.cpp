@@ -72,8 +72,8 @@ const int kYesNo = static_cast<int>(MessageButton::Yes) | static_cast<int>(Messa
 class GridCommands : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallWarningGuard(); }
-    void cleanup() { QUILL_NO_WARNINGS(); }
+    void initTestCase() { WarningGuard::install(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
 
     void addingAGroupAppendsItWithOneActionAndSelectsIt() {
         GridsHarness h(2, 1);

@@ -43,8 +43,8 @@ void readAll(const QAbstractItemModel& AModel) {
 class GridModels : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallWarningGuard(); }
-    void cleanup() { QUILL_NO_WARNINGS(); }
+    void initTestCase() { WarningGuard::install(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
 
     void bothModelsStayConsistentThroughAUsersSession() {
         GridsHarness h(3, 2);

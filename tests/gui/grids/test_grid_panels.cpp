@@ -39,8 +39,8 @@ void typeInto(QLineEdit* AEdit, const QString& AText) {
 class GridPanels : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallWarningGuard(); }
-    void cleanup() { QUILL_NO_WARNINGS(); }
+    void initTestCase() { WarningGuard::install(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
 
     void whenStartedBoxesAreStoredOnEveryClick_data() {
         QTest::addColumn<QString>("box");

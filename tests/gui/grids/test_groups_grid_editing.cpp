@@ -78,10 +78,10 @@ class GroupsGridEditing : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        InstallWarningGuard();
+        WarningGuard::install();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void cleanup() { QUILL_NO_WARNINGS(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
 
     void anEmptyConfigurationShowsOneBlankRowThatCannotBeEdited() {
         GridsHarness h;

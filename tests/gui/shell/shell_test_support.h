@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include "gui/prompter.h"
 #include "gui/quillane_shell.h"
 #include "platform/fake/fake_desktop.h"
+#include "qt_warning_guard.h"
 
 namespace quill::gui::test {
 
@@ -73,41 +73,6 @@ private:
     }
 };
 
-class WarningGuard {
-public:
-    static void install() { previous() = qInstallMessageHandler(&handler); }
-    static QStringList take() {
-        QStringList result = unexpected();
-        unexpected().clear();
-        return result;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        // The offscreen platform has no window manager to pass size hints to, nor a stack of
-        // windows to raise a shown tool window in.
-        static const QRegularExpression platformLimits(
-            QStringLiteral("does not support (propagateSizeHints|raise\\(\\))"));
-        if (type != QtDebugMsg && type != QtInfoMsg && !platformLimits.match(message).hasMatch()) {
-            unexpected().append(message);
-        }
-        if (previous()) previous()(type, context, message);
-    }
-    static QStringList& unexpected() {
-        static QStringList list;
-        return list;
-    }
-    static QtMessageHandler& previous() {
-        static QtMessageHandler h = nullptr;
-        return h;
-    }
-};
-
-#define QUILL_NO_UNEXPECTED_WARNINGS()                                                    \
-    do {                                                                                  \
-        const QStringList warnings = ::quill::gui::test::WarningGuard::take();            \
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));       \
-    } while (false)
 
 inline constexpr const char* kProgramName = "quillane";
 
