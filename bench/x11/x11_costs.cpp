@@ -135,9 +135,12 @@ int main() {
            }));
     screen.setSharedMemoryThreshold(4096);
 
+    report("top-level windows", measure(500, [&] { windows.topLevelWindows(); }));
     report("window lookup (list + titles)", measure(500, [&] {
                for (WindowId w : windows.topLevelWindows()) windows.title(w);
            }));
+    report("foreground window, its top level, title",
+           measure(500, [&] { windows.title(windows.topLevelAncestor(windows.foregroundWindow())); }));
 
     const WindowId w = target.window;
     report("method 1: post key down+up", measure(500, [&] {

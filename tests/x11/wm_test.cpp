@@ -2,8 +2,11 @@
 
 #include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include "platform/x11/window_tree.h"
 
 namespace quill::testing {
@@ -51,6 +54,93 @@ TEST_F(WindowManagerTest, TheWorkAreaComesFromTheManager) {
         return area == Rect{0, 0, 1280, 720};
     }));
 }
+
+std::vector<unsigned long> windowsProperty(Display* d, Window w, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 4096, False, XA_WINDOW, &type, &format,
+                       &items, &after, &data);
+    std::vector<unsigned long> ids;
+    if (data && format == 32)
+        ids.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + items);
+    if (data) XFree(data);
+    return ids;
+}
+
+void setWindowsProperty(Display* d, Window w, const char* property, std::vector<unsigned long> ids) {
+    XChangeProperty(d, w, XInternAtom(d, property, False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(ids.data()), static_cast<int>(ids.size()));
+    XSync(d, False);
+}
+
+// What the manager announces on the root can be out of date; the listing must neither show a window
+// that has gone nor trust the list of a manager that has gone.
+struct StaleAnnouncement {
+    const char* name;
+    // Rewrites the root's announcement; `gone` is a window that no longer exists.
+    std::function<void(RawDisplay&, x11::X11Windows&, Window gone)> rewrite;
+};
+
+class StaleAnnouncementTest : public WindowManagerTest,
+                              public ::testing::WithParamInterface<StaleAnnouncement> {};
+
+TEST_P(StaleAnnouncementTest, ListsTheLiveClientsOnly) {
+    TargetProcess target({"--title", "Announced"});
+    ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));
+    Display* d = raw->get();
+    const auto check = windowsProperty(d, raw->root(), "_NET_SUPPORTING_WM_CHECK");
+    const auto stacking = windowsProperty(d, raw->root(), "_NET_CLIENT_LIST_STACKING");
+    Window gone = raw->createWindow(0, 0, 10, 10, None, false);
+    XDestroyWindow(d, gone);
+    raw->sync();
+
+    GetParam().rewrite(*raw, windows(), gone);
+    auto all = windows().topLevelWindows();
+    EXPECT_EQ(std::count(all.begin(), all.end(), target.window()), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), gone), 0);
+    EXPECT_EQ(windows().topLevelAncestor(target.window()), target.window());
+    EXPECT_EQ(windows().topLevelAncestor(gone), kNoWindow);
+
+    // The manager keeps running for the tests after this one.
+    setWindowsProperty(d, raw->root(), "_NET_SUPPORTING_WM_CHECK", check);
+    setWindowsProperty(d, raw->root(), "_NET_CLIENT_LIST_STACKING", stacking);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaleAnnouncementTest,
+    ::testing::Values(
+        StaleAnnouncement{"ListedClientGone",
+                          [](RawDisplay& raw, x11::X11Windows&, Window gone) {
+                              auto list = windowsProperty(raw.get(), raw.root(), "_NET_CLIENT_LIST_STACKING");
+                              list.push_back(gone);
+                              setWindowsProperty(raw.get(), raw.root(), "_NET_CLIENT_LIST_STACKING", list);
+                          }},
+        StaleAnnouncement{"ClientListedTwice",
+                          [](RawDisplay& raw, x11::X11Windows&, Window) {
+                              auto list = windowsProperty(raw.get(), raw.root(), "_NET_CLIENT_LIST_STACKING");
+                              auto twice = list;
+                              twice.insert(twice.end(), list.begin(), list.end());
+                              setWindowsProperty(raw.get(), raw.root(), "_NET_CLIENT_LIST_STACKING", twice);
+                          }},
+        StaleAnnouncement{"ManagerWindowGone",
+                          [](RawDisplay& raw, x11::X11Windows&, Window gone) {
+                              setWindowsProperty(raw.get(), raw.root(), "_NET_SUPPORTING_WM_CHECK", {gone});
+                              setWindowsProperty(raw.get(), raw.root(), "_NET_CLIENT_LIST_STACKING", {gone});
+                          }},
+        StaleAnnouncement{
+            "ManagerGoneAfterBeingSeen",
+            [](RawDisplay& raw, x11::X11Windows& windows, Window gone) {
+                Window manager = raw.createWindow(0, 0, 1, 1, None, false);
+                setWindowsProperty(raw.get(), manager, "_NET_SUPPORTING_WM_CHECK", {manager});
+                setWindowsProperty(raw.get(), raw.root(), "_NET_SUPPORTING_WM_CHECK", {manager});
+                setWindowsProperty(raw.get(), raw.root(), "_NET_CLIENT_LIST_STACKING", {gone});
+                EXPECT_TRUE(windows.topLevelWindows().empty());  // its list is believed while it lasts
+                XDestroyWindow(raw.get(), manager);
+                raw.sync();
+            }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quill::testing

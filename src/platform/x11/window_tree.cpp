@@ -1,7 +1,11 @@
 #include "platform/x11/window_tree.h"
 
+#include <X11/Xatom.h>
+
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/x11/x_error_trap.h"
 #include "platform/x11/x_properties.h"
@@ -9,6 +13,18 @@
 namespace quill::x11 {
 
 namespace {
+
+// Far beyond any desktop; a list cut short would drop windows silently.
+constexpr long kMaxClients = 1 << 16;
+
+// A window listed twice would count twice towards instance numbers; the first place stands.
+std::vector<Window> withoutRepeats(std::vector<Window> windows) {
+    std::unordered_set<Window> seen;
+    windows.erase(
+        std::remove_if(windows.begin(), windows.end(), [&](Window w) { return !seen.insert(w).second; }),
+        windows.end());
+    return windows;
+}
 
 bool queryTree(Display* d, Window w, Window* parent, std::vector<Window>* children) {
     ErrorTrap trap(d);
@@ -70,6 +86,45 @@ Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
     if (top == None) return None;
     // A window inside the frame but beside the client (a title bar) belongs to the client too.
     return clientOf(d, atoms, top);
+}
+
+ClientListAtoms internClientListAtoms(Display* d) {
+    const char* names[] = {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST"};
+    Atom atoms[2] = {None, None};
+    XInternAtoms(d, const_cast<char**>(names), 2, False, atoms);
+    return {atoms[0], atoms[1]};
+}
+
+std::optional<std::vector<Window>> clientList(Display* d, Window root, const ClientListAtoms& lists) {
+    if (lists.stacking == None || lists.mapping == None) return std::nullopt;
+    auto list = longProperty(d, root, lists.stacking, XA_WINDOW, kMaxClients);
+    if (!list) list = longProperty(d, root, lists.mapping, XA_WINDOW, kMaxClients);
+    if (!list) return std::nullopt;
+    return std::vector<Window>(list->begin(), list->end());
+}
+
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListAtoms& lists) {
+    if (lists.stacking == None || lists.mapping == None) return std::nullopt;
+    if (auto stacking = longProperty(d, root, lists.stacking, XA_WINDOW, kMaxClients))
+        return withoutRepeats({stacking->rbegin(), stacking->rend()});
+
+    auto mapping = longProperty(d, root, lists.mapping, XA_WINDOW, kMaxClients);
+    if (!mapping) return std::nullopt;
+    // This list is in mapping order: the places of the frames among the root's children give the
+    // stacking order.
+    std::unordered_map<Window, std::size_t> place;
+    std::vector<Window> children = childrenTopFirst(d, root);
+    for (std::size_t i = 0; i < children.size(); ++i) place.emplace(children[i], i);
+    std::vector<std::pair<std::size_t, Window>> placed;
+    for (unsigned long client : *mapping) {
+        auto it = place.find(rootChildOf(d, root, static_cast<Window>(client)));
+        if (it != place.end()) placed.emplace_back(it->second, static_cast<Window>(client));
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Window> clients;
+    for (const auto& entry : placed) clients.push_back(entry.second);
+    return withoutRepeats(std::move(clients));
 }
 
 std::optional<XWindowAttributes> attributesOf(Display* d, Window w) {

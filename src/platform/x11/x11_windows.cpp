@@ -21,11 +21,24 @@ Window asWindow(WindowId w) {
 
 }  // namespace
 
+X11Windows::X11Windows(XConnection& connection) : c_(connection) {
+    std::lock_guard lock(c_.mutex());
+    if (!c_.lost()) clientLists_ = internClientListAtoms(c_.display());
+}
+
 std::vector<WindowId> X11Windows::topLevelWindows() {
     std::lock_guard lock(c_.mutex());
     std::vector<WindowId> result;
     if (c_.lost()) return result;
     Display* d = c_.display();
+    // A manager's list spares the walk through its frames and its own windows, a round trip or more each.
+    if (managerRunsLocked()) {
+        if (auto clients = clientListTopFirst(d, c_.root(), clientLists_)) {
+            for (Window client : *clients)
+                if (listedClientShownLocked(client)) result.push_back(client);
+            return result;
+        }
+    }
     for (Window child : childrenTopFirst(d, c_.root())) {
         auto attributes = attributesOf(d, child);
         if (!attributes || attributes->override_redirect) continue;
@@ -34,6 +47,79 @@ std::vector<WindowId> X11Windows::topLevelWindows() {
         if (shown) result.push_back(client);
     }
     return result;
+}
+
+bool X11Windows::managerRunsLocked() {
+    Display* d = c_.display();
+    const Atoms& atoms = c_.atoms();
+    auto check = longProperty(d, c_.root(), atoms.netSupportingWmCheck, XA_WINDOW);
+    const Window named = check && !check->empty() ? static_cast<Window>((*check)[0]) : None;
+    // The server sends events ahead of the replies to later requests: once the read above has its
+    // reply, the queue holds the destruction of the watched window if the manager has gone.
+    if (watchedCheck_ != None && checkWindowDestroyedLocked(watchedCheck_)) watchedCheck_ = None;
+    if (named != None && named == watchedCheck_) return true;
+    if (watchedCheck_ != None) {
+        // The manager changed: stop watching the old window, which may have gone meanwhile. Its error
+        // arrives with a reply, so the trap waits for one; such a change is rare.
+        ErrorTrap trap(d);
+        XSelectInput(d, watchedCheck_, NoEventMask);
+        trap.sync();
+        checkWindowDestroyedLocked(watchedCheck_);
+        watchedCheck_ = None;
+    }
+    if (named == None) return false;
+    // A property left by a manager that has gone names a window that no longer exists, or one that
+    // has taken its id since. Watching before the look leaves no gap for its end to pass unseen.
+    ErrorTrap trap(d);
+    XSelectInput(d, named, StructureNotifyMask);
+    auto self = longProperty(d, named, atoms.netSupportingWmCheck, XA_WINDOW);
+    if (!trap.failed() && self && !self->empty() && (*self)[0] == named) {
+        watchedCheck_ = named;
+        return true;
+    }
+    if (!trap.failed()) {
+        XSelectInput(d, named, NoEventMask);
+        trap.sync();
+    }
+    checkWindowDestroyedLocked(named);
+    return false;
+}
+
+bool X11Windows::checkWindowDestroyedLocked(Window w) {
+    // XCheckWindowEvent reads the socket when nothing matches; the events that matter are queued
+    // already, and this runs on every lookup.
+    if (XEventsQueued(c_.display(), QueuedAlready) == 0) return false;
+    bool destroyed = false;
+    XEvent event;
+    while (XCheckWindowEvent(c_.display(), w, StructureNotifyMask, &event))
+        if (event.type == DestroyNotify) destroyed = true;
+    return destroyed;
+}
+
+bool X11Windows::listedClientShownLocked(Window client) {
+    Display* d = c_.display();
+    // The list may name a window destroyed since; a manager manages no override-redirect window, so
+    // the flag is the client's here rather than its frame's.
+    auto attributes = attributesOf(d, client);
+    if (!attributes || attributes->override_redirect) return false;
+    // Viewable means every ancestor is mapped, the frame too: the common case costs one round trip.
+    if (attributes->map_state == IsViewable) return true;
+    if (wmState(d, c_.atoms(), client) == IconicState) return true;
+    // Otherwise the frame decides, as in the walk (a shaded client may be unmapped in a mapped frame).
+    Window top = rootChildOf(d, c_.root(), client);
+    if (top == None) return false;
+    auto frame = top == client ? attributes : attributesOf(d, top);
+    return frame && frame->map_state != IsUnmapped;
+}
+
+Window X11Windows::managedTopLevelClientLocked(Window w) {
+    Display* d = c_.display();
+    // A listed client is its own top-level window, unless it has gone since the list was written; the
+    // walk out of its frame and back costs a round trip for every window in the frame.
+    auto clients = clientList(d, c_.root(), clientLists_);
+    if (clients && std::find(clients->begin(), clients->end(), w) != clients->end())
+        return wmState(d, c_.atoms(), w) >= 0 ? w : topLevelClientOf(d, c_.atoms(), c_.root(), w);
+    return topLevelClientOf(d, c_.atoms(), c_.root(), w);
 }
 
 bool X11Windows::isWindow(WindowId w) {
@@ -80,6 +166,7 @@ WindowId X11Windows::topLevelAncestor(WindowId w) {
     if (!plausibleWindowId(w)) return kNoWindow;
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return kNoWindow;
+    if (managerRunsLocked()) return managedTopLevelClientLocked(asWindow(w));
     return topLevelClientOf(c_.display(), c_.atoms(), c_.root(), asWindow(w));
 }
 
@@ -108,10 +195,10 @@ WindowId X11Windows::foregroundWindow() {
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return kNoWindow;
     Display* d = c_.display();
-    if (windowManagerPresent(d, c_.atoms(), c_.root())) {
+    if (managerRunsLocked()) {
         if (auto active = longProperty(d, c_.root(), c_.atoms().netActiveWindow, XA_WINDOW)) {
             Window w = active->empty() ? None : static_cast<Window>((*active)[0]);
-            return w == None ? kNoWindow : topLevelClientOf(d, c_.atoms(), c_.root(), w);
+            return w == None ? kNoWindow : managedTopLevelClientLocked(w);
         }
     }
     Window focus = None;
@@ -156,7 +243,7 @@ bool X11Windows::restore(WindowId id) {
         // Mapping an iconic client asks its manager to show it again (ICCCM); the activation request
         // brings it to the front where a manager runs.
         XMapRaised(d, w);
-        if (windowManagerPresent(d, c_.atoms(), c_.root())) {
+        if (managerRunsLocked()) {
             XEvent event{};
             event.xclient.type = ClientMessage;
             event.xclient.window = w;

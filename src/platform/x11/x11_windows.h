@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/platform.h"
+#include "platform/x11/window_tree.h"
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
@@ -10,7 +11,7 @@ namespace quill::x11 {
 // Top-level client windows, their titles, the tree below them, and their state.
 class X11Windows final : public Windows {
 public:
-    explicit X11Windows(XConnection& connection) : c_(connection) {}
+    explicit X11Windows(XConnection& connection);
 
     // Visible client windows (mapped, or minimised by a window manager), topmost first.
     std::vector<WindowId> topLevelWindows() override;
@@ -33,7 +34,18 @@ public:
 
 private:
     bool isMinimisedLocked(Window w);
+    // Whether an EWMH window manager runs. Its check window is watched for its end, so that while it
+    // lasts one property read answers.
+    bool managerRunsLocked();
+    // Takes the watched window's queued events; true when it has been destroyed.
+    bool checkWindowDestroyedLocked(Window w);
+    // Whether a client a window manager lists counts as a visible top-level window.
+    bool listedClientShownLocked(Window client);
+    // The client window a window belongs to, where a window manager runs.
+    Window managedTopLevelClientLocked(Window w);
     XConnection& c_;
+    ClientListAtoms clientLists_;
+    Window watchedCheck_ = None;
     std::atomic<int> restoreTimeoutMs_{1000};
 };
 

@@ -42,8 +42,9 @@ std::optional<RawProperty> readProperty(Display* d, Window w, Atom property, Ato
 
 }  // namespace
 
-std::optional<std::vector<unsigned long>> longProperty(Display* d, Window w, Atom property, Atom type) {
-    auto p = readProperty(d, w, property, type, 1024);
+std::optional<std::vector<unsigned long>> longProperty(Display* d, Window w, Atom property, Atom type,
+                                                       long maxItems) {
+    auto p = readProperty(d, w, property, type, maxItems);
     if (!p || p->format != 32 || p->type != type) return std::nullopt;
     std::vector<unsigned long> values(p->items);
     if (!values.empty()) std::memcpy(values.data(), p->bytes.data(), values.size() * sizeof(long));

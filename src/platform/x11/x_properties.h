@@ -12,8 +12,10 @@
 
 namespace quill::x11 {
 
-// The 32-bit items of a property of the given type (CARDINAL, WINDOW, ATOM); nullopt when absent.
-std::optional<std::vector<unsigned long>> longProperty(Display* d, Window w, Atom property, Atom type);
+// The 32-bit items of a property of the given type (CARDINAL, WINDOW, ATOM), at most maxItems of
+// them; nullopt when absent.
+std::optional<std::vector<unsigned long>> longProperty(Display* d, Window w, Atom property, Atom type,
+                                                       long maxItems = 1024);
 
 // ICCCM WM_STATE: -1 when the window has none, else WithdrawnState, NormalState or IconicState.
 long wmState(Display* d, const Atoms& atoms, Window w);
