@@ -84,7 +84,9 @@ void serve(Display* d, target::PracticeWindow& window, target::InputLog& log) {
         XFlush(d);
         if (quit || (ending && announced)) break;
         int timeout = window.updateCooldowns();
-        XFlush(d);
+        // Xlib reads events into its own queue while flushing or syncing; poll only sees the
+        // socket, so an Expose already read would leave the window waiting forever.
+        if (XEventsQueued(d, QueuedAfterFlush) > 0) timeout = 0;
         pollfd fds[2] = {{ConnectionNumber(d), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
         int count = stdinOpen ? 2 : 1;
         if (poll(fds, static_cast<nfds_t>(count), timeout) < 0) continue;

@@ -4,8 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "child_process.h"
 #include "cli_test_files.h"
@@ -156,6 +159,83 @@ TEST_F(CliRun, TheExamplePlaysThePracticeTargetUntilSigterm) {
     run.Signal(SIGTERM);
     EXPECT_EQ(run.Finish(), 0);
     EXPECT_NE(run.Err().find("Stopped by SIGTERM."), std::string::npos) << run.Err();
+    target.CloseInput();
+    EXPECT_EQ(target.Finish(), 0);
+}
+
+// The key presses in the practice target's --log file so far; a line still being written is left out.
+std::vector<std::string> KeyPresses(const std::string& ALogFile) {
+    std::vector<std::string> keys;
+    std::istringstream lines(ReadFileText(ALogFile));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_object() && entry.value("event", "") == "key" && entry.value("down", false))
+            keys.push_back(entry.value("keysym", ""));
+    }
+    return keys;
+}
+
+// The target also lists every input on its output: reading that while waiting keeps the pipe
+// from filling up and stopping the target.
+bool WaitForKeyPress(ChildProcess& ATarget, const std::string& ALogFile, const std::string& AKey) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::ranges::count(KeyPresses(ALogFile), AKey) == 0) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        ATarget.ReadLine(20);
+    }
+    return true;
+}
+
+// Sends a command to the practice target and waits until the screen shows it.
+void Command(ChildProcess& ATarget, const std::string& ALine) {
+    ATarget.WriteInput(ALine + "\n");
+    const std::string ok = "ok " + ALine.substr(0, ALine.find(' '));
+    std::optional<std::string> line;
+    while ((line = ATarget.ReadLine()) && *line != ok) {
+    }
+    ASSERT_TRUE(line) << "no answer to " << ALine << ": " << ATarget.Err();
+}
+
+// An area-scan Group watching a rectangle of the target's client area fires its key once the
+// colour shows inside the rectangle, and not while the same colour shows only outside it. An
+// interval Group after it proves that the scan ran before the colour came: the engine tests the
+// Groups in order, and the target logs the keys of one connection in the order they were sent.
+TEST_F(CliRun, AnAreaScanGroupFiresOnlyOnceItsColourShowsInTheRectangle) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
+    const std::string title = "Quillane CLI Area Scan " + std::to_string(getpid());
+    const std::string log = dir.file("target.jsonl");
+    // Away from where the other practice target stands, so that neither covers the other's pixels.
+    ChildProcess target({QUILL_TARGET_PATH, "--title", title, "--geometry", "400x200+760+480", "--log", log});
+    std::optional<std::string> line;
+    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
+    }
+    ASSERT_TRUE(line) << target.Err();
+    // Orange (RGB FF8000; as a colour value, blue first, 0x0080FF = 33023) left of the rectangle,
+    // which is client (100, 100)-(300, 180): 25 %, 50 %, 75 % and 90 % of 400 x 200.
+    ASSERT_NO_FATAL_FAILURE(Command(target, "fill 20 120 20 20 FF8000"));
+
+    nlohmann::json groups = nlohmann::json::parse(R"({
+        "Profiles": [
+            {"ActivateOn": "aoAreaScan", "ID": "{5A0C1E10-0000-4000-8000-0000000000A1}",
+             "AreaScanData": "25.00000000;50.00000000;75.00000000;90.00000000;0;33023;0;1;0;0;0;0;0;0;0"},
+            {"ActivateOn": "aoInterval", "Frequency": 100, "ID": "{5A0C1E10-0000-4000-8000-0000000000A2}"}],
+        "KeySends": [
+            {"ID": "{5A0C1E10-0000-4000-8000-0000000000A1}", "Keys": "F2", "SendMethod": 1},
+            {"ID": "{5A0C1E10-0000-4000-8000-0000000000A2}", "Keys": "F3", "SendMethod": 1}]})");
+    groups["SendToName"] = title;
+    ASSERT_EQ(RunCli({"create", configuration}, groups.dump()).status, 0);
+    const std::string settings = dir.file("quiet.face");
+    ASSERT_EQ(RunCli({"create", settings, "--settings"}, R"({"PlaySounds": false})").status, 0);
+
+    ChildProcess run({QUILL_CLI_PATH, "run", configuration, "--settings", settings}, withDisplay());
+    ASSERT_TRUE(WaitForKeyPress(target, log, "F3")) << run.Err();
+    EXPECT_EQ(std::ranges::count(KeyPresses(log), "F2"), 0) << "fired while the colour was outside";
+
+    ASSERT_NO_FATAL_FAILURE(Command(target, "fill 200 140 10 10 FF8000"));
+    EXPECT_TRUE(WaitForKeyPress(target, log, "F2")) << run.Err();
+
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Finish(), 0) << run.Err();
     target.CloseInput();
     EXPECT_EQ(target.Finish(), 0);
 }

@@ -88,15 +88,16 @@ TargetProcess::TargetProcess(std::vector<std::string> arguments) {
     logPath_ =
         "/tmp/quillane-target-" + std::to_string(getpid()) + "-" + std::to_string(++logCounter) + ".jsonl";
     arguments.insert(arguments.begin(), {QUILL_TARGET_PATH, "--log", logPath_});
+    // Made before the fork: other threads (sound, output readers) may hold the allocator's lock.
+    std::vector<char*> argv;
+    for (auto& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     pid_ = fork();
     if (pid_ == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (auto& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
