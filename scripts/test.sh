@@ -19,7 +19,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # SDL's audio start-up loads libdbus, which keeps memory to the end on purpose.
 export LSAN_OPTIONS=suppressions=$PWD/tests/x11/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
-bash scripts/with-xvfb.sh ctest --test-dir build/asan --output-on-failure --timeout 600 --repeat until-pass:3 -j"$jobs"
+bash scripts/with-xvfb.sh ctest --test-dir build/asan --output-on-failure --timeout 600 -j"$jobs"
 
 echo "== ThreadSanitizer (engine)"
 cmake --preset tsan >/dev/null
