@@ -88,27 +88,18 @@ Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
     return clientOf(d, atoms, top);
 }
 
-ClientListAtoms internClientListAtoms(Display* d) {
-    const char* names[] = {"_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST"};
-    Atom atoms[2] = {None, None};
-    XInternAtoms(d, const_cast<char**>(names), 2, False, atoms);
-    return {atoms[0], atoms[1]};
-}
-
-std::optional<std::vector<Window>> clientList(Display* d, Window root, const ClientListAtoms& lists) {
-    if (lists.stacking == None || lists.mapping == None) return std::nullopt;
-    auto list = longProperty(d, root, lists.stacking, XA_WINDOW, kMaxClients);
-    if (!list) list = longProperty(d, root, lists.mapping, XA_WINDOW, kMaxClients);
+std::optional<std::vector<Window>> clientList(Display* d, const Atoms& atoms, Window root) {
+    auto list = longProperty(d, root, atoms.netClientListStacking, XA_WINDOW, kMaxClients);
+    if (!list) list = longProperty(d, root, atoms.netClientList, XA_WINDOW, kMaxClients);
     if (!list) return std::nullopt;
     return std::vector<Window>(list->begin(), list->end());
 }
 
-std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListAtoms& lists) {
-    if (lists.stacking == None || lists.mapping == None) return std::nullopt;
-    if (auto stacking = longProperty(d, root, lists.stacking, XA_WINDOW, kMaxClients))
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, const Atoms& atoms, Window root) {
+    if (auto stacking = longProperty(d, root, atoms.netClientListStacking, XA_WINDOW, kMaxClients))
         return withoutRepeats({stacking->rbegin(), stacking->rend()});
 
-    auto mapping = longProperty(d, root, lists.mapping, XA_WINDOW, kMaxClients);
+    auto mapping = longProperty(d, root, atoms.netClientList, XA_WINDOW, kMaxClients);
     if (!mapping) return std::nullopt;
     // This list is in mapping order: the places of the frames among the root's children give the
     // stacking order.

@@ -28,18 +28,11 @@ Window clientOf(Display* d, const Atoms& atoms, Window rootChild);
 // The client window a window belongs to; None for the root or a window that has gone.
 Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w);
 
-// A window manager's lists of its clients, kept on the root (EWMH).
-struct ClientListAtoms {
-    Atom stacking = None;  // _NET_CLIENT_LIST_STACKING, bottom first
-    Atom mapping = None;   // _NET_CLIENT_LIST, oldest first
-};
-ClientListAtoms internClientListAtoms(Display* d);
-
-// The clients a window manager lists on the root, in any order (clientList) or topmost first;
-// nullopt where it keeps no list. Only a running manager's list describes the screen (check with
-// windowManagerPresent), and even then entries may name windows that have gone since.
-std::optional<std::vector<Window>> clientList(Display* d, Window root, const ClientListAtoms& lists);
-std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListAtoms& lists);
+// The clients a window manager lists on the root (EWMH), in any order (clientList) or topmost
+// first; nullopt where it keeps no list. Only a running manager's list describes the screen, and
+// even then entries may name windows that have gone since.
+std::optional<std::vector<Window>> clientList(Display* d, const Atoms& atoms, Window root);
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, const Atoms& atoms, Window root);
 
 std::optional<XWindowAttributes> attributesOf(Display* d, Window w);
 

@@ -21,11 +21,6 @@ Window asWindow(WindowId w) {
 
 }  // namespace
 
-X11Windows::X11Windows(XConnection& connection) : c_(connection) {
-    std::lock_guard lock(c_.mutex());
-    if (!c_.lost()) clientLists_ = internClientListAtoms(c_.display());
-}
-
 std::vector<WindowId> X11Windows::topLevelWindows() {
     std::lock_guard lock(c_.mutex());
     std::vector<WindowId> result;
@@ -33,7 +28,7 @@ std::vector<WindowId> X11Windows::topLevelWindows() {
     Display* d = c_.display();
     // A manager's list spares the walk through its frames and its own windows, a round trip or more each.
     if (managerRunsLocked()) {
-        if (auto clients = clientListTopFirst(d, c_.root(), clientLists_)) {
+        if (auto clients = clientListTopFirst(d, c_.atoms(), c_.root())) {
             for (Window client : *clients)
                 if (listedClientShownLocked(client)) result.push_back(client);
             return result;
@@ -116,7 +111,7 @@ Window X11Windows::managedTopLevelClientLocked(Window w) {
     Display* d = c_.display();
     // A listed client is its own top-level window, unless it has gone since the list was written; the
     // walk out of its frame and back costs a round trip for every window in the frame.
-    auto clients = clientList(d, c_.root(), clientLists_);
+    auto clients = clientList(d, c_.atoms(), c_.root());
     if (clients && std::find(clients->begin(), clients->end(), w) != clients->end())
         return wmState(d, c_.atoms(), w) >= 0 ? w : topLevelClientOf(d, c_.atoms(), c_.root(), w);
     return topLevelClientOf(d, c_.atoms(), c_.root(), w);

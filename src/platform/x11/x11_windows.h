@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "platform/platform.h"
-#include "platform/x11/window_tree.h"
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
@@ -11,7 +10,7 @@ namespace quill::x11 {
 // Top-level client windows, their titles, the tree below them, and their state.
 class X11Windows final : public Windows {
 public:
-    explicit X11Windows(XConnection& connection);
+    explicit X11Windows(XConnection& connection) : c_(connection) {}
 
     // Visible client windows (mapped, or minimised by a window manager), topmost first.
     std::vector<WindowId> topLevelWindows() override;
@@ -44,7 +43,6 @@ private:
     // The client window a window belongs to, where a window manager runs.
     Window managedTopLevelClientLocked(Window w);
     XConnection& c_;
-    ClientListAtoms clientLists_;
     Window watchedCheck_ = None;
     std::atomic<int> restoreTimeoutMs_{1000};
 };

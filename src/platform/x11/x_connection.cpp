@@ -40,12 +40,14 @@ XConnection::XConnection(const std::string& displayName) {
                            "_NET_WM_PING",
                            "_NET_WORKAREA",
                            "_NET_CURRENT_DESKTOP",
-                           "_NET_SUPPORTING_WM_CHECK"};
+                           "_NET_SUPPORTING_WM_CHECK",
+                           "_NET_CLIENT_LIST_STACKING",
+                           "_NET_CLIENT_LIST"};
     constexpr int count = sizeof names / sizeof names[0];
     Atom atoms[count] = {};
     XInternAtoms(display_, const_cast<char**>(names), count, False, atoms);
-    atoms_ = Atoms{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4],  atoms[5],
-                   atoms[6], atoms[7], atoms[8], atoms[9], atoms[10], atoms[11]};
+    atoms_ = Atoms{atoms[0], atoms[1], atoms[2], atoms[3],  atoms[4],  atoms[5],  atoms[6],
+                   atoms[7], atoms[8], atoms[9], atoms[10], atoms[11], atoms[12], atoms[13]};
 }
 
 XConnection::~XConnection() {

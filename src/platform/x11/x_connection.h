@@ -21,6 +21,8 @@ struct Atoms {
     Atom netWorkArea = None;
     Atom netCurrentDesktop = None;
     Atom netSupportingWmCheck = None;
+    Atom netClientListStacking = None;  // bottom first
+    Atom netClientList = None;          // oldest first
 };
 
 // One connection to the X server with the lock that its users take: every role (windows, screen,

@@ -130,12 +130,4 @@ bool hasProtocol(Display* d, const Atoms& atoms, Window w, Atom protocol) {
     return false;
 }
 
-bool windowManagerPresent(Display* d, const Atoms& atoms, Window root) {
-    auto check = longProperty(d, root, atoms.netSupportingWmCheck, XA_WINDOW);
-    if (!check || check->empty()) return false;
-    // A stale property left by a window manager that has gone names a window that no longer exists.
-    auto self = longProperty(d, static_cast<Window>((*check)[0]), atoms.netSupportingWmCheck, XA_WINDOW);
-    return self && !self->empty() && (*self)[0] == (*check)[0];
-}
-
 }  // namespace quill::x11

@@ -26,9 +26,6 @@ std::string windowTitle(Display* d, const Atoms& atoms, Window w);
 // Whether the window lists the protocol in WM_PROTOCOLS.
 bool hasProtocol(Display* d, const Atoms& atoms, Window w, Atom protocol);
 
-// Whether an EWMH window manager runs on the screen.
-bool windowManagerPresent(Display* d, const Atoms& atoms, Window root);
-
 // Replaces invalid UTF-8 with U+FFFD and cuts at the first NUL, so that a client's bytes are safe text.
 std::string sanitiseUtf8(const char* data, std::size_t size);
 std::string latin1ToUtf8(const char* data, std::size_t size);
