@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include "config/settings_user.h"
-#include "engine/send_to_lookup.h"
 #include "gui/about_box.h"
 // The Actions box is a plain QGroupBox in builds without the grids.
 #include "gui/actions_panel.h"
@@ -177,8 +176,8 @@ void ScreenshotMode::queueDialogs() {
          [this, main, ui] {
              const Platform& platform = FShell.engine().GetPlatform();
              const TSettingsIO_User& config = main->configuration();
-             const WindowId target =
-                 FindSendToWindow(platform.windows, config.SendToName(), config.SendToInstNo(), false);
+             // As the Actions grid's button does: the target, restored when minimised.
+             const WindowId target = main->RestoreSendToWindow();
              QWidget* actions = ui->SendsGroup;
              const QPoint below =
                  actions ? actions->mapTo(main, QPoint(actions->width() / 2, actions->height() / 3))
