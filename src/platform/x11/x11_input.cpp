@@ -124,13 +124,8 @@ unsigned X11Input::modifierState(int heldModifiers) const {
     return state;
 }
 
-void X11Input::finishPost(Window target, bool waitForTarget) {
-    if (waitForTarget) {
-        waiter_.wait(target, replyTimeoutMs_, [this](const XEvent& e) { handleEvent(e); });
-    } else {
-        ErrorTrap trap(c_.display());
-        trap.sync();
-    }
+void X11Input::awaitTarget(Window target) {
+    waiter_.wait(target, replyTimeoutMs_, [this](const XEvent& e) { handleEvent(e); });
 }
 
 void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldModifiers, bool waitForTarget) {
@@ -168,7 +163,8 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
         postedKeys_.insert({target, keycode});
     else
         postedKeys_.erase({target, keycode});
-    finishPost(target, waitForTarget);
+    // The server has taken the event already (the sync above); method 2 also waits for the target.
+    if (waitForTarget) awaitTarget(target);
 }
 
 void X11Input::sendButton(Window target, unsigned button, bool down, Point client, unsigned state) {
@@ -212,7 +208,7 @@ void X11Input::postMouseButton(WindowId targetId, int virtualKey, bool down, Poi
         postedButtons_[{target, button}] = client;
     else
         postedButtons_.erase({target, button});
-    finishPost(target, waitForTarget);
+    if (waitForTarget) awaitTarget(target);
 }
 
 void X11Input::inject(const std::vector<InputRecord>& records) {

@@ -58,7 +58,8 @@ private:
     KeyCode borrowKeycode(KeySym keysym);
     bool keycodeHeld(KeyCode keycode) const;
     unsigned modifierState(int heldModifiers) const;
-    void finishPost(Window target, bool waitForTarget);
+    // Method 2: until the target has handled what it was sent, or the reply time has passed.
+    void awaitTarget(Window target);
     void sendButton(Window target, unsigned button, bool down, Point client, unsigned state);
     void releaseAllLocked();
 
