@@ -7,7 +7,7 @@ packages=(
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libx11-dev libxtst-dev libxext-dev
+  libx11-dev libx11-xcb-dev libxtst-dev libxext-dev
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb openbox x11-utils

@@ -136,11 +136,8 @@ int main() {
     screen.setSharedMemoryThreshold(4096);
 
     report("top-level windows", measure(500, [&] { windows.topLevelWindows(); }));
-    report("window lookup (list + titles)", measure(500, [&] {
-               for (WindowId w : windows.topLevelWindows()) windows.title(w);
-           }));
-    report("foreground window, its top level, title",
-           measure(500, [&] { windows.title(windows.topLevelAncestor(windows.foregroundWindow())); }));
+    report("window lookup (visible windows + titles)", measure(500, [&] { windows.visibleTopLevelWindows(); }));
+    report("foreground window + its top level's title", measure(500, [&] { windows.titledForegroundWindow(); }));
 
     const WindowId w = target.window;
     report("method 1: post key down+up", measure(500, [&] {

@@ -30,10 +30,8 @@ WindowId FindByTitle(Windows& AWindows, std::string_view ASendToText, int AInsta
     if (title.empty()) return kNoWindow;
 
     std::vector<WindowId> matches;
-    for (WindowId w : AWindows.topLevelWindows()) {
-        if (!AWindows.isVisible(w)) continue;
-        const std::string caption = AWindows.title(w);
-        if (!caption.empty() && SameTextIgnoringCase(caption, title)) matches.push_back(w);
+    for (const TitledWindow& w : AWindows.visibleTopLevelWindows()) {
+        if (!w.title.empty() && SameTextIgnoringCase(w.title, title)) matches.push_back(w.window);
     }
     std::sort(matches.begin(), matches.end());
     if (matches.size() < static_cast<std::size_t>(AInstanceNo)) return kNoWindow;
@@ -53,8 +51,11 @@ WindowId FindByTitle(Windows& AWindows, std::string_view ASendToText, int AInsta
 WindowId FindSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo,
                           bool AForegroundOnly, std::string* AErrorMessage) {
     if (AForegroundOnly) {
-        const WindowId foreground = AWindows.foregroundWindow();
-        return IsSendToWindow(AWindows, foreground, ASendToText) ? foreground : kNoWindow;
+        const TitledWindow foreground = AWindows.titledForegroundWindow();
+        if (foreground.window == kNoWindow) return kNoWindow;
+        return SameTextIgnoringCase(foreground.title, ExtractField(0, ASendToText, kChildSeparator))
+                   ? foreground.window
+                   : kNoWindow;
     }
     const WindowId found = FindByTitle(AWindows, ASendToText, AInstanceNo);
     if (found == kNoWindow && AErrorMessage != nullptr) {
@@ -70,9 +71,9 @@ std::string SendToNotFoundMessage(std::string_view ASendToText, int AInstanceNo)
 
 bool IsSendToWindow(Windows& AWindows, WindowId AWindow, std::string_view ASendToText) {
     if (AWindow == kNoWindow) return false;
-    const WindowId root = AWindows.topLevelAncestor(AWindow);
-    if (root == kNoWindow) return false;
-    return SameTextIgnoringCase(AWindows.title(root), ExtractField(0, ASendToText, kChildSeparator));
+    const TitledWindow root = AWindows.titledTopLevelAncestor(AWindow);
+    if (root.window == kNoWindow) return false;
+    return SameTextIgnoringCase(root.title, ExtractField(0, ASendToText, kChildSeparator));
 }
 
 std::string GetWindowCaption(Windows& AWindows, WindowId AWindow) {

@@ -8,9 +8,8 @@ namespace quill {
 
 std::vector<std::string> SendToCandidateTitles(Windows& AWindows, std::string_view AOwnCaption) {
     std::vector<std::string> titles;
-    for (WindowId w : AWindows.topLevelWindows()) {
-        if (!AWindows.isVisible(w)) continue;
-        std::string title = AWindows.title(w);
+    for (TitledWindow& w : AWindows.visibleTopLevelWindows()) {
+        std::string title = std::move(w.title);
         if (TrimBlanks(title).empty() || SameTextIgnoringCase(title, AOwnCaption)) continue;
         const bool listed = std::any_of(titles.begin(), titles.end(),
                                         [&](const std::string& t) { return SameTextIgnoringCase(t, title); });
@@ -30,9 +29,8 @@ std::vector<std::string> SendToCandidateTitles(Windows& AWindows, std::string_vi
 std::optional<std::string> SendToTextAtPoint(Windows& AWindows, Point AScreen, WindowId AOwnWindow) {
     const WindowId window = AWindows.windowFromPoint(AScreen);
     if (window == kNoWindow) return std::nullopt;
-    const WindowId root = AWindows.topLevelAncestor(window);
+    const auto [root, title] = AWindows.titledTopLevelAncestor(window);
     if (root == kNoWindow || root == AOwnWindow) return std::nullopt;
-    const std::string title = AWindows.title(root);
     if (title.empty()) return std::nullopt;
     if (window == root) return title;
 

@@ -23,6 +23,11 @@ constexpr WindowId kNoWindow = 0;
 using Rgb = std::uint32_t;
 constexpr Rgb kUnreadablePixel = 0xFFFFFFFFu;
 
+struct TitledWindow {
+    WindowId window = kNoWindow;
+    std::string title;
+};
+
 class Windows {
 public:
     virtual ~Windows() = default;
@@ -47,6 +52,29 @@ public:
     virtual std::optional<Rect> clientRect(WindowId w) = 0;
     virtual Point clientToScreen(WindowId w, Point client) = 0;
     virtual Point screenToClient(WindowId w, Point screen) = 0;
+
+    // The visible top-level windows with their titles, in enumeration order: what a title lookup
+    // needs, in one call that a backend can answer in one look rather than window by window.
+    virtual std::vector<TitledWindow> visibleTopLevelWindows() {
+        std::vector<TitledWindow> result;
+        for (WindowId w : topLevelWindows())
+            if (isVisible(w)) result.push_back({w, title(w)});
+        return result;
+    }
+    // The top-level window a window belongs to, with its title, in one call for the same reason.
+    virtual TitledWindow titledTopLevelAncestor(WindowId w) {
+        const WindowId top = topLevelAncestor(w);
+        return {top, top == kNoWindow ? std::string() : title(top)};
+    }
+    // The foreground window with the title of the top-level window it belongs to; none when it
+    // belongs to no top-level window.
+    virtual TitledWindow titledForegroundWindow() {
+        const WindowId w = foregroundWindow();
+        if (w == kNoWindow) return {};
+        TitledWindow top = titledTopLevelAncestor(w);
+        if (top.window == kNoWindow) return {};
+        return {w, std::move(top.title)};
+    }
 };
 
 // A captured rectangle of the screen, row by row, in Rgb layout.

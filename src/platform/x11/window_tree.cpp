@@ -1,8 +1,10 @@
 #include "platform/x11/window_tree.h"
 
-#include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,9 +15,6 @@
 namespace quill::x11 {
 
 namespace {
-
-// Far beyond any desktop; a list cut short would drop windows silently.
-constexpr long kMaxClients = 1 << 16;
 
 // A window listed twice would count twice towards instance numbers; the first place stands.
 std::vector<Window> withoutRepeats(std::vector<Window> windows) {
@@ -88,18 +87,15 @@ Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
     return clientOf(d, atoms, top);
 }
 
-std::optional<std::vector<Window>> clientList(Display* d, const Atoms& atoms, Window root) {
-    auto list = longProperty(d, root, atoms.netClientListStacking, XA_WINDOW, kMaxClients);
-    if (!list) list = longProperty(d, root, atoms.netClientList, XA_WINDOW, kMaxClients);
+std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking, const ClientListProperty& mapping) {
+    const ClientListProperty& list = stacking ? stacking : mapping;
     if (!list) return std::nullopt;
     return std::vector<Window>(list->begin(), list->end());
 }
 
-std::optional<std::vector<Window>> clientListTopFirst(Display* d, const Atoms& atoms, Window root) {
-    if (auto stacking = longProperty(d, root, atoms.netClientListStacking, XA_WINDOW, kMaxClients))
-        return withoutRepeats({stacking->rbegin(), stacking->rend()});
-
-    auto mapping = longProperty(d, root, atoms.netClientList, XA_WINDOW, kMaxClients);
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListProperty& stacking,
+                                                      const ClientListProperty& mapping) {
+    if (stacking) return withoutRepeats({stacking->rbegin(), stacking->rend()});
     if (!mapping) return std::nullopt;
     // This list is in mapping order: the places of the frames among the root's children give the
     // stacking order.
@@ -123,6 +119,29 @@ std::optional<XWindowAttributes> attributesOf(Display* d, Window w) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(d, w, &attributes) || trap.failed()) return std::nullopt;
     return attributes;
+}
+
+std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, const std::vector<Window>& windows) {
+    // Every request goes out before the first reply is awaited: one round trip for the lot. Errors
+    // come back with the replies, never to Xlib's handler.
+    xcb_connection_t* connection = XGetXCBConnection(d);
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (Window w : windows) cookies.push_back(xcb_get_window_attributes(connection, static_cast<xcb_window_t>(w)));
+    std::vector<std::optional<WindowMapping>> result;
+    result.reserve(windows.size());
+    for (auto cookie : cookies) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(connection, cookie, &error);
+        free(error);
+        if (reply) {
+            result.push_back(WindowMapping{reply->map_state, reply->override_redirect != 0});
+            free(reply);
+        } else {
+            result.push_back(std::nullopt);
+        }
+    }
+    return result;
 }
 
 }  // namespace quill::x11

@@ -28,12 +28,25 @@ Window clientOf(Display* d, const Atoms& atoms, Window rootChild);
 // The client window a window belongs to; None for the root or a window that has gone.
 Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w);
 
-// The clients a window manager lists on the root (EWMH), in any order (clientList) or topmost
-// first; nullopt where it keeps no list. Only a running manager's list describes the screen, and
-// even then entries may name windows that have gone since.
-std::optional<std::vector<Window>> clientList(Display* d, const Atoms& atoms, Window root);
-std::optional<std::vector<Window>> clientListTopFirst(Display* d, const Atoms& atoms, Window root);
+// The clients a window manager lists on the root (EWMH), from its two lists as read (nullopt where
+// absent): in any order (clientList) or topmost first. Only a running manager's list describes the
+// screen, and even then entries may name windows that have gone since.
+using ClientListProperty = std::optional<std::vector<unsigned long>>;
+std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking, const ClientListProperty& mapping);
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListProperty& stacking,
+                                                      const ClientListProperty& mapping);
+// How many 32-bit units of a client list are read: far beyond any desktop, since a list cut short
+// would drop windows silently.
+constexpr long kClientListLongs = 1 << 16;
 
 std::optional<XWindowAttributes> attributesOf(Display* d, Window w);
+
+// What decides whether a window shows: map_state is IsUnmapped, IsUnviewable or IsViewable.
+struct WindowMapping {
+    int mapState = IsUnmapped;
+    bool overrideRedirect = false;
+};
+// The mappings of many windows in one round trip; nullopt for a window that has gone.
+std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, const std::vector<Window>& windows);
 
 }  // namespace quill::x11

@@ -9,7 +9,6 @@
 
 #include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
-#include "platform/x11/x_properties.h"
 
 namespace quill::x11 {
 
@@ -21,100 +20,150 @@ Window asWindow(WindowId w) {
 
 }  // namespace
 
+X11Windows::X11Windows(XConnection& connection) : c_(connection), properties_(connection.display()) {
+    housekeeper_ = std::jthread([this](std::stop_token stop) {
+        std::unique_lock idleLock(idleMutex_);
+        while (!stop.stop_requested()) {
+            idle_.wait_for(idleLock, stop, std::chrono::seconds(1), [] { return false; });
+            if (stop.stop_requested()) return;
+            std::lock_guard lock(c_.mutex());
+            if (c_.lost()) return;
+            properties_.takeEvents();
+        }
+    });
+}
+
+const RawProperty* X11Windows::property(Window w, Atom name, long maxLongs) {
+    return properties_.get(w, name, maxLongs);
+}
+
+std::optional<std::vector<unsigned long>> X11Windows::rootWindows(Atom name, long maxLongs) {
+    return longItems(property(c_.root(), name, maxLongs), XA_WINDOW);
+}
+
+long X11Windows::wmStateLocked(Window w) {
+    return wmStateOf(c_.atoms(), property(w, c_.atoms().wmState));
+}
+
+std::string X11Windows::titleLocked(Window w) {
+    const Atoms& atoms = c_.atoms();
+    const RawProperty* net = property(w, atoms.netWmName, kTitleLongs);
+    if (net && net->format == 8) return titleOf(c_.display(), atoms, net, nullptr);
+    return titleOf(c_.display(), atoms, nullptr, property(w, atoms.wmName, kTitleLongs));
+}
+
+bool X11Windows::isMinimisedLocked(Window w) {
+    if (wmStateLocked(w) == IconicState) return true;
+    auto states = longItems(property(w, c_.atoms().netWmState), XA_ATOM);
+    if (!states) return false;
+    return std::find(states->begin(), states->end(), c_.atoms().netWmStateHidden) != states->end();
+}
+
+bool X11Windows::managerRunsLocked() {
+    // A property left by a manager that has gone names a window that no longer exists, or one that
+    // has taken its id since: only a window naming itself shows a running manager. The cache
+    // watches it, so its end is noticed as soon as it happens.
+    auto check = rootWindows(c_.atoms().netSupportingWmCheck, kListLongs);
+    if (!check || check->empty() || (*check)[0] == None) return false;
+    const Window named = static_cast<Window>((*check)[0]);
+    auto self = longItems(property(named, c_.atoms().netSupportingWmCheck), XA_WINDOW);
+    return self && !self->empty() && (*self)[0] == named;
+}
+
+std::optional<std::vector<Window>> X11Windows::clientListTopFirstLocked() {
+    const Atoms& atoms = c_.atoms();
+    auto stacking = rootWindows(atoms.netClientListStacking);
+    return clientListTopFirst(c_.display(), c_.root(), stacking,
+                              stacking ? std::nullopt : rootWindows(atoms.netClientList));
+}
+
 std::vector<WindowId> X11Windows::topLevelWindows() {
     std::lock_guard lock(c_.mutex());
+    if (c_.lost()) return {};
     std::vector<WindowId> result;
-    if (c_.lost()) return result;
+    for (const auto& [window, mapState] : topLevelWindowsLocked()) result.push_back(window);
+    return result;
+}
+
+std::vector<std::pair<Window, int>> X11Windows::topLevelWindowsLocked() {
     Display* d = c_.display();
+    std::vector<std::pair<Window, int>> result;
+    // The map states of the clients a manager listed last time go first, all in one round trip:
+    // while the list stays the same, that round trip is also the one that brings the cache up to date.
+    std::vector<std::optional<WindowMapping>> mappings;
+    if (listedLastTime_.empty()) {
+        properties_.settle();
+    } else {
+        mappings = mappingsOf(d, listedLastTime_);
+        properties_.takeEvents();
+    }
     // A manager's list spares the walk through its frames and its own windows, a round trip or more each.
     if (managerRunsLocked()) {
-        if (auto clients = clientListTopFirst(d, c_.atoms(), c_.root())) {
-            for (Window client : *clients)
-                if (listedClientShownLocked(client)) result.push_back(client);
+        if (auto clients = clientListTopFirstLocked()) {
+            if (*clients != listedLastTime_) {
+                mappings = mappingsOf(d, *clients);
+                properties_.takeEvents();
+                listedLastTime_ = *clients;
+            }
+            for (std::size_t i = 0; i < clients->size(); ++i) {
+                if (mappings[i] && listedClientShownLocked((*clients)[i], *mappings[i]))
+                    result.emplace_back((*clients)[i], mappings[i]->mapState);
+            }
             return result;
         }
     }
+    listedLastTime_.clear();
+    std::vector<Window> clients;
     for (Window child : childrenTopFirst(d, c_.root())) {
         auto attributes = attributesOf(d, child);
         if (!attributes || attributes->override_redirect) continue;
         Window client = clientOf(d, c_.atoms(), child);
-        bool shown = attributes->map_state != IsUnmapped || wmState(d, c_.atoms(), client) == IconicState;
-        if (shown) result.push_back(client);
+        properties_.takeEvents();
+        if (attributes->map_state != IsUnmapped || wmStateLocked(client) == IconicState) clients.push_back(client);
     }
+    mappings = mappingsOf(d, clients);
+    properties_.takeEvents();
+    for (std::size_t i = 0; i < clients.size(); ++i)
+        result.emplace_back(clients[i], mappings[i] ? mappings[i]->mapState : IsUnmapped);
     return result;
 }
 
-bool X11Windows::managerRunsLocked() {
-    Display* d = c_.display();
-    const Atoms& atoms = c_.atoms();
-    auto check = longProperty(d, c_.root(), atoms.netSupportingWmCheck, XA_WINDOW);
-    const Window named = check && !check->empty() ? static_cast<Window>((*check)[0]) : None;
-    // The server sends events ahead of the replies to later requests: once the read above has its
-    // reply, the queue holds the destruction of the watched window if the manager has gone.
-    if (watchedCheck_ != None && checkWindowDestroyedLocked(watchedCheck_)) watchedCheck_ = None;
-    if (named != None && named == watchedCheck_) return true;
-    if (watchedCheck_ != None) {
-        // The manager changed: stop watching the old window, which may have gone meanwhile. Its error
-        // arrives with a reply, so the trap waits for one; such a change is rare.
-        ErrorTrap trap(d);
-        XSelectInput(d, watchedCheck_, NoEventMask);
-        trap.sync();
-        checkWindowDestroyedLocked(watchedCheck_);
-        watchedCheck_ = None;
-    }
-    if (named == None) return false;
-    // A property left by a manager that has gone names a window that no longer exists, or one that
-    // has taken its id since. Watching before the look leaves no gap for its end to pass unseen.
-    ErrorTrap trap(d);
-    XSelectInput(d, named, StructureNotifyMask);
-    auto self = longProperty(d, named, atoms.netSupportingWmCheck, XA_WINDOW);
-    if (!trap.failed() && self && !self->empty() && (*self)[0] == named) {
-        watchedCheck_ = named;
-        return true;
-    }
-    if (!trap.failed()) {
-        XSelectInput(d, named, NoEventMask);
-        trap.sync();
-    }
-    checkWindowDestroyedLocked(named);
-    return false;
-}
-
-bool X11Windows::checkWindowDestroyedLocked(Window w) {
-    // XCheckWindowEvent reads the socket when nothing matches; the events that matter are queued
-    // already, and this runs on every lookup.
-    if (XEventsQueued(c_.display(), QueuedAlready) == 0) return false;
-    bool destroyed = false;
-    XEvent event;
-    while (XCheckWindowEvent(c_.display(), w, StructureNotifyMask, &event))
-        if (event.type == DestroyNotify) destroyed = true;
-    return destroyed;
-}
-
-bool X11Windows::listedClientShownLocked(Window client) {
-    Display* d = c_.display();
+bool X11Windows::listedClientShownLocked(Window client, const WindowMapping& mapping) {
     // The list may name a window destroyed since; a manager manages no override-redirect window, so
     // the flag is the client's here rather than its frame's.
-    auto attributes = attributesOf(d, client);
-    if (!attributes || attributes->override_redirect) return false;
-    // Viewable means every ancestor is mapped, the frame too: the common case costs one round trip.
-    if (attributes->map_state == IsViewable) return true;
-    if (wmState(d, c_.atoms(), client) == IconicState) return true;
+    if (mapping.overrideRedirect) return false;
+    // Viewable means every ancestor is mapped, the frame too: the common case.
+    if (mapping.mapState == IsViewable) return true;
+    if (wmStateLocked(client) == IconicState) return true;
     // Otherwise the frame decides, as in the walk (a shaded client may be unmapped in a mapped frame).
+    Display* d = c_.display();
     Window top = rootChildOf(d, c_.root(), client);
     if (top == None) return false;
-    auto frame = top == client ? attributes : attributesOf(d, top);
+    if (top == client) return mapping.mapState != IsUnmapped;
+    auto frame = attributesOf(d, top);
     return frame && frame->map_state != IsUnmapped;
+}
+
+std::vector<TitledWindow> X11Windows::visibleTopLevelWindows() {
+    std::lock_guard lock(c_.mutex());
+    std::vector<TitledWindow> result;
+    if (c_.lost()) return result;
+    for (const auto& [window, mapState] : topLevelWindowsLocked()) {
+        if (mapState == IsViewable || isMinimisedLocked(window)) result.push_back({window, titleLocked(window)});
+    }
+    return result;
 }
 
 Window X11Windows::managedTopLevelClientLocked(Window w) {
     Display* d = c_.display();
     // A listed client is its own top-level window, unless it has gone since the list was written; the
     // walk out of its frame and back costs a round trip for every window in the frame.
-    auto clients = clientList(d, c_.atoms(), c_.root());
+    const Atoms& atoms = c_.atoms();
+    auto stacking = rootWindows(atoms.netClientListStacking);
+    auto clients = clientList(stacking, stacking ? std::nullopt : rootWindows(atoms.netClientList));
     if (clients && std::find(clients->begin(), clients->end(), w) != clients->end())
-        return wmState(d, c_.atoms(), w) >= 0 ? w : topLevelClientOf(d, c_.atoms(), c_.root(), w);
-    return topLevelClientOf(d, c_.atoms(), c_.root(), w);
+        return wmStateLocked(w) >= 0 ? w : topLevelClientOf(d, atoms, c_.root(), w);
+    return topLevelClientOf(d, atoms, c_.root(), w);
 }
 
 bool X11Windows::isWindow(WindowId w) {
@@ -129,6 +178,7 @@ bool X11Windows::isVisible(WindowId w) {
     if (c_.lost()) return false;
     auto attributes = attributesOf(c_.display(), asWindow(w));
     if (!attributes) return false;
+    properties_.takeEvents();
     return attributes->map_state == IsViewable || isMinimisedLocked(asWindow(w));
 }
 
@@ -136,7 +186,8 @@ std::string X11Windows::title(WindowId w) {
     if (!plausibleWindowId(w)) return {};
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return {};
-    return windowTitle(c_.display(), c_.atoms(), asWindow(w));
+    properties_.settle();
+    return titleLocked(asWindow(w));
 }
 
 std::vector<WindowId> X11Windows::descendants(WindowId w) {
@@ -161,8 +212,25 @@ WindowId X11Windows::topLevelAncestor(WindowId w) {
     if (!plausibleWindowId(w)) return kNoWindow;
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return kNoWindow;
-    if (managerRunsLocked()) return managedTopLevelClientLocked(asWindow(w));
-    return topLevelClientOf(c_.display(), c_.atoms(), c_.root(), asWindow(w));
+    properties_.settle();
+    return topLevelAncestorLocked(asWindow(w));
+}
+
+Window X11Windows::topLevelAncestorLocked(Window w) {
+    if (managerRunsLocked()) return managedTopLevelClientLocked(w);
+    Window top = topLevelClientOf(c_.display(), c_.atoms(), c_.root(), w);
+    properties_.takeEvents();
+    return top;
+}
+
+TitledWindow X11Windows::titledTopLevelAncestor(WindowId w) {
+    if (!plausibleWindowId(w)) return {};
+    std::lock_guard lock(c_.mutex());
+    if (c_.lost()) return {};
+    properties_.settle();
+    const Window top = topLevelAncestorLocked(asWindow(w));
+    if (top == None) return {};
+    return {top, titleLocked(top)};
 }
 
 WindowId X11Windows::windowFromPoint(Point screen) {
@@ -189,11 +257,27 @@ WindowId X11Windows::windowFromPoint(Point screen) {
 WindowId X11Windows::foregroundWindow() {
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return kNoWindow;
+    properties_.settle();
+    return foregroundWindowLocked();
+}
+
+TitledWindow X11Windows::titledForegroundWindow() {
+    std::lock_guard lock(c_.mutex());
+    if (c_.lost()) return {};
+    properties_.settle();
+    const Window w = foregroundWindowLocked();
+    if (w == None) return {};
+    const Window top = topLevelAncestorLocked(w);
+    if (top == None) return {};
+    return {w, titleLocked(top)};
+}
+
+Window X11Windows::foregroundWindowLocked() {
     Display* d = c_.display();
     if (managerRunsLocked()) {
-        if (auto active = longProperty(d, c_.root(), c_.atoms().netActiveWindow, XA_WINDOW)) {
+        if (auto active = rootWindows(c_.atoms().netActiveWindow, kListLongs)) {
             Window w = active->empty() ? None : static_cast<Window>((*active)[0]);
-            return w == None ? kNoWindow : managedTopLevelClientLocked(w);
+            return w == None ? None : managedTopLevelClientLocked(w);
         }
     }
     Window focus = None;
@@ -204,27 +288,19 @@ WindowId X11Windows::foregroundWindow() {
         Window rootReturn = None, child = None;
         int rx = 0, ry = 0, wx = 0, wy = 0;
         unsigned int mask = 0;
-        if (!XQueryPointer(d, c_.root(), &rootReturn, &child, &rx, &ry, &wx, &wy, &mask)) return kNoWindow;
+        if (!XQueryPointer(d, c_.root(), &rootReturn, &child, &rx, &ry, &wx, &wy, &mask)) return None;
         focus = child;
     }
-    if (focus == None || focus == c_.root()) return kNoWindow;
+    if (focus == None || focus == c_.root()) return None;
     return topLevelClientOf(d, c_.atoms(), c_.root(), focus);
-}
-
-bool X11Windows::isMinimisedLocked(Window w) {
-    Display* d = c_.display();
-    if (wmState(d, c_.atoms(), w) == IconicState) return true;
-    auto states = longProperty(d, w, c_.atoms().netWmState, XA_ATOM);
-    if (!states) return false;
-    for (unsigned long s : *states)
-        if (s == c_.atoms().netWmStateHidden) return true;
-    return false;
 }
 
 bool X11Windows::isMinimised(WindowId w) {
     if (!plausibleWindowId(w)) return false;
     std::lock_guard lock(c_.mutex());
-    return !c_.lost() && isMinimisedLocked(asWindow(w));
+    if (c_.lost()) return false;
+    properties_.settle();
+    return isMinimisedLocked(asWindow(w));
 }
 
 bool X11Windows::restore(WindowId id) {
@@ -234,6 +310,7 @@ bool X11Windows::restore(WindowId id) {
         std::lock_guard lock(c_.mutex());
         if (c_.lost()) return false;
         Display* d = c_.display();
+        properties_.settle();
         ErrorTrap trap(d);
         // Mapping an iconic client asks its manager to show it again (ICCCM); the activation request
         // brings it to the front where a manager runs.
@@ -257,6 +334,7 @@ bool X11Windows::restore(WindowId id) {
             if (c_.lost()) return false;
             auto attributes = attributesOf(c_.display(), w);
             if (!attributes) return false;
+            properties_.takeEvents();
             if (attributes->map_state == IsViewable && !isMinimisedLocked(w)) return true;
         }
         if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/platform.h"
+#include "platform/x11/property_cache.h"
+#include "platform/x11/window_tree.h"
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
 
-// Top-level client windows, their titles, the tree below them, and their state.
+// Top-level client windows, their titles, the tree below them, and their state. Properties come
+// from a cache kept current by the connection's events, so a lookup costs a round trip or two
+// rather than several for every window; the connection is this class's alone.
 class X11Windows final : public Windows {
 public:
-    explicit X11Windows(XConnection& connection) : c_(connection) {}
+    explicit X11Windows(XConnection& connection);
 
     // Visible client windows (mapped, or minimised by a window manager), topmost first.
     std::vector<WindowId> topLevelWindows() override;
@@ -27,24 +34,43 @@ public:
     std::optional<Rect> clientRect(WindowId w) override;
     Point clientToScreen(WindowId w, Point client) override;
     Point screenToClient(WindowId w, Point screen) override;
+    std::vector<TitledWindow> visibleTopLevelWindows() override;
+    TitledWindow titledTopLevelAncestor(WindowId w) override;
+    TitledWindow titledForegroundWindow() override;
 
     // How long restore() waits for the window to become viewable.
     void setRestoreTimeout(int milliseconds) { restoreTimeoutMs_.store(milliseconds); }
 
 private:
+    // The reads below use the cache: run them after settle() or another round trip and
+    // properties_.takeEvents().
+    const RawProperty* property(Window w, Atom name, long maxLongs = kListLongs);
+    std::optional<std::vector<unsigned long>> rootWindows(Atom name, long maxLongs = kClientListLongs);
+    long wmStateLocked(Window w);
+    std::string titleLocked(Window w);
     bool isMinimisedLocked(Window w);
-    // Whether an EWMH window manager runs. Its check window is watched for its end, so that while it
-    // lasts one property read answers.
+    // Whether an EWMH window manager runs: its check window exists and names itself.
     bool managerRunsLocked();
-    // Takes the watched window's queued events; true when it has been destroyed.
-    bool checkWindowDestroyedLocked(Window w);
-    // Whether a client a window manager lists counts as a visible top-level window.
-    bool listedClientShownLocked(Window client);
+    std::optional<std::vector<Window>> clientListTopFirstLocked();
+    // The top-level windows with their map states (IsUnmapped, IsUnviewable, IsViewable). Brings
+    // the cache up to date itself.
+    std::vector<std::pair<Window, int>> topLevelWindowsLocked();
+    // Whether a client a window manager lists counts as a visible top-level window, from its
+    // mapping as just read.
+    bool listedClientShownLocked(Window client, const WindowMapping& mapping);
+    Window topLevelAncestorLocked(Window w);
+    Window foregroundWindowLocked();
     // The client window a window belongs to, where a window manager runs.
     Window managedTopLevelClientLocked(Window w);
     XConnection& c_;
-    Window watchedCheck_ = None;
+    PropertyCache properties_;
+    std::vector<Window> listedLastTime_;
     std::atomic<int> restoreTimeoutMs_{1000};
+    // Takes the events every second while nobody asks, so that they never pile up in the server
+    // for a program that sits idle. Last: it stops before the rest goes.
+    std::mutex idleMutex_;
+    std::condition_variable_any idle_;
+    std::jthread housekeeper_;
 };
 
 }  // namespace quill::x11

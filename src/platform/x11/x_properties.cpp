@@ -9,23 +9,14 @@
 
 namespace quill::x11 {
 
-namespace {
-
-struct RawProperty {
-    Atom type = None;
-    int format = 0;
-    std::vector<unsigned char> bytes;  // format 32 items are longs in memory, as Xlib returns them
-    unsigned long items = 0;
-};
-
-std::optional<RawProperty> readProperty(Display* d, Window w, Atom property, Atom type, long maxLongs) {
+std::optional<RawProperty> readProperty(Display* d, Window w, Atom property, long maxLongs) {
     ErrorTrap trap(d);
     Atom actualType = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    int status = XGetWindowProperty(d, w, property, 0, maxLongs, False, type, &actualType, &format, &items,
-                                    &after, &data);
+    int status = XGetWindowProperty(d, w, property, 0, maxLongs, False, AnyPropertyType, &actualType, &format,
+                                    &items, &after, &data);
     if (status != Success || trap.failed() || actualType == None) {
         if (data) XFree(data);
         return std::nullopt;
@@ -40,21 +31,28 @@ std::optional<RawProperty> readProperty(Display* d, Window w, Atom property, Ato
     return p;
 }
 
-}  // namespace
-
-std::optional<std::vector<unsigned long>> longProperty(Display* d, Window w, Atom property, Atom type,
-                                                       long maxItems) {
-    auto p = readProperty(d, w, property, type, maxItems);
+std::optional<std::vector<unsigned long>> longItems(const RawProperty* p, Atom type) {
     if (!p || p->format != 32 || p->type != type) return std::nullopt;
     std::vector<unsigned long> values(p->items);
     if (!values.empty()) std::memcpy(values.data(), p->bytes.data(), values.size() * sizeof(long));
     return values;
 }
 
-long wmState(Display* d, const Atoms& atoms, Window w) {
-    auto values = longProperty(d, w, atoms.wmState, atoms.wmState);
+long wmStateOf(const Atoms& atoms, const RawProperty* p) {
+    auto values = longItems(p, atoms.wmState);
     if (!values || values->empty()) return -1;
     return static_cast<long>((*values)[0]);
+}
+
+std::optional<std::vector<unsigned long>> longProperty(Display* d, Window w, Atom property, Atom type,
+                                                       long maxItems) {
+    auto p = readProperty(d, w, property, maxItems);
+    return longItems(p ? &*p : nullptr, type);
+}
+
+long wmState(Display* d, const Atoms& atoms, Window w) {
+    auto p = readProperty(d, w, atoms.wmState, kListLongs);
+    return wmStateOf(atoms, p ? &*p : nullptr);
 }
 
 std::string sanitiseUtf8(const char* data, std::size_t size) {
@@ -100,18 +98,21 @@ std::string latin1ToUtf8(const char* data, std::size_t size) {
     return out;
 }
 
-std::string windowTitle(Display* d, const Atoms& atoms, Window w) {
-    if (auto p = readProperty(d, w, atoms.netWmName, atoms.utf8String, 4096); p && p->format == 8)
-        return sanitiseUtf8(reinterpret_cast<const char*>(p->bytes.data()), p->bytes.size());
-
-    auto p = readProperty(d, w, atoms.wmName, AnyPropertyType, 4096);
+std::string titleOf(Display* d, const Atoms& atoms, const RawProperty* netWmName, const RawProperty* wmName) {
+    // A _NET_WM_NAME of another type is read as no text at all, as a read asking for UTF8_STRING gets.
+    if (netWmName && netWmName->format == 8) {
+        if (netWmName->type != atoms.utf8String) return {};
+        return sanitiseUtf8(reinterpret_cast<const char*>(netWmName->bytes.data()), netWmName->bytes.size());
+    }
+    const RawProperty* p = wmName;
     if (!p || p->format != 8 || p->bytes.empty()) return {};
     const auto* text = reinterpret_cast<const char*>(p->bytes.data());
     if (p->type == XA_STRING) return latin1ToUtf8(text, p->bytes.size());
     if (p->type == atoms.utf8String) return sanitiseUtf8(text, p->bytes.size());
 
     // COMPOUND_TEXT and other encodings: let Xlib convert.
-    XTextProperty property{p->bytes.data(), p->type, p->format, p->bytes.size()};
+    std::vector<unsigned char> bytes = p->bytes;
+    XTextProperty property{bytes.data(), p->type, p->format, bytes.size()};
     char** list = nullptr;
     int count = 0;
     std::string title;
