@@ -2,8 +2,13 @@
 
 namespace quill {
 
-Rgb ReadClientPixel(Windows& AWindows, Screen& AScreen, WindowId AWindow, int X, int Y) {
-    return AScreen.pixel(AWindows.clientToScreen(AWindow, Point{X, Y}));
+Point PlacedWindow::ToScreen(Windows& AWindows, Point AClient) const {
+    if (!origin) return AWindows.clientToScreen(window, AClient);
+    return Point{origin->x + AClient.x, origin->y + AClient.y};
+}
+
+Rgb ReadClientPixel(Windows& AWindows, Screen& AScreen, const PlacedWindow& AWindow, int X, int Y) {
+    return AScreen.pixel(AWindow.ToScreen(AWindows, Point{X, Y}));
 }
 
 }  // namespace quill

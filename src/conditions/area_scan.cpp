@@ -56,7 +56,7 @@ bool ScanAreaForColour(const ConditionContext& AContext, TColor AColour, int ATo
 
     // Pixels off the screen never match, so only the part of the rectangle on the screen is
     // captured; the scan order and the hit are the same as over the whole rectangle.
-    const Point offset = AContext.windows.clientToScreen(AContext.findSendToWindow(), Point{0, 0});
+    const Point offset = AContext.findSendToWindow().ToScreen(AContext.windows, Point{0, 0});
     const std::int64_t left = static_cast<std::int64_t>(ARect.left) + offset.x;
     const std::int64_t top = static_cast<std::int64_t>(ARect.top) + offset.y;
     const Size screen = AContext.screen.screenSize();
@@ -84,7 +84,7 @@ void UpdateMotionExtents(Point AHit, int& AMinX, int& AMaxX, int& AMinY, int& AM
 
 void MoveCursorToHit(const ConditionContext& AContext, Point AScreenPoint) {
     const Point pointer = AContext.input.cursorPos();
-    if (AContext.windows.windowFromPoint(pointer) != AContext.findSendToWindow()) return;
+    if (AContext.windows.windowFromPoint(pointer) != AContext.findSendToWindow().window) return;
     if (pointer == AScreenPoint) return;
     AContext.input.setCursorPos(AScreenPoint);
 }

@@ -10,7 +10,7 @@ namespace quill {
 namespace {
 
 Size ClientSize(const ConditionContext& AContext) {
-    const auto rect = AContext.windows.clientRect(AContext.findSendToWindow());
+    const auto rect = AContext.windows.clientRect(AContext.findSendToWindow().window);
     return rect ? Size{rect->width(), rect->height()} : Size{};
 }
 
@@ -38,7 +38,7 @@ bool AreaScanCondition::IsReady() {
 
     if (found && FSettings.FAreaScanTrack == 1) {
         const Point client = HitPoint();
-        const Point offset = FContext.windows.clientToScreen(FContext.findSendToWindow(), Point{0, 0});
+        const Point offset = FContext.findSendToWindow().ToScreen(FContext.windows, Point{0, 0});
         MoveCursorToHit(FContext, Point{Saturate(std::int64_t{client.x} + offset.x),
                                         Saturate(std::int64_t{client.y} + offset.y)});
     }

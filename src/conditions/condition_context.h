@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "common/client_pixel.h"
 #include "platform/platform.h"
 
 namespace quill {
@@ -16,7 +17,7 @@ struct ConditionContext {
     Screen& screen;
     Input& input;
     Sound& sound;
-    std::function<WindowId()> findSendToWindow;
+    std::function<PlacedWindow()> findSendToWindow;
     std::function<void()> requestStopAndBringToFront;
 };
 

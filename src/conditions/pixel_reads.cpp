@@ -30,8 +30,7 @@ void CaptureSquare(const ConditionContext& AContext, int X, int Y, int ARadius, 
                              kUnreadablePixel);
         return;
     }
-    const Point origin =
-        AContext.windows.clientToScreen(AContext.findSendToWindow(), Point{X - ARadius, Y - ARadius});
+    const Point origin = AContext.findSendToWindow().ToScreen(AContext.windows, Point{X - ARadius, Y - ARadius});
     AContext.screen.capture(Rect{origin.x, origin.y, origin.x + side, origin.y + side}, AImage);
 }
 

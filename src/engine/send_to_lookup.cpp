@@ -23,25 +23,26 @@ std::optional<int> ParseChildNumber(std::string_view AField) {
     return TryStrToInt(AField);  // nullopt beyond 32 bits: no window has that many children anyway
 }
 
-WindowId FindByTitle(Windows& AWindows, std::string_view ASendToText, int AInstanceNo) {
+PlacedWindow FindByTitle(Windows& AWindows, std::string_view ASendToText, int AInstanceNo) {
     // An instance number below 1 can only come from a damaged configuration.
     if (AInstanceNo < 1) return kNoWindow;
     const std::string title = ExtractField(0, ASendToText, kChildSeparator);
     if (title.empty()) return kNoWindow;
 
-    std::vector<WindowId> matches;
-    for (const TitledWindow& w : AWindows.visibleTopLevelWindows()) {
-        if (!w.title.empty() && SameTextIgnoringCase(w.title, title)) matches.push_back(w.window);
+    std::vector<TitledWindow> matches;
+    for (TitledWindow& w : AWindows.visibleTopLevelWindows()) {
+        if (!w.title.empty() && SameTextIgnoringCase(w.title, title)) matches.push_back(std::move(w));
     }
-    std::sort(matches.begin(), matches.end());
+    std::sort(matches.begin(), matches.end(),
+              [](const TitledWindow& a, const TitledWindow& b) { return a.window < b.window; });
     if (matches.size() < static_cast<std::size_t>(AInstanceNo)) return kNoWindow;
-    const WindowId candidate = matches[static_cast<std::size_t>(AInstanceNo) - 1];
+    const TitledWindow& candidate = matches[static_cast<std::size_t>(AInstanceNo) - 1];
 
     const std::string childField = ExtractField(1, ASendToText, kChildSeparator);
-    if (childField.empty()) return candidate;
+    if (childField.empty()) return PlacedWindow(candidate.window, candidate.origin);
     const std::optional<int> child = ParseChildNumber(childField);
     if (!child) return kNoWindow;
-    const std::vector<WindowId> descendants = AWindows.descendants(candidate);
+    const std::vector<WindowId> descendants = AWindows.descendants(candidate.window);
     if (static_cast<std::size_t>(*child) >= descendants.size()) return kNoWindow;
     return descendants[static_cast<std::size_t>(*child)];
 }
@@ -57,11 +58,15 @@ WindowId FindSendToWindow(Windows& AWindows, std::string_view ASendToText, int A
                    ? foreground.window
                    : kNoWindow;
     }
-    const WindowId found = FindByTitle(AWindows, ASendToText, AInstanceNo);
+    const WindowId found = FindByTitle(AWindows, ASendToText, AInstanceNo).window;
     if (found == kNoWindow && AErrorMessage != nullptr) {
         *AErrorMessage = SendToNotFoundMessage(ASendToText, AInstanceNo);
     }
     return found;
+}
+
+PlacedWindow FindPlacedSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo) {
+    return FindByTitle(AWindows, ASendToText, AInstanceNo);
 }
 
 std::string SendToNotFoundMessage(std::string_view ASendToText, int AInstanceNo) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/client_pixel.h"
 #include "platform/platform.h"
 
 namespace quill {
@@ -18,6 +19,10 @@ namespace quill {
 // warning for the user (never for the foreground form).
 WindowId FindSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo,
                           bool AForegroundOnly, std::string* AErrorMessage = nullptr);
+
+// The same lookup by title and instance, with the window's screen origin where the lookup
+// learnt it (a top-level window, on a desktop that tells).
+PlacedWindow FindPlacedSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo);
 
 // The warning shown when the Send To window is not found.
 std::string SendToNotFoundMessage(std::string_view ASendToText, int AInstanceNo);

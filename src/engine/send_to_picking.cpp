@@ -29,7 +29,9 @@ std::vector<std::string> SendToCandidateTitles(Windows& AWindows, std::string_vi
 std::optional<std::string> SendToTextAtPoint(Windows& AWindows, Point AScreen, WindowId AOwnWindow) {
     const WindowId window = AWindows.windowFromPoint(AScreen);
     if (window == kNoWindow) return std::nullopt;
-    const auto [root, title] = AWindows.titledTopLevelAncestor(window);
+    const TitledWindow top = AWindows.titledTopLevelAncestor(window);
+    const WindowId root = top.window;
+    const std::string& title = top.title;
     if (root == kNoWindow || root == AOwnWindow) return std::nullopt;
     if (title.empty()) return std::nullopt;
     if (window == root) return title;

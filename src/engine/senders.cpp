@@ -178,12 +178,16 @@ WindowId TSenders::FindSendTo(bool AForegroundOnly) const {
     return FindSendToWindow(FPlatform.windows, FHost.sendToText(), FHost.sendToInstance(), AForegroundOnly);
 }
 
+PlacedWindow TSenders::FindPlacedSendTo() const {
+    return FindPlacedSendToWindow(FPlatform.windows, FHost.sendToText(), FHost.sendToInstance());
+}
+
 ConditionContext TSenders::MakeConditionContext() {
     return ConditionContext{FPlatform.windows,
                             FPlatform.screen,
                             FPlatform.input,
                             FPlatform.sound,
-                            [this] { return FindSendTo(false); },
+                            [this] { return FindPlacedSendTo(); },
                             [this] { FHost.requestStop(true); }};
 }
 

@@ -83,6 +83,7 @@ public:
     TSettingsIO_Quillane& Settings_Quillane() const { return *FSettings_Quillane; }
     // The Send To window found anew, as the owner's Send To controls name it now.
     WindowId FindSendTo(bool AForegroundOnly) const;
+    PlacedWindow FindPlacedSendTo() const;
     ConditionContext MakeConditionContext();
     // The worker's generator; used on the worker thread only.
     EngineRandom& Random() { return FRandom; }

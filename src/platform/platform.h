@@ -26,6 +26,8 @@ constexpr Rgb kUnreadablePixel = 0xFFFFFFFFu;
 struct TitledWindow {
     WindowId window = kNoWindow;
     std::string title;
+    // Where its client area starts on the screen, when the call learnt that in the same look.
+    std::optional<Point> origin;
 };
 
 class Windows {
@@ -58,13 +60,13 @@ public:
     virtual std::vector<TitledWindow> visibleTopLevelWindows() {
         std::vector<TitledWindow> result;
         for (WindowId w : topLevelWindows())
-            if (isVisible(w)) result.push_back({w, title(w)});
+            if (isVisible(w)) result.push_back({w, title(w), std::nullopt});
         return result;
     }
     // The top-level window a window belongs to, with its title, in one call for the same reason.
     virtual TitledWindow titledTopLevelAncestor(WindowId w) {
         const WindowId top = topLevelAncestor(w);
-        return {top, top == kNoWindow ? std::string() : title(top)};
+        return {top, top == kNoWindow ? std::string() : title(top), std::nullopt};
     }
     // The foreground window with the title of the top-level window it belongs to; none when it
     // belongs to no top-level window.
@@ -73,7 +75,7 @@ public:
         if (w == kNoWindow) return {};
         TitledWindow top = titledTopLevelAncestor(w);
         if (top.window == kNoWindow) return {};
-        return {w, std::move(top.title)};
+        return {w, std::move(top.title), std::nullopt};
     }
 };
 

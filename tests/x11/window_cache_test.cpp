@@ -1,6 +1,6 @@
 // Window lookups answer from what they read before, kept current by the server's events: a change
 // another program has made is seen by the very next call, and an unchanged desktop costs no more
-// than the map states of the listed clients.
+// than the map states and origins of the listed clients.
 
 #include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
 
@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(front.window, desk.second);
                    EXPECT_EQ(front.title, "Second");
                }},
+        Change{"Moved",
+               [](AnnouncedDesktop& desk) {
+                   XMoveWindow(desk.raw_.get(), desk.first, 40, 30);
+                   desk.raw_.sync();
+               },
+               [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
+                   for (const TitledWindow& w : windows.visibleTopLevelWindows()) {
+                       const Point expected = w.window == desk.first ? Point{40, 30} : Point{120, 0};
+                       EXPECT_EQ(w.origin, expected) << w.title;
+                   }
+               }},
         Change{"ListedClientDestroyed",
                [](AnnouncedDesktop& desk) { desk.destroy(desk.second); },
                [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
@@ -180,7 +191,7 @@ unsigned long requestsSent(Display* d) {
     return NextRequest(d) - 1;
 }
 
-TEST(WindowCacheCost, AnUnchangedDesktopCostsOnlyTheMapStatesOfItsClients) {
+TEST(WindowCacheCost, AnUnchangedDesktopCostsOnlyTheMapStatesAndOriginsOfItsClients) {
     RawDisplay raw;
     AnnouncedDesktop desk(raw);
     x11::XConnection connection("");
@@ -194,8 +205,9 @@ TEST(WindowCacheCost, AnUnchangedDesktopCostsOnlyTheMapStatesOfItsClients) {
         unsigned long requests;
     };
     const std::vector<Cost> costs{
-        {"visibleTopLevelWindows", [&] { windows.visibleTopLevelWindows(); }, 2},  // one batch, a request each
-        {"topLevelWindows", [&] { windows.topLevelWindows(); }, 2},
+        // One batch: the map state and the origin of each client.
+        {"visibleTopLevelWindows", [&] { windows.visibleTopLevelWindows(); }, 4},
+        {"topLevelWindows", [&] { windows.topLevelWindows(); }, 4},
         {"title", [&] { windows.title(desk.first); }, 1},  // the rest are one wait for the server
         {"isMinimised", [&] { windows.isMinimised(desk.first); }, 1},
         {"foregroundWindow", [&] { windows.foregroundWindow(); }, 1},

@@ -171,6 +171,14 @@ Point FakeDesktop::clientToScreen(WindowId w, Point client) {
     return Point{client.x + origin->x, client.y + origin->y};
 }
 
+std::vector<TitledWindow> FakeDesktop::visibleTopLevelWindows() {
+    std::lock_guard lock(mutex_);
+    std::vector<TitledWindow> result;
+    for (WindowId w : tree_.topLevels())
+        if (tree_.isVisible(w)) result.push_back({w, tree_.title(w), tree_.origin(w)});
+    return result;
+}
+
 Point FakeDesktop::screenToClient(WindowId w, Point screen) {
     std::lock_guard lock(mutex_);
     const auto origin = tree_.origin(w);

@@ -111,6 +111,8 @@ public:
     std::optional<Rect> clientRect(WindowId w) override;
     Point clientToScreen(WindowId w, Point client) override;
     Point screenToClient(WindowId w, Point screen) override;
+    // In one look with their origins, as the X11 desktop answers.
+    std::vector<TitledWindow> visibleTopLevelWindows() override;
 
     // --- Screen
     Size screenSize() override;

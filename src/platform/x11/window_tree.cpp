@@ -121,25 +121,40 @@ std::optional<XWindowAttributes> attributesOf(Display* d, Window w) {
     return attributes;
 }
 
-std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, const std::vector<Window>& windows) {
+std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root, const std::vector<Window>& windows) {
     // Every request goes out before the first reply is awaited: one round trip for the lot. Errors
     // come back with the replies, never to Xlib's handler.
     xcb_connection_t* connection = XGetXCBConnection(d);
-    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    struct Cookies {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_translate_coordinates_cookie_t origin;
+    };
+    std::vector<Cookies> cookies;
     cookies.reserve(windows.size());
-    for (Window w : windows) cookies.push_back(xcb_get_window_attributes(connection, static_cast<xcb_window_t>(w)));
+    for (Window w : windows) {
+        const auto id = static_cast<xcb_window_t>(w);
+        cookies.push_back({xcb_get_window_attributes(connection, id),
+                           xcb_translate_coordinates(connection, id, static_cast<xcb_window_t>(root), 0, 0)});
+    }
     std::vector<std::optional<WindowMapping>> result;
     result.reserve(windows.size());
-    for (auto cookie : cookies) {
+    for (const Cookies& c : cookies) {
         xcb_generic_error_t* error = nullptr;
-        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(connection, cookie, &error);
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, c.attributes, &error);
         free(error);
-        if (reply) {
-            result.push_back(WindowMapping{reply->map_state, reply->override_redirect != 0});
-            free(reply);
+        error = nullptr;
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(connection, c.origin, &error);
+        free(error);
+        if (attributes) {
+            WindowMapping mapping{attributes->map_state, attributes->override_redirect != 0, std::nullopt};
+            if (origin) mapping.origin = Point{origin->dst_x, origin->dst_y};
+            result.push_back(mapping);
         } else {
             result.push_back(std::nullopt);
         }
+        free(attributes);
+        free(origin);
     }
     return result;
 }

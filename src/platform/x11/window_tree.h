@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
@@ -41,12 +42,14 @@ constexpr long kClientListLongs = 1 << 16;
 
 std::optional<XWindowAttributes> attributesOf(Display* d, Window w);
 
-// What decides whether a window shows: map_state is IsUnmapped, IsUnviewable or IsViewable.
+// What decides whether a window shows (map_state is IsUnmapped, IsUnviewable or IsViewable),
+// and where it starts on the screen.
 struct WindowMapping {
     int mapState = IsUnmapped;
     bool overrideRedirect = false;
+    std::optional<Point> origin;
 };
 // The mappings of many windows in one round trip; nullopt for a window that has gone.
-std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, const std::vector<Window>& windows);
+std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root, const std::vector<Window>& windows);
 
 }  // namespace quill::x11

@@ -81,33 +81,33 @@ std::vector<WindowId> X11Windows::topLevelWindows() {
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return {};
     std::vector<WindowId> result;
-    for (const auto& [window, mapState] : topLevelWindowsLocked()) result.push_back(window);
+    for (const ShownWindow& shown : topLevelWindowsLocked()) result.push_back(shown.window);
     return result;
 }
 
-std::vector<std::pair<Window, int>> X11Windows::topLevelWindowsLocked() {
+std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     Display* d = c_.display();
-    std::vector<std::pair<Window, int>> result;
+    std::vector<ShownWindow> result;
     // The map states of the clients a manager listed last time go first, all in one round trip:
     // while the list stays the same, that round trip is also the one that brings the cache up to date.
     std::vector<std::optional<WindowMapping>> mappings;
     if (listedLastTime_.empty()) {
         properties_.settle();
     } else {
-        mappings = mappingsOf(d, listedLastTime_);
+        mappings = mappingsOf(d, c_.root(), listedLastTime_);
         properties_.takeEvents();
     }
     // A manager's list spares the walk through its frames and its own windows, a round trip or more each.
     if (managerRunsLocked()) {
         if (auto clients = clientListTopFirstLocked()) {
             if (*clients != listedLastTime_) {
-                mappings = mappingsOf(d, *clients);
+                mappings = mappingsOf(d, c_.root(), *clients);
                 properties_.takeEvents();
                 listedLastTime_ = *clients;
             }
             for (std::size_t i = 0; i < clients->size(); ++i) {
                 if (mappings[i] && listedClientShownLocked((*clients)[i], *mappings[i]))
-                    result.emplace_back((*clients)[i], mappings[i]->mapState);
+                    result.push_back({(*clients)[i], *mappings[i]});
             }
             return result;
         }
@@ -121,10 +121,10 @@ std::vector<std::pair<Window, int>> X11Windows::topLevelWindowsLocked() {
         properties_.takeEvents();
         if (attributes->map_state != IsUnmapped || wmStateLocked(client) == IconicState) clients.push_back(client);
     }
-    mappings = mappingsOf(d, clients);
+    mappings = mappingsOf(d, c_.root(), clients);
     properties_.takeEvents();
     for (std::size_t i = 0; i < clients.size(); ++i)
-        result.emplace_back(clients[i], mappings[i] ? mappings[i]->mapState : IsUnmapped);
+        result.push_back({clients[i], mappings[i].value_or(WindowMapping{})});
     return result;
 }
 
@@ -148,8 +148,9 @@ std::vector<TitledWindow> X11Windows::visibleTopLevelWindows() {
     std::lock_guard lock(c_.mutex());
     std::vector<TitledWindow> result;
     if (c_.lost()) return result;
-    for (const auto& [window, mapState] : topLevelWindowsLocked()) {
-        if (mapState == IsViewable || isMinimisedLocked(window)) result.push_back({window, titleLocked(window)});
+    for (const ShownWindow& shown : topLevelWindowsLocked()) {
+        if (shown.mapping.mapState == IsViewable || isMinimisedLocked(shown.window))
+            result.push_back({shown.window, titleLocked(shown.window), shown.mapping.origin});
     }
     return result;
 }
@@ -230,7 +231,7 @@ TitledWindow X11Windows::titledTopLevelAncestor(WindowId w) {
     properties_.settle();
     const Window top = topLevelAncestorLocked(asWindow(w));
     if (top == None) return {};
-    return {top, titleLocked(top)};
+    return {top, titleLocked(top), std::nullopt};
 }
 
 WindowId X11Windows::windowFromPoint(Point screen) {
@@ -269,7 +270,7 @@ TitledWindow X11Windows::titledForegroundWindow() {
     if (w == None) return {};
     const Window top = topLevelAncestorLocked(w);
     if (top == None) return {};
-    return {w, titleLocked(top)};
+    return {w, titleLocked(top), std::nullopt};
 }
 
 Window X11Windows::foregroundWindowLocked() {

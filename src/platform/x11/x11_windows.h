@@ -52,9 +52,13 @@ private:
     // Whether an EWMH window manager runs: its check window exists and names itself.
     bool managerRunsLocked();
     std::optional<std::vector<Window>> clientListTopFirstLocked();
-    // The top-level windows with their map states (IsUnmapped, IsUnviewable, IsViewable). Brings
-    // the cache up to date itself.
-    std::vector<std::pair<Window, int>> topLevelWindowsLocked();
+    struct ShownWindow {
+        Window window;
+        WindowMapping mapping;
+    };
+    // The top-level windows with their mappings, as of one round trip that also brings the cache
+    // up to date.
+    std::vector<ShownWindow> topLevelWindowsLocked();
     // Whether a client a window manager lists counts as a visible top-level window, from its
     // mapping as just read.
     bool listedClientShownLocked(Window client, const WindowMapping& mapping);

@@ -43,5 +43,13 @@ TEST(ReadClientPixel, ReadsTheScreenAtTheTranslatedPoint) {
     EXPECT_EQ(ReadClientPixel(windows, screen, 7, 100, 0), kUnreadablePixel);
 }
 
+TEST(ReadClientPixel, AnOriginTheLookupLearntStandsForTheTranslation) {
+    OneWindow windows;  // would say (100, 50)
+    GradientScreen screen;
+    const PlacedWindow placed(7, Point{20, 30});
+    EXPECT_EQ(ReadClientPixel(windows, screen, placed, 3, 4), 23u | 34u << 8);
+    EXPECT_EQ(placed.ToScreen(windows, Point{-20, -30}), (Point{0, 0}));
+}
+
 }  // namespace
 }  // namespace quill

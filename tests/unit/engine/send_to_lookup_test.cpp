@@ -115,6 +115,17 @@ TEST_F(SendToLookup, IsSendToWindowLooksAtTheTopLevelTitle) {
     EXPECT_FALSE(IsSendToWindow(desk, kNoWindow, "Game"));
 }
 
+TEST_F(SendToLookup, APlacedLookupBringsTheOriginOfATopLevelWindowOnly) {
+    const PlacedWindow game = FindPlacedSendToWindow(desk, "Game", 1);
+    EXPECT_EQ(game.window, kGameLow);
+    EXPECT_EQ(game.origin, (Point{100, 0}));
+    const PlacedWindow child = FindPlacedSendToWindow(desk, "Game;0", 1);
+    EXPECT_EQ(child.window, kChild0);
+    EXPECT_EQ(child.origin, std::nullopt);  // asked for when needed
+    EXPECT_EQ(child.ToScreen(desk, Point{1, 2}), (Point{111, 12}));
+    EXPECT_EQ(FindPlacedSendToWindow(desk, "Nothing", 1).window, kNoWindow);
+}
+
 TEST_F(SendToLookup, EveryLookupSeesTheWindowsAsTheyAreNow) {
     desk.removeWindow(kGameLow);
     EXPECT_EQ(FindSendToWindow(desk, "Game", 1, false), kGameHigh);
