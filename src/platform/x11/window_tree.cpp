@@ -66,25 +66,29 @@ Window rootChildOf(Display* d, Window root, Window w) {
     return None;
 }
 
-Window clientOf(Display* d, const Atoms& atoms, Window rootChild) {
+Window clientOf(Display* d, Window rootChild, const WmStateReader& wmStateOf) {
     // Frames hold the client one or two levels down; searching deeper would cost round trips on
     // every unmanaged window for nothing.
     std::deque<std::pair<Window, int>> queue{{rootChild, 0}};
     while (!queue.empty()) {
         auto [w, depth] = queue.front();
         queue.pop_front();
-        if (wmState(d, atoms, w) >= 0) return w;
+        if (wmStateOf(w) >= 0) return w;
         if (depth == 2) continue;
         for (Window child : childrenTopFirst(d, w)) queue.emplace_back(child, depth + 1);
     }
     return rootChild;
 }
 
-Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
+Window topLevelClientOf(Display* d, Window root, Window w, const WmStateReader& wmStateOf) {
     Window top = rootChildOf(d, root, w);
     if (top == None) return None;
     // A window inside the frame but beside the client (a title bar) belongs to the client too.
-    return clientOf(d, atoms, top);
+    return clientOf(d, top, wmStateOf);
+}
+
+Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
+    return topLevelClientOf(d, root, w, [d, &atoms](Window x) { return wmState(d, atoms, x); });
 }
 
 std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking, const ClientListProperty& mapping) {

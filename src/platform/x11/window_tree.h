@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,13 @@ std::vector<Window> childrenTopFirst(Display* d, Window w);
 Window parentOf(Display* d, Window w);
 // The child of the root that contains the window; None for the root or a window that has gone.
 Window rootChildOf(Display* d, Window root, Window w);
+// WM_STATE of a window: -1 when it has none.
+using WmStateReader = std::function<long(Window)>;
 // The client window of a child of the root (itself when no window below carries WM_STATE).
-Window clientOf(Display* d, const Atoms& atoms, Window rootChild);
+Window clientOf(Display* d, Window rootChild, const WmStateReader& wmStateOf);
 // The client window a window belongs to; None for the root or a window that has gone.
+Window topLevelClientOf(Display* d, Window root, Window w, const WmStateReader& wmStateOf);
+// The same, reading WM_STATE from the server.
 Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w);
 
 // The clients a window manager lists on the root (EWMH), from its two lists as read (nullopt where

@@ -45,6 +45,10 @@ long X11Windows::wmStateLocked(Window w) {
     return wmStateOf(c_.atoms(), property(w, c_.atoms().wmState));
 }
 
+WmStateReader X11Windows::cachedWmState() {
+    return [this](Window w) { return wmStateLocked(w); };
+}
+
 std::string X11Windows::titleLocked(Window w) {
     const Atoms& atoms = c_.atoms();
     const RawProperty* net = property(w, atoms.netWmName, kTitleLongs);
@@ -117,7 +121,7 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     for (Window child : childrenTopFirst(d, c_.root())) {
         auto attributes = attributesOf(d, child);
         if (!attributes || attributes->override_redirect) continue;
-        Window client = clientOf(d, c_.atoms(), child);
+        Window client = clientOf(d, child, cachedWmState());
         properties_.takeEvents();
         if (attributes->map_state != IsUnmapped || wmStateLocked(client) == IconicState) clients.push_back(client);
     }
@@ -163,8 +167,8 @@ Window X11Windows::managedTopLevelClientLocked(Window w) {
     auto stacking = rootWindows(atoms.netClientListStacking);
     auto clients = clientList(stacking, stacking ? std::nullopt : rootWindows(atoms.netClientList));
     if (clients && std::find(clients->begin(), clients->end(), w) != clients->end())
-        return wmStateLocked(w) >= 0 ? w : topLevelClientOf(d, atoms, c_.root(), w);
-    return topLevelClientOf(d, atoms, c_.root(), w);
+        return wmStateLocked(w) >= 0 ? w : topLevelClientOf(d, c_.root(), w, cachedWmState());
+    return topLevelClientOf(d, c_.root(), w, cachedWmState());
 }
 
 bool X11Windows::isWindow(WindowId w) {
@@ -219,7 +223,7 @@ WindowId X11Windows::topLevelAncestor(WindowId w) {
 
 Window X11Windows::topLevelAncestorLocked(Window w) {
     if (managerRunsLocked()) return managedTopLevelClientLocked(w);
-    Window top = topLevelClientOf(c_.display(), c_.atoms(), c_.root(), w);
+    Window top = topLevelClientOf(c_.display(), c_.root(), w, cachedWmState());
     properties_.takeEvents();
     return top;
 }
@@ -293,7 +297,7 @@ Window X11Windows::foregroundWindowLocked() {
         focus = child;
     }
     if (focus == None || focus == c_.root()) return None;
-    return topLevelClientOf(d, c_.atoms(), c_.root(), focus);
+    return topLevelClientOf(d, c_.root(), focus, cachedWmState());
 }
 
 bool X11Windows::isMinimised(WindowId w) {

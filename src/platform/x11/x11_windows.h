@@ -47,6 +47,7 @@ private:
     const RawProperty* property(Window w, Atom name, long maxLongs = kListLongs);
     std::optional<std::vector<unsigned long>> rootWindows(Atom name, long maxLongs = kClientListLongs);
     long wmStateLocked(Window w);
+    WmStateReader cachedWmState();
     std::string titleLocked(Window w);
     bool isMinimisedLocked(Window w);
     // Whether an EWMH window manager runs: its check window exists and names itself.
