@@ -23,7 +23,15 @@ std::optional<int> ParseChildNumber(std::string_view AField) {
     return TryStrToInt(AField);  // nullopt beyond 32 bits: no window has that many children anyway
 }
 
-PlacedWindow FindByTitle(Windows& AWindows, std::string_view ASendToText, int AInstanceNo) {
+// A top-level window found with its title: whether it is a window of the Send To title.
+bool HasSendToTitle(const TitledWindow& AWindow, std::string_view ASendToText) {
+    return AWindow.window != kNoWindow &&
+           SameTextIgnoringCase(AWindow.title, ExtractField(0, ASendToText, kChildSeparator));
+}
+
+}  // namespace
+
+PlacedWindow FindPlacedSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo) {
     // An instance number below 1 can only come from a damaged configuration.
     if (AInstanceNo < 1) return kNoWindow;
     const std::string title = ExtractField(0, ASendToText, kChildSeparator);
@@ -47,26 +55,17 @@ PlacedWindow FindByTitle(Windows& AWindows, std::string_view ASendToText, int AI
     return descendants[static_cast<std::size_t>(*child)];
 }
 
-}  // namespace
-
 WindowId FindSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo,
                           bool AForegroundOnly, std::string* AErrorMessage) {
     if (AForegroundOnly) {
         const TitledWindow foreground = AWindows.titledForegroundWindow();
-        if (foreground.window == kNoWindow) return kNoWindow;
-        return SameTextIgnoringCase(foreground.title, ExtractField(0, ASendToText, kChildSeparator))
-                   ? foreground.window
-                   : kNoWindow;
+        return HasSendToTitle(foreground, ASendToText) ? foreground.window : kNoWindow;
     }
-    const WindowId found = FindByTitle(AWindows, ASendToText, AInstanceNo).window;
+    const WindowId found = FindPlacedSendToWindow(AWindows, ASendToText, AInstanceNo).window;
     if (found == kNoWindow && AErrorMessage != nullptr) {
         *AErrorMessage = SendToNotFoundMessage(ASendToText, AInstanceNo);
     }
     return found;
-}
-
-PlacedWindow FindPlacedSendToWindow(Windows& AWindows, std::string_view ASendToText, int AInstanceNo) {
-    return FindByTitle(AWindows, ASendToText, AInstanceNo);
 }
 
 std::string SendToNotFoundMessage(std::string_view ASendToText, int AInstanceNo) {
@@ -76,9 +75,7 @@ std::string SendToNotFoundMessage(std::string_view ASendToText, int AInstanceNo)
 
 bool IsSendToWindow(Windows& AWindows, WindowId AWindow, std::string_view ASendToText) {
     if (AWindow == kNoWindow) return false;
-    const TitledWindow root = AWindows.titledTopLevelAncestor(AWindow);
-    if (root.window == kNoWindow) return false;
-    return SameTextIgnoringCase(root.title, ExtractField(0, ASendToText, kChildSeparator));
+    return HasSendToTitle(AWindows.titledTopLevelAncestor(AWindow), ASendToText);
 }
 
 std::string GetWindowCaption(Windows& AWindows, WindowId AWindow) {

@@ -30,12 +30,11 @@ public:
     // The property (nullptr when absent or when the window has gone), read now if not held.
     // maxLongs must be the same for every read of a given property name.
     const RawProperty* get(Window w, Atom property, long maxLongs);
-    // Forgets everything held about a window, for one found gone some other way.
-    void forget(Window w);
-
-    std::size_t size() const { return entries_.size(); }
 
 private:
+    // Forgets everything held about a window that has gone.
+    void forget(Window w);
+
     struct Key {
         Window window;
         Atom property;
