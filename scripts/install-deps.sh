@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   libx11-dev libx11-xcb-dev libxtst-dev libxext-dev
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev

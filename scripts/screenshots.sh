@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUILL_BUILD:-build/release}
 out=$(realpath -m "${1:-build/screenshots}")
-program=${QUILLANE_PROGRAM:-$build/src/app/quillane}
+program=${QUILLANE_PROGRAM:-$build/tools/screenshots/quillane-screenshots}
 cli=$build/src/cli/quillane-cli
 target=$build/tools/target/quillane-target
 for f in "$program" "$cli" "$target"; do

@@ -9,7 +9,8 @@ jobs=$(nproc)
 fuzz_seconds=${QUILL_FUZZ_SECONDS:-20}
 
 bash scripts/install-deps.sh
-bash scripts/check-core-includes.sh
+bash scripts/check-layers.sh
+bash scripts/check-format.sh
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
@@ -19,12 +20,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # SDL's audio start-up loads libdbus, which keeps memory to the end on purpose.
 export LSAN_OPTIONS=suppressions=$PWD/tests/x11/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
-bash scripts/with-xvfb.sh ctest --test-dir build/asan --output-on-failure --timeout 600 -j"$jobs"
+bash scripts/with-xvfb.sh ctest --preset asan -j"$jobs"
 
 echo "== ThreadSanitizer (engine)"
 cmake --preset tsan >/dev/null
 cmake --build build/tsan -j"$jobs" --target quill_senders_tests quill_platform_fake_tests
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/unit/senders/quill_senders_tests --gtest_brief=1
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/unit/engine/quill_senders_tests --gtest_brief=1
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/unit/platform/quill_platform_fake_tests --gtest_brief=1
 
 echo "== Fuzzing (${fuzz_seconds}s a target)"

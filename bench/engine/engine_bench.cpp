@@ -23,7 +23,7 @@ class QuietHost final : public EngineHost {
 public:
     void engineStarted() override {}
     void actionSent(std::uint32_t, int) override {}
-    void requestStop(bool) override {}
+    void requestStop(bool, const std::string&) override {}
     void postStatusHotKey(int) override {}
     std::string sendToText() override { return "Target"; }
     int sendToInstance() override { return 1; }
@@ -52,16 +52,16 @@ public:
 // Notes when the injected key goes up.
 class TimedInput final : public Input {
 public:
-    explicit TimedInput(Input& AInner) : FInner(AInner) {}
+    explicit TimedInput(Input& inner) : inner_(inner) {}
     std::atomic<bool> down{false};
     std::atomic<std::int64_t> upAt{0};
 
-    void postKey(WindowId t, int k, bool d, int m, bool w) override { FInner.postKey(t, k, d, m, w); }
+    void postKey(WindowId t, int k, bool d, int m, bool w) override { inner_.postKey(t, k, d, m, w); }
     void postMouseButton(WindowId t, int b, bool d, Point p, int m, bool w) override {
-        FInner.postMouseButton(t, b, d, p, m, w);
+        inner_.postMouseButton(t, b, d, p, m, w);
     }
     void inject(const std::vector<InputRecord>& records) override {
-        FInner.inject(records);
+        inner_.inject(records);
         if (records.empty()) return;
         if (records.back().up) {
             upAt = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -70,15 +70,15 @@ public:
             down = true;
         }
     }
-    Point cursorPos() override { return FInner.cursorPos(); }
-    void setCursorPos(Point p) override { FInner.setCursorPos(p); }
-    bool isKeyDown(int k) override { return FInner.isKeyDown(k); }
-    int virtualKeyForChar(char32_t c) override { return FInner.virtualKeyForChar(c); }
-    bool hasKey(int k) override { return FInner.hasKey(k); }
-    std::string keyText(int k, bool s) override { return FInner.keyText(k, s); }
+    Point cursorPos() override { return inner_.cursorPos(); }
+    void setCursorPos(Point p) override { inner_.setCursorPos(p); }
+    bool isKeyDown(int k) override { return inner_.isKeyDown(k); }
+    int virtualKeyForChar(char32_t c) override { return inner_.virtualKeyForChar(c); }
+    bool hasKey(int k) override { return inner_.hasKey(k); }
+    std::string keyText(int k, bool s) override { return inner_.keyText(k, s); }
 
 private:
-    Input& FInner;
+    Input& inner_;
 };
 
 struct Desk {

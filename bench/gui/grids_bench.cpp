@@ -41,10 +41,10 @@ using namespace quill::gui::bench;
 namespace {
 
 // Every cell of every row in every role the grid paints from.
-void readAll(const QAbstractItemModel& AModel) {
-    for (int row = 0; row < AModel.rowCount(); ++row) {
-        for (int column = 0; column < AModel.columnCount(); ++column) {
-            const QModelIndex index = AModel.index(row, column);
+void readAll(const QAbstractItemModel& model) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
             for (int role : {int(Qt::DisplayRole), int(TickRole), int(SwatchRole), int(Qt::BackgroundRole)}) {
                 benchmark::DoNotOptimize(index.data(role));
             }
@@ -57,11 +57,11 @@ void endPass() {
     QCoreApplication::sendPostedEvents();
 }
 
-void buildModelsAndReadCells(benchmark::State& AState, const Platform& APlatform, int AGroups) {
-    GridsBenchWindow window(AGroups, APlatform);
+void buildModelsAndReadCells(benchmark::State& state, const Platform& platform, int groupCount) {
+    GridsBenchWindow window(groupCount, platform);
     const std::string first = window.configuration.Profile(0).ID();
-    for (auto _ : AState) {
-        GroupsModel groups(window.configuration, window.engine, APlatform.screen);
+    for (auto _ : state) {
+        GroupsModel groups(window.configuration, window.engine, platform.screen);
         ActionsModel actions(window.configuration, window.engine);
         actions.setProfileID(first);
         readAll(groups);
@@ -69,49 +69,49 @@ void buildModelsAndReadCells(benchmark::State& AState, const Platform& APlatform
     }
 }
 
-void showGrid(benchmark::State& AState, const Platform& APlatform, int AGroups) {
-    GridsBenchWindow window(AGroups, APlatform);
-    for (auto _ : AState) {
+void showGrid(benchmark::State& state, const Platform& platform, int groupCount) {
+    GridsBenchWindow window(groupCount, platform);
+    for (auto _ : state) {
         window.groups->ShowConfiguration();
         Settle();
     }
 }
 
-void repaint(benchmark::State& AState, const Platform& APlatform, int AGroups) {
-    GridsBenchWindow window(AGroups, APlatform);
-    for (auto _ : AState) {
+void repaint(benchmark::State& state, const Platform& platform, int groupCount) {
+    GridsBenchWindow window(groupCount, platform);
+    for (auto _ : state) {
         window.renderGroupsGrid();
         endPass();
     }
 }
 
-void scrollToEndAndRepaint(benchmark::State& AState, const Platform& APlatform, int AGroups) {
-    GridsBenchWindow window(AGroups, APlatform);
+void scrollToEndAndRepaint(benchmark::State& state, const Platform& platform, int groupCount) {
+    GridsBenchWindow window(groupCount, platform);
     GridView* grid = window.groups->groupsGrid();
-    for (auto _ : AState) {
+    for (auto _ : state) {
         grid->scrollToBottom();
         window.renderGroupsGrid();
         // The scroll also asked for a paint of its own, which the loop does not measure.
-        AState.PauseTiming();
+        state.PauseTiming();
         endPass();
         grid->scrollToTop();
         endPass();
-        AState.ResumeTiming();
+        state.ResumeTiming();
     }
 }
 
-void editOneCell(benchmark::State& AState, const Platform& APlatform, int AGroups) {
-    GridsBenchWindow window(AGroups, APlatform);
+void editOneCell(benchmark::State& state, const Platform& platform, int groupCount) {
+    GridsBenchWindow window(groupCount, platform);
     GridView* grid = window.groups->groupsGrid();
     int row = 1;
-    for (auto _ : AState) {
+    for (auto _ : state) {
         // The name cell of the next row, so that each pass opens an editor anew.
         row = 3 - row;
         grid->selectCell(row, 0);
         Settle();
         QWidget* editor = grid->inPlaceEditor();
         if (!editor) {
-            AState.SkipWithError("the name cell opened no editor");
+            state.SkipWithError("the name cell opened no editor");
             break;
         }
         // A letter typed, and taken back the next time the cell is edited.
@@ -123,74 +123,74 @@ void editOneCell(benchmark::State& AState, const Platform& APlatform, int AGroup
         window.groups->EndInPlaceEdit();
         Settle();
         if (window.configuration.Profile(row).Description() == before) {
-            AState.SkipWithError("the edit stored nothing");
+            state.SkipWithError("the edit stored nothing");
             break;
         }
     }
 }
 
-void repaintWhileSending(benchmark::State& AState, const Platform& APlatform, int AGroups) {
-    GridsBenchWindow window(AGroups, APlatform);
+void repaintWhileSending(benchmark::State& state, const Platform& platform, int groupCount) {
+    GridsBenchWindow window(groupCount, platform);
     window.setSending(true);
     const long before = window.probeCalls();
-    for (auto _ : AState) {
+    for (auto _ : state) {
         window.renderGroupsGrid();
         endPass();
     }
-    AState.counters["lookups"] = benchmark::Counter(static_cast<double>(window.probeCalls() - before),
+    state.counters["lookups"] = benchmark::Counter(static_cast<double>(window.probeCalls() - before),
                                                     benchmark::Counter::kAvgIterations);
 }
 
 // The practice target, started when no window has its title, and closed at the end.
 class PracticeTarget {
 public:
-    explicit PracticeTarget(Windows& AWindows) : FWindows(AWindows) {}
+    explicit PracticeTarget(Windows& windows) : windows_(windows) {}
     ~PracticeTarget() {
-        if (FProcess.state() == QProcess::NotRunning) return;
+        if (process_.state() == QProcess::NotRunning) return;
         // The target ends when its input closes.
-        FProcess.closeWriteChannel();
-        if (!FProcess.waitForFinished(3000)) FProcess.kill();
-        FProcess.waitForFinished(1000);
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(3000)) process_.kill();
+        process_.waitForFinished(1000);
     }
 
-    bool ensureShown(const char* ATargetPath) {
+    bool ensureShown(const char* targetPath) {
         if (found()) return true;
-        FProcess.setStandardOutputFile(QProcess::nullDevice());
-        FProcess.start(QString::fromLocal8Bit(ATargetPath), {});
-        if (!FProcess.waitForStarted(5000)) return false;
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.start(QString::fromLocal8Bit(targetPath), {});
+        if (!process_.waitForStarted(5000)) return false;
         for (int i = 0; i < 200 && !found(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return found();
     }
 
 private:
-    bool found() { return FindSendToWindow(FWindows, kSendToTitle, 1, false) != kNoWindow; }
+    bool found() { return FindSendToWindow(windows_, kSendToTitle, 1, false) != kNoWindow; }
 
-    Windows& FWindows;
-    QProcess FProcess;
+    Windows& windows_;
+    QProcess process_;
 };
 
 QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform says, for every window shown, which window manager hints it lacks.
-void dropPlatformNotes(QtMsgType AType, const QMessageLogContext& AContext, const QString& AMessage) {
-    if (AMessage.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (previousHandler) previousHandler(AType, AContext, AMessage);
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, message);
 }
 
-bool takeOption(int& AArgc, char** AArgv, const char* AOption) {
-    for (int i = 1; i < AArgc; ++i) {
-        if (std::strcmp(AArgv[i], AOption) != 0) continue;
-        for (int j = i; j + 1 < AArgc; ++j) AArgv[j] = AArgv[j + 1];
-        --AArgc;
+bool takeOption(int& argc, char** arguments, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(arguments[i], option) != 0) continue;
+        for (int j = i; j + 1 < argc; ++j) arguments[j] = arguments[j + 1];
+        --argc;
         return true;
     }
     return false;
 }
 
-bool platformNamed(int AArgc, char** AArgv) {
+bool platformNamed(int argc, char** arguments) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
-    for (int i = 1; i < AArgc; ++i)
-        if (std::strcmp(AArgv[i], "-platform") == 0) return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(arguments[i], "-platform") == 0) return true;
     return false;
 }
 

@@ -27,10 +27,10 @@ std::string fourTriggerPixels() {
 
 }  // namespace
 
-GridsBenchWindow::GridsBenchWindow(int AGroups, const Platform& APlatform) {
+GridsBenchWindow::GridsBenchWindow(int groupCount, const Platform& platform) {
     setObjectName(QStringLiteral("GridsBenchWindow"));
     const std::string expression = fourTriggerPixels();
-    for (int g = 1; g <= AGroups; ++g) {
+    for (int g = 1; g <= groupCount; ++g) {
         const int index = configuration.AddProfile(-1);
         const std::string number = std::to_string(g);
         configuration.Profile(index).SetDescription("G" + number);
@@ -42,17 +42,17 @@ GridsBenchWindow::GridsBenchWindow(int AGroups, const Platform& APlatform) {
             action.SetActive(true);
         }
     }
-    Windows& windows = APlatform.windows;
+    Windows& windows = platform.windows;
     configuration.SetSendToProbe([this, &windows] {
-        ++FProbeCalls;
+        ++probeCalls_;
         return FindSendToWindow(windows, kSendToTitle, 1, false) != kNoWindow;
     });
     configuration.SetModified(false);
 
-    FDeps = std::make_unique<GridDeps>(
-        GridDeps{configuration, settings, engine, prompter, APlatform, [] {}, [] { return kNoWindow; }, {}});
-    groups = new GroupsPanel(*FDeps);
-    actions = new ActionsPanel(*FDeps, *groups);
+    deps_ = std::make_unique<GridDeps>(
+        GridDeps{configuration, settings, engine, prompter, platform, [] {}, [] { return kNoWindow; }, {}});
+    groups = new GroupsPanel(*deps_);
+    actions = new ActionsPanel(*deps_, *groups);
     splitter = new QSplitter(Qt::Vertical);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(groups);
@@ -75,17 +75,17 @@ GridsBenchWindow::~GridsBenchWindow() {
     configuration.SetSendToProbe(nullptr);
 }
 
-void GridsBenchWindow::setSending(bool ASending) {
-    engine.sending = ASending;
+void GridsBenchWindow::setSending(bool sending) {
+    engine.sending = sending;
     groups->RepaintGrids();
     Settle();
 }
 
 void GridsBenchWindow::renderGroupsGrid() {
     QWidget* viewport = groups->groupsGrid()->viewport();
-    if (FGroupsImage.size() != viewport->size())
-        FGroupsImage = QImage(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-    viewport->render(&FGroupsImage);
+    if (groupsImage_.size() != viewport->size())
+        groupsImage_ = QImage(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    viewport->render(&groupsImage_);
 }
 
 void Settle() {

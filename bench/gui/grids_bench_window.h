@@ -30,15 +30,15 @@ inline constexpr char kSendToTitle[] = "Quillane Practice Target";
 // configuration's Send To probe, asked as the main window's state asks it.
 class BenchEngineState final : public GridEngineState {
 public:
-    explicit BenchEngineState(const TSettingsIO_User& AConfiguration) : FValidity(AConfiguration) {}
+    explicit BenchEngineState(const TSettingsIO_User& configuration) : validity_(configuration) {}
     bool Sending() const override { return sending; }
-    int SendingStatus(int /*AProfileIdx*/) const override { return 1; }
-    bool IsValidProfile(int AProfileIdx) const override { return FValidity.IsValidProfile(AProfileIdx); }
+    int SendingStatus(int /*profileIdx*/) const override { return 1; }
+    bool IsValidProfile(int profileIdx) const override { return validity_.IsValidProfile(profileIdx); }
 
     bool sending = false;
 
 private:
-    ValidityPerPass FValidity;
+    ValidityPerPass validity_;
 };
 
 // Nothing in the measured steps asks; an answer keeps a stray question from blocking.
@@ -53,16 +53,16 @@ public:
 
 class GridsBenchWindow final : public QWidget {
 public:
-    // AGroups Groups, each with four trigger pixels and two active Actions; the first Group
-    // is selected. The Send To probe looks the practice target up on APlatform's windows.
-    GridsBenchWindow(int AGroups, const Platform& APlatform);
+    // groups Groups, each with four trigger pixels and two active Actions; the first Group
+    // is selected. The Send To probe looks the practice target up on platform's windows.
+    GridsBenchWindow(int groups, const Platform& platform);
     ~GridsBenchWindow() override;
 
-    void setSending(bool ASending);
+    void setSending(bool sending);
     // The visible rows of the Groups grid painted into an image, as a paint event paints them.
     void renderGroupsGrid();
     // How often the Send To window was looked up so far.
-    long probeCalls() const { return FProbeCalls; }
+    long probeCalls() const { return probeCalls_; }
 
     TSettingsIO_Quillane settings;
     TSettingsIO_User configuration;
@@ -73,9 +73,9 @@ public:
     ActionsPanel* actions = nullptr;
 
 private:
-    std::unique_ptr<GridDeps> FDeps;
-    QImage FGroupsImage;
-    long FProbeCalls = 0;
+    std::unique_ptr<GridDeps> deps_;
+    QImage groupsImage_;
+    long probeCalls_ = 0;
 };
 
 // Handles what the grids posted (cell edits, deleted editors).

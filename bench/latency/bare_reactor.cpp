@@ -8,68 +8,68 @@
 
 namespace quill::latency {
 
-BareReactor::BareReactor(Screen& AScreen, Point AScreenPoint, Rgb ATrigger, Delivery ADelivery,
-                         Window ATarget, unsigned long AKeysym)
-    : FScreen(AScreen), FPoint(AScreenPoint), FTrigger(ATrigger), FDelivery(ADelivery), FTarget(ATarget) {
-    FDisplay = XOpenDisplay(nullptr);
-    if (!FDisplay) throw std::runtime_error("no X display for the bare loop");
-    x11::registerDisplay(FDisplay, "bare loop");
+BareReactor::BareReactor(Screen& screen, Point screenPoint, Rgb trigger, Delivery delivery,
+                         Window target, unsigned long keysym)
+    : screen_(screen), point_(screenPoint), trigger_(trigger), delivery_(delivery), target_(target) {
+    display_ = XOpenDisplay(nullptr);
+    if (!display_) throw std::runtime_error("no X display for the bare loop");
+    x11::registerDisplay(display_, "bare loop");
     int event = 0, error = 0, major = 0, minor = 0;
-    if (ADelivery == Delivery::XTest && !XTestQueryExtension(FDisplay, &event, &error, &major, &minor))
+    if (delivery == Delivery::XTest && !XTestQueryExtension(display_, &event, &error, &major, &minor))
         throw std::runtime_error("the X server has no XTEST extension");
-    FKeycode = XKeysymToKeycode(FDisplay, AKeysym);
-    if (FKeycode == 0) throw std::runtime_error("the keyboard has no key for the test key");
+    keycode_ = XKeysymToKeycode(display_, keysym);
+    if (keycode_ == 0) throw std::runtime_error("the keyboard has no key for the test key");
 }
 
 BareReactor::~BareReactor() {
     stop();
-    XCloseDisplay(FDisplay);
-    x11::unregisterDisplay(FDisplay);
+    XCloseDisplay(display_);
+    x11::unregisterDisplay(display_);
 }
 
 std::string BareReactor::name() const {
-    return FDelivery == Delivery::XTest ? "bare loop, XTest" : "bare loop, XSendEvent";
+    return delivery_ == Delivery::XTest ? "bare loop, XTest" : "bare loop, XSendEvent";
 }
 
 void BareReactor::start() {
-    if (FThread.joinable()) return;
-    FRunning = true;
-    FThread = std::thread([this] { run(); });
+    if (thread_.joinable()) return;
+    running_ = true;
+    thread_ = std::thread([this] { run(); });
 }
 
 void BareReactor::stop() {
-    FRunning = false;
-    if (FThread.joinable()) FThread.join();
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
 }
 
 void BareReactor::run() {
     RaiseThreadPriority();
-    while (FRunning.load(std::memory_order_relaxed)) {
-        if (FScreen.pixel(FPoint) == FTrigger) press();
+    while (running_.load(std::memory_order_relaxed)) {
+        if (screen_.pixel(point_) == trigger_) press();
     }
 }
 
 void BareReactor::press() {
-    if (FDelivery == Delivery::XTest) {
-        XTestFakeKeyEvent(FDisplay, FKeycode, True, CurrentTime);
-        XTestFakeKeyEvent(FDisplay, FKeycode, False, CurrentTime);
-        XFlush(FDisplay);
+    if (delivery_ == Delivery::XTest) {
+        XTestFakeKeyEvent(display_, keycode_, True, CurrentTime);
+        XTestFakeKeyEvent(display_, keycode_, False, CurrentTime);
+        XFlush(display_);
         return;
     }
     XEvent event{};
     XKeyEvent& key = event.xkey;
     key.type = KeyPress;
-    key.display = FDisplay;
-    key.window = FTarget;
-    key.root = DefaultRootWindow(FDisplay);
+    key.display = display_;
+    key.window = target_;
+    key.root = DefaultRootWindow(display_);
     key.subwindow = None;
     key.time = CurrentTime;
     key.same_screen = True;
-    key.keycode = FKeycode;
-    XSendEvent(FDisplay, FTarget, False, KeyPressMask, &event);
+    key.keycode = keycode_;
+    XSendEvent(display_, target_, False, KeyPressMask, &event);
     key.type = KeyRelease;
-    XSendEvent(FDisplay, FTarget, False, KeyReleaseMask, &event);
-    XFlush(FDisplay);
+    XSendEvent(display_, target_, False, KeyReleaseMask, &event);
+    XFlush(display_);
 }
 
 }  // namespace quill::latency

@@ -17,9 +17,9 @@ class BareReactor final : public Reactor {
 public:
     enum class Delivery { XTest, SendEvent };
 
-    // AScreenPoint is read through AScreen; ATrigger is 0x00BBGGRR as the read returns it.
-    BareReactor(Screen& AScreen, Point AScreenPoint, Rgb ATrigger, Delivery ADelivery, Window ATarget,
-                unsigned long AKeysym);
+    // screenPoint is read through screen; trigger is 0x00BBGGRR as the read returns it.
+    BareReactor(Screen& screen, Point screenPoint, Rgb trigger, Delivery delivery, Window target,
+                unsigned long keysym);
     ~BareReactor() override;
 
     std::string name() const override;
@@ -31,15 +31,15 @@ private:
     void run();
     void press();
 
-    Screen& FScreen;
-    const Point FPoint;
-    const Rgb FTrigger;
-    const Delivery FDelivery;
-    const Window FTarget;
-    Display* FDisplay = nullptr;
-    unsigned FKeycode = 0;
-    std::atomic<bool> FRunning{false};
-    std::thread FThread;
+    Screen& screen_;
+    const Point point_;
+    const Rgb trigger_;
+    const Delivery delivery_;
+    const Window target_;
+    Display* display_ = nullptr;
+    unsigned keycode_ = 0;
+    std::atomic<bool> running_{false};
+    std::thread thread_;
 };
 
 }  // namespace quill::latency

@@ -8,27 +8,27 @@
 
 namespace quill::latency {
 
-EngineReactor::EngineReactor(const Platform& APlatform, std::string ASendTo, Point AClientPoint,
-                             std::uint32_t ATrigger, int AMethod, std::string AKeys)
-    : FSendTo(std::move(ASendTo)), FMethod(AMethod) {
-    FSettings.SetInternalDelay(0);
-    FSettings.SetPlaySounds(false);
+EngineReactor::EngineReactor(const Platform& platform, std::string sendTo, Point clientPoint,
+                             std::uint32_t trigger, int method, std::string keys)
+    : sendTo_(std::move(sendTo)), method_(method) {
+    settings_.SetInternalDelay(0);
+    settings_.SetPlaySounds(false);
 
-    FConfiguration.SetSendToName(FSendTo);
-    FConfiguration.SetSendToInstNo(1);
-    TSettingsIO_UserProfile& group = FConfiguration.Profile(FConfiguration.AddProfile(-1));
+    configuration_.SetSendToName(sendTo_);
+    configuration_.SetSendToInstNo(1);
+    TSettingsIO_UserProfile& group = configuration_.Profile(configuration_.AddProfile(-1));
     group.SetDescription("Latency");
     group.SetActivateOn(aoPelColor);
     group.SetColorExpression(EncodeColorData(
-        {TColorData(false, false, false, AClientPoint.x, AClientPoint.y, ATrigger, 0, 0, 0, Rect{})}));
-    TSettingsIO_UserKeySend& action = FConfiguration.AddKeySend(group.ID(), -1);
-    action.SetKeys(std::move(AKeys));
-    action.SetSendMethod(AMethod);
+        {TColorData(false, false, false, clientPoint.x, clientPoint.y, trigger, 0, 0, 0, Rect{})}));
+    TSettingsIO_UserKeySend& action = configuration_.AddKeySend(group.ID(), -1);
+    action.SetKeys(std::move(keys));
+    action.SetSendMethod(method);
     action.SetDuration(0);
 
-    FRegistered = std::make_unique<HotKeyRegistered>(APlatform.hotKeys, APlatform.input);
-    FSenders = std::make_unique<TSenders>(APlatform, *this, *FRegistered, *this);
-    FConfiguration.SetSendToProbe([this] { return FSenders->FindSendTo(false) != kNoWindow; });
+    registered_ = std::make_unique<HotKeyRegistered>(platform.hotKeys, platform.input);
+    senders_ = std::make_unique<TSenders>(platform, *this, *registered_, *this);
+    configuration_.SetSendToProbe([this] { return senders_->FindSendTo(false) != kNoWindow; });
 }
 
 EngineReactor::~EngineReactor() {
@@ -36,40 +36,40 @@ EngineReactor::~EngineReactor() {
 }
 
 std::string EngineReactor::name() const {
-    return "engine, method " + std::to_string(FMethod);
+    return "engine, method " + std::to_string(method_);
 }
 
 void EngineReactor::start() {
-    FStopRequested = false;
+    stopRequested_ = false;
     {
-        std::lock_guard lock(FMutex);
-        FWarning.clear();
+        std::lock_guard lock(mutex_);
+        warning_.clear();
     }
-    FSenders->Start(FSettings, FConfiguration);
-    if (!FSenders->Sending() && !FSenders->HasWorker()) {
-        std::lock_guard lock(FMutex);
-        throw std::runtime_error("the engine did not start: " + FWarning);
+    senders_->Start(settings_, configuration_);
+    if (!senders_->Sending() && !senders_->HasWorker()) {
+        std::lock_guard lock(mutex_);
+        throw std::runtime_error("the engine did not start: " + warning_);
     }
 }
 
 void EngineReactor::stop() {
     // The host answers every call inline, so Stop has nothing to wait for but the worker.
-    FSenders->Stop(false);
+    senders_->Stop(false);
 }
 
 std::string EngineReactor::failure() const {
-    if (FStopRequested) return "the engine asked to stop (a Group failed, or the Send To window was lost)";
-    if (!FSenders->Sending() && FSenders->HasWorker()) return "the engine's loop ended";
+    if (stopRequested_) return "the engine asked to stop (a Group failed, or the Send To window was lost)";
+    if (!senders_->Sending() && senders_->HasWorker()) return "the engine's loop ended";
     return {};
 }
 
-void EngineReactor::requestStop(bool) {
-    FStopRequested = true;
+void EngineReactor::requestStop(bool, const std::string&) {
+    stopRequested_ = true;
 }
 
 void EngineReactor::showWarning(const std::string& text) {
-    std::lock_guard lock(FMutex);
-    FWarning = text;
+    std::lock_guard lock(mutex_);
+    warning_ = text;
 }
 
 }  // namespace quill::latency

@@ -24,10 +24,10 @@ namespace quill::latency {
 
 class EngineReactor final : public Reactor, public EngineHost, public HotKeySink {
 public:
-    // AClientPoint lies in the window titled ASendTo; ATrigger is a TColor (0x00BBGGRR).
-    // AMethod is the Action's send method (1, 2 or 3); AKeys its Keys text.
-    EngineReactor(const Platform& APlatform, std::string ASendTo, Point AClientPoint, std::uint32_t ATrigger,
-                  int AMethod, std::string AKeys);
+    // clientPoint lies in the window titled sendTo; trigger is a TColor (0x00BBGGRR).
+    // method is the Action's send method (1, 2 or 3); keys its Keys text.
+    EngineReactor(const Platform& platform, std::string sendTo, Point clientPoint, std::uint32_t trigger,
+                  int method, std::string keys);
     ~EngineReactor() override;
 
     std::string name() const override;
@@ -38,9 +38,9 @@ public:
     // The owner's side, answered at once on the calling thread.
     void engineStarted() override {}
     void actionSent(std::uint32_t, int) override {}
-    void requestStop(bool) override;
+    void requestStop(bool, const std::string&) override;
     void postStatusHotKey(int) override {}
-    std::string sendToText() override { return FSendTo; }
+    std::string sendToText() override { return sendTo_; }
     int sendToInstance() override { return 1; }
     void setHotKeyEditorEnabled(bool) override {}
     void showWarning(const std::string& text) override;
@@ -49,15 +49,15 @@ public:
     void hotKeyPressed(int) override {}
 
 private:
-    const std::string FSendTo;
-    const int FMethod;
-    TSettingsIO_Quillane FSettings;
-    TSettingsIO_User FConfiguration;
-    std::unique_ptr<HotKeyRegistered> FRegistered;
-    std::unique_ptr<TSenders> FSenders;
-    std::atomic<bool> FStopRequested{false};
-    mutable std::mutex FMutex;
-    std::string FWarning;
+    const std::string sendTo_;
+    const int method_;
+    TSettingsIO_Quillane settings_;
+    TSettingsIO_User configuration_;
+    std::unique_ptr<HotKeyRegistered> registered_;
+    std::unique_ptr<TSenders> senders_;
+    std::atomic<bool> stopRequested_{false};
+    mutable std::mutex mutex_;
+    std::string warning_;
 };
 
 }  // namespace quill::latency

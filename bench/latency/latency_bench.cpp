@@ -43,8 +43,8 @@ constexpr int kWarmUp = 3;
 constexpr std::chrono::milliseconds kQuiet{30};
 constexpr std::chrono::seconds kTrialTimeout{1};
 
-Rgb asTColor(std::uint32_t ARgb) {
-    return ((ARgb & 0xFF) << 16) | (ARgb & 0xFF00) | ((ARgb >> 16) & 0xFF);
+Rgb asTColor(std::uint32_t rgb) {
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
 std::string loadAverage() {
@@ -55,7 +55,7 @@ std::string loadAverage() {
 }
 
 struct Series {
-    explicit Series(std::unique_ptr<Reactor> AReactor) : reactor(std::move(AReactor)) {}
+    explicit Series(std::unique_ptr<Reactor> newReactor) : reactor(std::move(newReactor)) {}
     std::unique_ptr<Reactor> reactor;
     std::vector<double> micros;
     int missed = 0;
@@ -63,70 +63,70 @@ struct Series {
 
 // One trial: the pixel turns to the trigger colour, and the time until the key arrives.
 // Returns false when no key came.
-bool trial(LatencyWindow& AWindow, std::mt19937& ARandom, std::vector<double>* AOut) {
+bool trial(LatencyWindow& window, std::mt19937& random, std::vector<double>* out) {
     // A random pause, so that the change falls at any point of the reactor's loop.
     std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(ARandom)));
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(random)));
     const auto t0 = SteadyClock::now();
-    AWindow.paint(kTriggerColour);
-    const auto t1 = AWindow.waitKeyPress(t0 + kTrialTimeout);
-    AWindow.paintAndWait(kIdleColour);
-    AWindow.drainUntilQuiet(kQuiet);
+    window.paint(kTriggerColour);
+    const auto t1 = window.waitKeyPress(t0 + kTrialTimeout);
+    window.paintAndWait(kIdleColour);
+    window.drainUntilQuiet(kQuiet);
     if (!t1) return false;
-    if (AOut) AOut->push_back(std::chrono::duration<double, std::micro>(*t1 - t0).count());
+    if (out) out->push_back(std::chrono::duration<double, std::micro>(*t1 - t0).count());
     return true;
 }
 
-void runBlock(LatencyWindow& AWindow, Series& ASeries, int ATrials, std::mt19937& ARandom) {
-    if (!AWindow.hasFocus() && !AWindow.showAndFocus(std::chrono::seconds(3)))
+void runBlock(LatencyWindow& window, Series& series, int trials, std::mt19937& random) {
+    if (!window.hasFocus() && !window.showAndFocus(std::chrono::seconds(3)))
         throw std::runtime_error("the target window lost the keyboard focus and did not get it back");
-    ASeries.reactor->start();
-    AWindow.drainUntilQuiet(kQuiet);
-    for (int i = 0; i < kWarmUp; ++i) trial(AWindow, ARandom, nullptr);
-    for (int i = 0; i < ATrials; ++i) {
-        if (!trial(AWindow, ARandom, &ASeries.micros)) {
-            ++ASeries.missed;
-            if (const std::string why = ASeries.reactor->failure(); !why.empty()) {
-                ASeries.reactor->stop();
-                throw std::runtime_error(ASeries.reactor->name() + ": " + why);
+    series.reactor->start();
+    window.drainUntilQuiet(kQuiet);
+    for (int i = 0; i < kWarmUp; ++i) trial(window, random, nullptr);
+    for (int i = 0; i < trials; ++i) {
+        if (!trial(window, random, &series.micros)) {
+            ++series.missed;
+            if (const std::string why = series.reactor->failure(); !why.empty()) {
+                series.reactor->stop();
+                throw std::runtime_error(series.reactor->name() + ": " + why);
             }
         }
     }
-    ASeries.reactor->stop();
-    AWindow.drainUntilQuiet(kQuiet);
+    series.reactor->stop();
+    window.drainUntilQuiet(kQuiet);
 }
 
 // The median cost of one call, in microseconds.
-double medianCost(int ARuns, const std::function<void()>& AStep) {
+double medianCost(int runs, const std::function<void()>& step) {
     std::vector<double> times;
-    AStep();
-    for (int i = 0; i < ARuns; ++i) {
+    step();
+    for (int i = 0; i < runs; ++i) {
         const auto start = SteadyClock::now();
-        AStep();
+        step();
         times.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
     }
     return Summarise(std::move(times), 0).p50;
 }
 
 // What one engine pass and one firing are made of, for reading the table.
-void printCosts(const Platform& APlatform, WindowId AWindow, Point AScreenPoint) {
+void printCosts(const Platform& platform, WindowId window, Point screenPoint) {
     std::printf(
         "median cost of the parts (us): Send To lookup %.1f, foreground lookup %.1f, "
         "client to screen %.1f, pixel read %.1f\n\n",
-        medianCost(300, [&] { FindSendToWindow(APlatform.windows, kTitle, 1, false); }),
-        medianCost(300, [&] { FindSendToWindow(APlatform.windows, kTitle, 1, true); }),
-        medianCost(300, [&] { APlatform.windows.clientToScreen(AWindow, kClientPoint); }),
-        medianCost(300, [&] { APlatform.screen.pixel(AScreenPoint); }));
+        medianCost(300, [&] { FindSendToWindow(platform.windows, kTitle, 1, false); }),
+        medianCost(300, [&] { FindSendToWindow(platform.windows, kTitle, 1, true); }),
+        medianCost(300, [&] { platform.windows.clientToScreen(window, kClientPoint); }),
+        medianCost(300, [&] { platform.screen.pixel(screenPoint); }));
 }
 
-void printRow(const std::string& AName, const LatencyFigures& F) {
-    std::printf("%-24s %6d %6d %9.1f %9.1f %9.1f %9.1f %9.1f\n", AName.c_str(), F.trials, F.missed, F.p50,
+void printRow(const std::string& name, const LatencyFigures& F) {
+    std::printf("%-24s %6d %6d %9.1f %9.1f %9.1f %9.1f %9.1f\n", name.c_str(), F.trials, F.missed, F.p50,
                 F.p99, F.mean, F.min, F.max);
 }
 
-void printRatio(const char* AWhat, const LatencyFigures& AEngine, const LatencyFigures& ABare) {
-    if (ABare.p50 <= 0 || ABare.p99 <= 0) return;
-    std::printf("%-34s p50 %5.2f   p99 %5.2f\n", AWhat, AEngine.p50 / ABare.p50, AEngine.p99 / ABare.p99);
+void printRatio(const char* what, const LatencyFigures& engine, const LatencyFigures& bare) {
+    if (bare.p50 <= 0 || bare.p99 <= 0) return;
+    std::printf("%-34s p50 %5.2f   p99 %5.2f\n", what, engine.p50 / bare.p50, engine.p99 / bare.p99);
 }
 
 int parseTrials(int argc, char** argv) {

@@ -7,26 +7,26 @@
 namespace quill::latency {
 namespace {
 
-double rank(const std::vector<double>& ASorted, double AFraction) {
-    const auto n = static_cast<double>(ASorted.size());
-    const auto index = static_cast<std::size_t>(std::max(1.0, std::ceil(AFraction * n))) - 1;
-    return ASorted[std::min(index, ASorted.size() - 1)];
+double rank(const std::vector<double>& sorted, double fraction) {
+    const auto n = static_cast<double>(sorted.size());
+    const auto index = static_cast<std::size_t>(std::max(1.0, std::ceil(fraction * n))) - 1;
+    return sorted[std::min(index, sorted.size() - 1)];
 }
 
 }  // namespace
 
-LatencyFigures Summarise(std::vector<double> AMicroseconds, int AMissed) {
+LatencyFigures Summarise(std::vector<double> microseconds, int missed) {
     LatencyFigures f;
-    f.trials = static_cast<int>(AMicroseconds.size()) + AMissed;
-    f.missed = AMissed;
-    if (AMicroseconds.empty()) return f;
-    std::sort(AMicroseconds.begin(), AMicroseconds.end());
-    f.p50 = rank(AMicroseconds, 0.50);
-    f.p99 = rank(AMicroseconds, 0.99);
-    f.mean = std::accumulate(AMicroseconds.begin(), AMicroseconds.end(), 0.0) /
-             static_cast<double>(AMicroseconds.size());
-    f.min = AMicroseconds.front();
-    f.max = AMicroseconds.back();
+    f.trials = static_cast<int>(microseconds.size()) + missed;
+    f.missed = missed;
+    if (microseconds.empty()) return f;
+    std::sort(microseconds.begin(), microseconds.end());
+    f.p50 = rank(microseconds, 0.50);
+    f.p99 = rank(microseconds, 0.99);
+    f.mean = std::accumulate(microseconds.begin(), microseconds.end(), 0.0) /
+             static_cast<double>(microseconds.size());
+    f.min = microseconds.front();
+    f.max = microseconds.back();
     return f;
 }
 

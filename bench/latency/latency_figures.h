@@ -17,6 +17,6 @@ struct LatencyFigures {
 };
 
 // Nearest-rank percentiles of the reaction times; missed trials count apart.
-LatencyFigures Summarise(std::vector<double> AMicroseconds, int AMissed);
+LatencyFigures Summarise(std::vector<double> microseconds, int missed);
 
 }  // namespace quill::latency

@@ -1,43 +1,30 @@
-// quillane: the desktop program. Its window is not here yet; until it is, the program says
-// which build it is, where it keeps its data, and whether there is a display to work on.
+// quillane: the desktop program, its shell over the X11 desktop.
 
-#include <algorithm>
 #include <exception>
-#include <iostream>
-#include <string>
+#include <memory>
 
-#include "common/data_folder.h"
-#include "common/program_version.h"
-#include "common/version.h"
+#include <QApplication>
+
+#include "gui/prompter.h"
+#include "gui/quillane_shell.h"
+#include "gui/shell_start.h"
 #include "platform/x11/x11_desktop.h"
-#include "platform/x11/xdg_system_info.h"
 
-namespace {
+int main(int argc, char** argv) {
+    using namespace quill;
 
-// The program's texts break lines with a carriage return, which a terminal would not show.
-std::string forTerminal(std::string AText) {
-    std::replace(AText.begin(), AText.end(), '\r', '\n');
-    return AText;
-}
-
-}  // namespace
-
-int main() {
-    std::cout << "Quillane " << quill::GetProgramVersion() << '\n';
-
-    quill::x11::XdgSystemInfo system;
-    quill::DataFolder folder;
-    if (!folder.InitDataFolder(system, "", "/" + std::string(quill::build::kProgramName))) {
-        std::cerr << forTerminal(folder.errorText()) << '\n';
-        return 1;
-    }
-    std::cout << "Data folder: " << folder.path() << '\n';
-
+    gui::PreferXcbPlatform();
+    std::unique_ptr<x11::X11Desktop> desktop;
     try {
-        quill::x11::X11Desktop desktop;
-    } catch (const std::exception& e) {
-        std::cerr << forTerminal(e.what()) << '\n';
-        return 1;
+        desktop = std::make_unique<x11::X11Desktop>();
+    } catch (const std::exception& error) {
+        return gui::ReportNoDesktop(argc, argv, error.what());
     }
-    return 0;
+
+    QApplication app(argc, argv);
+    gui::DialogPrompter prompter;
+    auto shell = gui::StartShell(desktop->platform(), prompter, argc, argv);
+    if (!shell) return 1;
+    shell->window().show();
+    return QApplication::exec();
 }

@@ -69,11 +69,11 @@ const std::vector<VerbRule>& verbRules() {
     return rules;
 }
 
-int parseSeconds(const std::string& AText) {
+int parseSeconds(const std::string& text) {
     constexpr long long kMax = std::numeric_limits<int>::max() / 1000;
     long long value = 0;
-    bool valid = !AText.empty() && AText.size() <= 10;
-    for (char c : AText) {
+    bool valid = !text.empty() && text.size() <= 10;
+    for (char c : text) {
         if (c < '0' || c > '9')
             valid = false;
         else
@@ -85,18 +85,18 @@ int parseSeconds(const std::string& AText) {
     return static_cast<int>(value);
 }
 
-void applyOption(CliCommand& ACommand, const VerbRule& ARule, std::string_view AName, std::string AValue) {
-    if (AName == "--group") {
-        ACommand.groups.push_back(std::move(AValue));
-    } else if (AName == "--passphrase") {
-        ACommand.passphrase = std::move(AValue);
-    } else if (AName == "--settings" && ARule.verb == CliVerb::Run) {
-        if (AValue.empty()) throw UsageError("run: --settings needs a file name.");
-        ACommand.settingsFile = std::move(AValue);
-    } else if (AName == "--settings") {
-        ACommand.settingsKind = true;
-    } else if (AName == "--seconds") {
-        ACommand.seconds = parseSeconds(AValue);
+void applyOption(CliCommand& command, const VerbRule& rule, std::string_view name, std::string value) {
+    if (name == "--group") {
+        command.groups.push_back(std::move(value));
+    } else if (name == "--passphrase") {
+        command.passphrase = std::move(value);
+    } else if (name == "--settings" && rule.verb == CliVerb::Run) {
+        if (value.empty()) throw UsageError("run: --settings needs a file name.");
+        command.settingsFile = std::move(value);
+    } else if (name == "--settings") {
+        command.settingsKind = true;
+    } else if (name == "--seconds") {
+        command.seconds = parseSeconds(value);
     }
 }
 
@@ -106,16 +106,16 @@ std::string_view CliUsageText() {
     return kUsage;
 }
 
-CliCommand ParseCliArguments(const std::vector<std::string>& AArgs) {
+CliCommand ParseCliArguments(const std::vector<std::string>& args) {
     CliCommand command;
-    if (AArgs.empty()) throw UsageError("No command given.");
-    const std::string& first = AArgs[0];
+    if (args.empty()) throw UsageError("No command given.");
+    const std::string& first = args[0];
     if (first == "--help" || first == "-h" || first == "help") {
-        if (AArgs.size() > 1) throw UsageError("--help takes no arguments.");
+        if (args.size() > 1) throw UsageError("--help takes no arguments.");
         return command;
     }
     if (first == "--version") {
-        if (AArgs.size() > 1) throw UsageError("--version takes no arguments.");
+        if (args.size() > 1) throw UsageError("--version takes no arguments.");
         command.verb = CliVerb::Version;
         return command;
     }
@@ -129,8 +129,8 @@ CliCommand ParseCliArguments(const std::vector<std::string>& AArgs) {
     std::vector<std::string> positionals;
     std::vector<std::string_view> seen;
     bool optionsEnded = false;
-    for (std::size_t i = 1; i < AArgs.size(); ++i) {
-        const std::string& arg = AArgs[i];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
             positionals.push_back(arg);
             continue;
@@ -154,8 +154,8 @@ CliCommand ParseCliArguments(const std::vector<std::string>& AArgs) {
             if (equals != std::string::npos) throw UsageError(verb + ": " + name + " takes no value.");
         } else if (equals != std::string::npos) {
             value = arg.substr(equals + 1);
-        } else if (i + 1 < AArgs.size()) {
-            value = AArgs[++i];
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
         } else {
             throw UsageError(verb + ": " + name + " needs a value.");
         }

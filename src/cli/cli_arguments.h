@@ -30,8 +30,8 @@ public:
     using QuillError::QuillError;
 };
 
-// AArgs are the parameters after the program name. Throws UsageError.
-CliCommand ParseCliArguments(const std::vector<std::string>& AArgs);
+// args are the parameters after the program name. Throws UsageError.
+CliCommand ParseCliArguments(const std::vector<std::string>& args);
 
 std::string_view CliUsageText();
 

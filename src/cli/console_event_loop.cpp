@@ -22,41 +22,41 @@ struct ConsoleEventLoop::Pending {
     }
 };
 
-ConsoleEventLoop::ConsoleEventLoop(HotKeys& AHotKeys)
-    : FHotKeys(AHotKeys), FOwner(std::this_thread::get_id()) {}
+ConsoleEventLoop::ConsoleEventLoop(HotKeys& hotKeys)
+    : hotKeys_(hotKeys), owner_(std::this_thread::get_id()) {}
 
 ConsoleEventLoop::~ConsoleEventLoop() {
     Close();
 }
 
-void ConsoleEventLoop::Post(std::function<void()> ATask) {
+void ConsoleEventLoop::Post(std::function<void()> posted) {
     {
-        std::lock_guard lock(FMutex);
-        if (FClosed) return;
-        FQueue.push_back(std::move(ATask));
+        std::lock_guard lock(mutex_);
+        if (closed_) return;
+        queue_.push_back(std::move(posted));
     }
-    FWake.wake();
+    wake_.wake();
 }
 
-void ConsoleEventLoop::Call(std::function<void()> ATask) {
-    if (std::this_thread::get_id() == FOwner) {
-        ATask();
+void ConsoleEventLoop::Call(std::function<void()> posted) {
+    if (std::this_thread::get_id() == owner_) {
+        posted();
         return;
     }
     auto pending = std::make_shared<Pending>();
     // Finishes also when the task is dropped unrun (Close), so the caller never waits for good.
     class Finisher {
     public:
-        explicit Finisher(std::shared_ptr<Pending> APending) : FPending(std::move(APending)) {}
-        ~Finisher() { FPending->finish(); }
+        explicit Finisher(std::shared_ptr<Pending> pending) : pending_(std::move(pending)) {}
+        ~Finisher() { pending_->finish(); }
         Finisher(const Finisher&) = delete;
         Finisher& operator=(const Finisher&) = delete;
 
     private:
-        std::shared_ptr<Pending> FPending;
+        std::shared_ptr<Pending> pending_;
     };
     auto finisher = std::make_shared<Finisher>(pending);
-    Post([task = std::move(ATask), finisher]() mutable {
+    Post([task = std::move(posted), finisher]() mutable {
         task();
         finisher.reset();
     });
@@ -65,17 +65,17 @@ void ConsoleEventLoop::Call(std::function<void()> ATask) {
     pending->done.wait(lock, [&] { return pending->finished; });
 }
 
-void ConsoleEventLoop::RunOnce(int ATimeoutMs) {
-    pollfd fds[2] = {{FWake.readDescriptor(), POLLIN, 0}, {FHotKeys.eventDescriptor(), POLLIN, 0}};
+void ConsoleEventLoop::RunOnce(int timeoutMs) {
+    pollfd fds[2] = {{wake_.readDescriptor(), POLLIN, 0}, {hotKeys_.eventDescriptor(), POLLIN, 0}};
     const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
-    poll(fds, count, ATimeoutMs);  // EINTR and timeouts alike: just look at what is pending
-    FWake.drain();
-    FHotKeys.dispatchPending();
+    poll(fds, count, timeoutMs);  // EINTR and timeouts alike: just look at what is pending
+    wake_.drain();
+    hotKeys_.dispatchPending();
 
     std::deque<std::function<void()>> tasks;
     {
-        std::lock_guard lock(FMutex);
-        tasks.swap(FQueue);
+        std::lock_guard lock(mutex_);
+        tasks.swap(queue_);
     }
     while (!tasks.empty()) {
         auto task = std::move(tasks.front());
@@ -87,9 +87,9 @@ void ConsoleEventLoop::RunOnce(int ATimeoutMs) {
 void ConsoleEventLoop::Close() {
     std::deque<std::function<void()>> dropped;
     {
-        std::lock_guard lock(FMutex);
-        FClosed = true;
-        dropped.swap(FQueue);
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        dropped.swap(queue_);
     }
     // Destroying the tasks finishes their synchronous callers.
 }

@@ -17,23 +17,23 @@ namespace quill::cli {
 
 class ConsoleEventLoop {
 public:
-    explicit ConsoleEventLoop(HotKeys& AHotKeys);
+    explicit ConsoleEventLoop(HotKeys& hotKeys);
     ~ConsoleEventLoop();
     ConsoleEventLoop(const ConsoleEventLoop&) = delete;
     ConsoleEventLoop& operator=(const ConsoleEventLoop&) = delete;
 
-    const WakePipe& Wake() const { return FWake; }
+    const WakePipe& Wake() const { return wake_; }
 
     // From any thread.
-    void Post(std::function<void()> ATask);
-    // From any thread: returns once the loop has run ATask. On the loop's own thread it runs at
+    void Post(std::function<void()> task);
+    // From any thread: returns once the loop has run task. On the loop's own thread it runs at
     // once (queueing it there would wait for ourselves). After Close it is dropped.
-    void Call(std::function<void()> ATask);
+    void Call(std::function<void()> task);
 
-    // One turn on the loop's thread: waits up to ATimeoutMs (0: not at all; -1: until woken),
+    // One turn on the loop's thread: waits up to timeoutMs (0: not at all; -1: until woken),
     // then delivers hot key presses and runs the posted calls. Safe to enter again from a
     // call it runs.
-    void RunOnce(int ATimeoutMs);
+    void RunOnce(int timeoutMs);
 
     // Releases every caller still waiting and drops what is queued; later calls are dropped.
     void Close();
@@ -41,12 +41,12 @@ public:
 private:
     struct Pending;
 
-    HotKeys& FHotKeys;
-    WakePipe FWake;
-    const std::thread::id FOwner;
-    std::mutex FMutex;
-    std::deque<std::function<void()>> FQueue;
-    bool FClosed = false;
+    HotKeys& hotKeys_;
+    WakePipe wake_;
+    const std::thread::id owner_;
+    std::mutex mutex_;
+    std::deque<std::function<void()>> queue_;
+    bool closed_ = false;
 };
 
 }  // namespace quill::cli

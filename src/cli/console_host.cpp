@@ -12,51 +12,54 @@
 
 namespace quill::cli {
 
-ConsoleHost::ConsoleHost(ConsoleEventLoop& ALoop, std::ostream& AOut, std::ostream& AErr,
-                         std::string ASendToText, int ASendToInstance)
-    : FLoop(ALoop),
-      FOut(AOut),
-      FErr(AErr),
-      FSendToText(std::move(ASendToText)),
-      FSendToInstance(ASendToInstance) {}
+ConsoleHost::ConsoleHost(ConsoleEventLoop& loop, std::ostream& out, std::ostream& err,
+                         std::string sendToText, int sendToInstance)
+    : loop_(loop),
+      out_(out),
+      err_(err),
+      sendToText_(std::move(sendToText)),
+      sendToInstance_(sendToInstance) {}
 
-void ConsoleHost::Attach(TSenders& ASenders, StatusHotKeyDispatcher& ADispatcher,
-                         TSettingsIO_User& AConfiguration, Input& AInput) {
-    FSenders = &ASenders;
-    FDispatcher = &ADispatcher;
-    FConfiguration = &AConfiguration;
-    FInput = &AInput;
+void ConsoleHost::Attach(TSenders& senders, StatusHotKeyDispatcher& dispatcher,
+                         TSettingsIO_User& configuration, Input& input) {
+    senders_ = &senders;
+    dispatcher_ = &dispatcher;
+    configuration_ = &configuration;
+    input_ = &input;
 }
 
-void ConsoleHost::RequestEnd(StopReason AReason) {
-    if (FReason == StopReason::None) FReason = AReason;
+void ConsoleHost::RequestEnd(StopReason reason) {
+    if (reason_ == StopReason::None) reason_ = reason;
 }
 
 void ConsoleHost::engineStarted() {
-    FLoop.Call([this] {
-        PrintLine(FErr, "Sending to \"" + FSendToText + "\" (instance " + std::to_string(FSendToInstance) +
-                            "). " + FStopHint);
+    loop_.Call([this] {
+        PrintLine(err_, "Sending to \"" + sendToText_ + "\" (instance " + std::to_string(sendToInstance_) +
+                            "). " + stopHint_);
     });
 }
 
 void ConsoleHost::actionSent(std::uint32_t code, int modifiers) {
-    FLoop.Call([this, code, modifiers] {
-        if (!FSenders) return;
-        PrintLine(FOut, DescribeSentCode(code, modifiers, FSenders->HotKeyData(), *FConfiguration, *FInput));
+    loop_.Call([this, code, modifiers] {
+        if (!senders_) return;
+        PrintLine(out_, DescribeSentCode(code, modifiers, senders_->HotKeyData(), *configuration_, *input_));
     });
 }
 
-void ConsoleHost::requestStop(bool) {
-    FLoop.Post([this] { RequestEnd(StopReason::EngineRequest); });
+void ConsoleHost::requestStop(bool, const std::string& reason) {
+    loop_.Post([this, reason] {
+        if (engineError_.empty()) engineError_ = reason;
+        RequestEnd(StopReason::EngineRequest);
+    });
 }
 
 void ConsoleHost::postStatusHotKey(int id) {
-    FLoop.Post([this, id] { applyStatusHotKey(id); });
+    loop_.Post([this, id] { applyStatusHotKey(id); });
 }
 
 void ConsoleHost::showWarning(const std::string& text) {
-    FWarningShown = true;
-    PrintLine(FErr, text);
+    warningShown_ = true;
+    PrintLine(err_, text);
 }
 
 void ConsoleHost::workerThreadStarted() {
@@ -73,13 +76,13 @@ void ConsoleHost::hotKeyPressed(int id) {
     applyStatusHotKey(id);
 }
 
-void ConsoleHost::applyStatusHotKey(int AId) {
-    if (!FDispatcher) return;
+void ConsoleHost::applyStatusHotKey(int id) {
+    if (!dispatcher_) return;
     try {
-        FDispatcher->HotKeyPressed(AId, *FConfiguration);
+        dispatcher_->HotKeyPressed(id, *configuration_);
     } catch (const std::exception& e) {
         // A Group run by the hot key failed its condition: the run cannot go on sensibly.
-        PrintLine(FErr, e.what());
+        PrintLine(err_, e.what());
         RequestEnd(StopReason::Failure);
     }
 }

@@ -24,52 +24,55 @@ enum class StopReason { None, StartStopKey, Signal, TimeUp, EngineRequest, Failu
 
 class ConsoleHost final : public EngineHost, public HotKeySink {
 public:
-    ConsoleHost(ConsoleEventLoop& ALoop, std::ostream& AOut, std::ostream& AErr, std::string ASendToText,
-                int ASendToInstance);
+    ConsoleHost(ConsoleEventLoop& loop, std::ostream& out, std::ostream& err, std::string sendToText,
+                int sendToInstance);
 
     // Once the engine exists; the objects must outlive the run.
-    void Attach(TSenders& ASenders, StatusHotKeyDispatcher& ADispatcher, TSettingsIO_User& AConfiguration,
-                Input& AInput);
+    void Attach(TSenders& senders, StatusHotKeyDispatcher& dispatcher, TSettingsIO_User& configuration,
+                Input& input);
     // What stops the run: shown on standard error when sending starts.
-    void SetStopHint(std::string AHint) { FStopHint = std::move(AHint); }
+    void SetStopHint(std::string hint) { stopHint_ = std::move(hint); }
 
     // On the loop's thread. The first reason given wins.
-    StopReason Reason() const { return FReason; }
-    void RequestEnd(StopReason AReason);
+    StopReason Reason() const { return reason_; }
+    void RequestEnd(StopReason reason);
     // A warning was shown (the engine found nothing to send, for example).
-    bool WarningShown() const { return FWarningShown; }
+    bool WarningShown() const { return warningShown_; }
+    // The text of the error that made the engine ask to stop; empty when none did.
+    const std::string& EngineError() const { return engineError_; }
 
     void engineStarted() override;
     void actionSent(std::uint32_t code, int modifiers) override;
-    void requestStop(bool bringToFront) override;
+    void requestStop(bool bringToFront, const std::string& reason) override;
     void postStatusHotKey(int id) override;
-    std::string sendToText() override { return FSendToText; }
-    int sendToInstance() override { return FSendToInstance; }
+    std::string sendToText() override { return sendToText_; }
+    int sendToInstance() override { return sendToInstance_; }
     void setHotKeyEditorEnabled(bool) override {}
     void showWarning(const std::string& text) override;
-    void processEvents() override { FLoop.RunOnce(0); }
+    void processEvents() override { loop_.RunOnce(0); }
     void workerThreadStarted() override;
 
     // Id 0 is the start/stop hot key: it ends the run. Others are status hot keys.
     void hotKeyPressed(int id) override;
 
 private:
-    void applyStatusHotKey(int AId);
+    void applyStatusHotKey(int id);
 
-    ConsoleEventLoop& FLoop;
-    std::ostream& FOut;
-    std::ostream& FErr;
+    ConsoleEventLoop& loop_;
+    std::ostream& out_;
+    std::ostream& err_;
     // Fixed for the run, so the worker may read them at any time.
-    const std::string FSendToText;
-    const int FSendToInstance;
-    std::string FStopHint;
+    const std::string sendToText_;
+    const int sendToInstance_;
+    std::string stopHint_;
 
-    TSenders* FSenders = nullptr;
-    StatusHotKeyDispatcher* FDispatcher = nullptr;
-    TSettingsIO_User* FConfiguration = nullptr;
-    Input* FInput = nullptr;
-    StopReason FReason = StopReason::None;
-    bool FWarningShown = false;
+    TSenders* senders_ = nullptr;
+    StatusHotKeyDispatcher* dispatcher_ = nullptr;
+    TSettingsIO_User* configuration_ = nullptr;
+    Input* input_ = nullptr;
+    StopReason reason_ = StopReason::None;
+    std::string engineError_;
+    bool warningShown_ = false;
 };
 
 }  // namespace quill::cli

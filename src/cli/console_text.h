@@ -9,10 +9,10 @@
 
 namespace quill::cli {
 
-// AText with every CR LF and every lone CR turned into LF.
-std::string ConsoleLines(std::string_view AText);
+// text with every CR LF and every lone CR turned into LF.
+std::string ConsoleLines(std::string_view text);
 
 // The text and a line feed, flushed, so messages keep their order with other output.
-void PrintLine(std::ostream& AOut, std::string_view AText);
+void PrintLine(std::ostream& out, std::string_view text);
 
 }  // namespace quill::cli

@@ -15,28 +15,28 @@
 namespace quill::cli {
 namespace {
 
-std::string_view passphraseOf(const CliCommand& ACommand) {
-    if (ACommand.passphrase) return *ACommand.passphrase;
-    return ACommand.settingsKind ? SettingsPassphrase() : ConfigurationPassphrase();
+std::string_view passphraseOf(const CliCommand& command) {
+    if (command.passphrase) return *command.passphrase;
+    return command.settingsKind ? SettingsPassphrase() : ConfigurationPassphrase();
 }
 
-std::string readAll(std::istream& AIn, const std::string& AName) {
+std::string readAll(std::istream& in, const std::string& name) {
     std::ostringstream text;
-    text << AIn.rdbuf();
-    if (AIn.bad()) throw QuillError("Cannot read " + AName + ".");
+    text << in.rdbuf();
+    if (in.bad()) throw QuillError("Cannot read " + name + ".");
     return text.str();
 }
 
-std::string readTextFile(const std::string& AFileName, std::istream& AStandardInput) {
-    if (AFileName == "-") return readAll(AStandardInput, "standard input");
-    std::ifstream file(AFileName, std::ios::binary);
-    if (!file) throw QuillError(FileNotFoundText(AFileName));
-    return readAll(file, "\"" + AFileName + "\"");
+std::string readTextFile(const std::string& fileName, std::istream& standardInput) {
+    if (fileName == "-") return readAll(standardInput, "standard input");
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) throw QuillError(FileNotFoundText(fileName));
+    return readAll(file, "\"" + fileName + "\"");
 }
 
-Json parseJson(const std::string& AText) {
+Json parseJson(const std::string& text) {
     try {
-        return Json::parse(AText);
+        return Json::parse(text);
     } catch (const Json::parse_error& e) {
         // The library's text begins with its own tag in brackets.
         std::string reason = e.what();
@@ -47,67 +47,67 @@ Json parseJson(const std::string& AText) {
     }
 }
 
-void printJson(std::ostream& AOut, const Json& AJson) {
-    AOut << AJson.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-    AOut.flush();
+void printJson(std::ostream& out, const Json& json) {
+    out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    out.flush();
 }
 
 }  // namespace
 
-int ShowCommand(const CliCommand& ACommand, std::ostream& AOut) {
-    if (ACommand.settingsKind) {
-        printJson(AOut, SettingsToJson(*LoadSettings(ACommand.file, passphraseOf(ACommand))));
+int ShowCommand(const CliCommand& command, std::ostream& out) {
+    if (command.settingsKind) {
+        printJson(out, SettingsToJson(*LoadSettings(command.file, passphraseOf(command))));
     } else {
         TSettingsIO_User configuration;
-        LoadConfiguration(ACommand.file, passphraseOf(ACommand), configuration);
-        printJson(AOut, ConfigurationToJson(configuration));
+        LoadConfiguration(command.file, passphraseOf(command), configuration);
+        printJson(out, ConfigurationToJson(configuration));
     }
     return 0;
 }
 
-int CreateCommand(const CliCommand& ACommand, std::istream& AIn) {
-    const Json json = parseJson(readAll(AIn, "standard input"));
-    if (ACommand.settingsKind) {
+int CreateCommand(const CliCommand& command, std::istream& in) {
+    const Json json = parseJson(readAll(in, "standard input"));
+    if (command.settingsKind) {
         auto settings = TSettingsIO_Quillane::CreateForReading();
         SettingsFromJson(json, *settings);
-        SaveSettings(*settings, ACommand.file, passphraseOf(ACommand));
+        SaveSettings(*settings, command.file, passphraseOf(command));
     } else {
         TSettingsIO_User configuration;
         ConfigurationFromJson(json, configuration);
-        SaveConfiguration(configuration, ACommand.file, passphraseOf(ACommand));
+        SaveConfiguration(configuration, command.file, passphraseOf(command));
     }
     return 0;
 }
 
-int ExportCommand(const CliCommand& ACommand, std::ostream& AOut) {
+int ExportCommand(const CliCommand& command, std::ostream& out) {
     TSettingsIO_User configuration;
-    LoadConfiguration(ACommand.file, passphraseOf(ACommand), configuration);
-    for (const auto& id : ACommand.groups) {
+    LoadConfiguration(command.file, passphraseOf(command), configuration);
+    for (const auto& id : command.groups) {
         if (configuration.IndexOfProfile(id) < 0) throw QuillError("No Group has the ID \"" + id + "\".");
     }
     // The configuration's order, as the export dialog lists its ticked Groups.
     std::vector<std::string> ids;
     for (const auto& profile : configuration.Profiles()) {
         const bool named =
-            std::find(ACommand.groups.begin(), ACommand.groups.end(), profile->ID()) != ACommand.groups.end();
-        if (ACommand.groups.empty() || named) ids.push_back(profile->ID());
+            std::find(command.groups.begin(), command.groups.end(), profile->ID()) != command.groups.end();
+        if (command.groups.empty() || named) ids.push_back(profile->ID());
     }
     const std::string text = BuildExportText(configuration, ids, UserDecimalSeparator());
-    if (!text.empty()) AOut << text << '\n';
-    AOut.flush();
+    if (!text.empty()) out << text << '\n';
+    out.flush();
     return 0;
 }
 
-int ImportCommand(const CliCommand& ACommand, std::istream& AIn, std::ostream& AOut) {
-    const std::string pasted = readTextFile(ACommand.textFile, AIn);
+int ImportCommand(const CliCommand& command, std::istream& in, std::ostream& out) {
+    const std::string pasted = readTextFile(command.textFile, in);
     TSettingsIO_User configuration;
-    LoadConfiguration(ACommand.file, passphraseOf(ACommand), configuration);
+    LoadConfiguration(command.file, passphraseOf(command), configuration);
     const ImportStatus status = ImportExportText(configuration, pasted, UserDecimalSeparator());
     if (status == ImportStatus::NoGroups)
         throw QuillError("The import text holds no Group; nothing was saved.");
     if (status != ImportStatus::Completed) throw QuillError(std::string(ImportMessage(status)));
-    SaveConfiguration(configuration, ACommand.file, passphraseOf(ACommand));
-    PrintLine(AOut, ImportMessage(status));
+    SaveConfiguration(configuration, command.file, passphraseOf(command));
+    PrintLine(out, ImportMessage(status));
     return 0;
 }
 

@@ -10,9 +10,9 @@
 
 namespace quill::cli {
 
-int ShowCommand(const CliCommand& ACommand, std::ostream& AOut);
-int CreateCommand(const CliCommand& ACommand, std::istream& AIn);
-int ExportCommand(const CliCommand& ACommand, std::ostream& AOut);
-int ImportCommand(const CliCommand& ACommand, std::istream& AIn, std::ostream& AOut);
+int ShowCommand(const CliCommand& command, std::ostream& out);
+int CreateCommand(const CliCommand& command, std::istream& in);
+int ExportCommand(const CliCommand& command, std::ostream& out);
+int ImportCommand(const CliCommand& command, std::istream& in, std::ostream& out);
 
 }  // namespace quill::cli

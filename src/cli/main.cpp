@@ -13,9 +13,9 @@
 
 namespace {
 
-int dispatch(const quill::cli::CliCommand& ACommand) {
+int dispatch(const quill::cli::CliCommand& command) {
     using quill::cli::CliVerb;
-    switch (ACommand.verb) {
+    switch (command.verb) {
         case CliVerb::Help:
             std::cout << quill::cli::CliUsageText();
             return 0;
@@ -23,15 +23,15 @@ int dispatch(const quill::cli::CliCommand& ACommand) {
             std::cout << "quillane-cli " << quill::GetProgramVersion() << '\n';
             return 0;
         case CliVerb::Show:
-            return quill::cli::ShowCommand(ACommand, std::cout);
+            return quill::cli::ShowCommand(command, std::cout);
         case CliVerb::Create:
-            return quill::cli::CreateCommand(ACommand, std::cin);
+            return quill::cli::CreateCommand(command, std::cin);
         case CliVerb::Export:
-            return quill::cli::ExportCommand(ACommand, std::cout);
+            return quill::cli::ExportCommand(command, std::cout);
         case CliVerb::Import:
-            return quill::cli::ImportCommand(ACommand, std::cin, std::cout);
+            return quill::cli::ImportCommand(command, std::cin, std::cout);
         case CliVerb::Run:
-            return quill::cli::RunCommand(ACommand, std::cout, std::cerr);
+            return quill::cli::RunCommand(command, std::cout, std::cerr);
     }
     return 1;
 }

@@ -15,14 +15,14 @@ namespace quill::cli {
 
 using Json = nlohmann::ordered_json;
 
-Json ConfigurationToJson(const TSettingsIO_User& AConfiguration);
-Json SettingsToJson(const TSettingsIO_Quillane& ASettings);
+Json ConfigurationToJson(const TSettingsIO_User& configuration);
+Json SettingsToJson(const TSettingsIO_Quillane& settings);
 
 // Fill an empty object from JSON of that shape. A missing key keeps the class default; an
 // unknown key, a value of the wrong kind or out of range, or a repeated Group ID throws
-// QuillError naming the place. AConfiguration must be empty and is left half-filled on error,
+// QuillError naming the place. configuration must be empty and is left half-filled on error,
 // so callers fill a fresh object and discard it on failure.
-void ConfigurationFromJson(const Json& AJson, TSettingsIO_User& AConfiguration);
-void SettingsFromJson(const Json& AJson, TSettingsIO_Quillane& ASettings);
+void ConfigurationFromJson(const Json& json, TSettingsIO_User& configuration);
+void SettingsFromJson(const Json& json, TSettingsIO_Quillane& settings);
 
 }  // namespace quill::cli

@@ -28,9 +28,9 @@ constexpr std::uint32_t kStopChimeMs = 700;
 // The loop also wakes this often to notice a worker that ended without a word.
 constexpr int kLongestWaitMs = 500;
 
-bool fileExists(const std::string& AFileName) {
+bool fileExists(const std::string& fileName) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(AFileName), ec);
+    return std::filesystem::exists(std::filesystem::path(fileName), ec);
 }
 
 std::string defaultSettingsFile() {
@@ -42,38 +42,39 @@ std::string defaultSettingsFile() {
 }
 
 // A settings file that cannot be read leaves the defaults in force, as at the program's start.
-std::unique_ptr<TSettingsIO_Quillane> loadRunSettings(const CliCommand& ACommand, std::ostream& AErr) {
-    const std::string file = ACommand.settingsFile ? *ACommand.settingsFile : defaultSettingsFile();
+std::unique_ptr<TSettingsIO_Quillane> loadRunSettings(const CliCommand& command, std::ostream& err) {
+    const std::string file = command.settingsFile ? *command.settingsFile : defaultSettingsFile();
     if (!fileExists(file)) {
-        if (ACommand.settingsFile) throw QuillError(FileNotFoundText(file));
+        if (command.settingsFile) throw QuillError(FileNotFoundText(file));
         return std::make_unique<TSettingsIO_Quillane>();
     }
     try {
         return LoadSettings(file, SettingsPassphrase());
     } catch (const QuillError& e) {
-        PrintLine(AErr, e.what());
-        PrintLine(AErr, "Running with the default application settings.");
+        PrintLine(err, e.what());
+        PrintLine(err, "Running with the default application settings.");
         return std::make_unique<TSettingsIO_Quillane>();
     }
 }
 
-std::string startStopKeyText(const TSettingsIO_Quillane& ASettings) {
+std::string startStopKeyText(const TSettingsIO_Quillane& settings) {
     std::string text;
-    if (ASettings.SSShift()) text += "Shift+";
-    if (ASettings.SSCtrl()) text += "Ctrl+";
-    if (ASettings.SSAlt()) text += "Alt+";
-    return text + ASettings.SSKey();
+    if (settings.SSShift()) text += "Shift+";
+    if (settings.SSCtrl()) text += "Ctrl+";
+    if (settings.SSAlt()) text += "Alt+";
+    return text + settings.SSKey();
 }
 
-std::string endText(StopReason AReason, int ASignal, const CliCommand& ACommand) {
-    switch (AReason) {
+std::string endText(StopReason reason, int signal, const CliCommand& command, const std::string& engineError) {
+    switch (reason) {
         case StopReason::StartStopKey:
             return "Stopped by the start/stop hot key.";
         case StopReason::Signal:
-            return ASignal == SIGTERM ? "Stopped by SIGTERM." : "Stopped by Ctrl+C.";
+            return signal == SIGTERM ? "Stopped by SIGTERM." : "Stopped by Ctrl+C.";
         case StopReason::TimeUp:
-            return "Stopped after " + std::to_string(ACommand.seconds.value_or(0)) + " seconds.";
+            return "Stopped after " + std::to_string(command.seconds.value_or(0)) + " seconds.";
         case StopReason::EngineRequest:
+            if (!engineError.empty()) return "Sending stopped by the engine: " + engineError;
             return "Sending stopped by the engine: a Group failed, or the Send To window was not found.";
         case StopReason::Failure:
         case StopReason::None:
@@ -84,11 +85,11 @@ std::string endText(StopReason AReason, int ASignal, const CliCommand& ACommand)
 
 }  // namespace
 
-int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AErr) {
+int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err) {
     // Everything that needs no display comes first, so those failures show without one.
     TSettingsIO_User configuration;
-    LoadConfiguration(ACommand.file, ConfigurationPassphrase(), configuration);
-    const auto settings = loadRunSettings(ACommand, AErr);
+    LoadConfiguration(command.file, ConfigurationPassphrase(), configuration);
+    const auto settings = loadRunSettings(command, err);
     if (configuration.SendToName().empty()) throw QuillError(std::string(kSendToNotSet));
 
     const auto desktop = OpenConsoleDesktop();
@@ -103,7 +104,7 @@ int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AEr
     });
 
     ConsoleEventLoop loop(platform.hotKeys);
-    ConsoleHost host(loop, AOut, AErr, sendTo, instance);
+    ConsoleHost host(loop, out, err, sendTo, instance);
     HotKeyRegistered registered(platform.hotKeys, platform.input);
     TSenders senders(platform, host, registered, host);
     StatusHotKeyDispatcher dispatcher(senders, StatusHotKeyHooks{[&loop] { loop.RunOnce(0); }, nullptr});
@@ -115,7 +116,7 @@ int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AEr
     const bool keyHeld = registered.RegisterHotKeyItem(&host, settings->SSShift(), settings->SSCtrl(),
                                                        &warnings, 0, settings->SSKey(), settings->SSAlt()) &&
                          registered.IsRegistered(0);
-    for (const auto& warning : warnings) PrintLine(AErr, warning);
+    for (const auto& warning : warnings) PrintLine(err, warning);
     host.SetStopHint(keyHeld ? "Stop with " + startStopKey + " or Ctrl+C." : "Stop with Ctrl+C.");
 
     const StopSignals signals(loop.Wake());
@@ -135,8 +136,8 @@ int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AEr
     if (!senders.Sending() && !senders.HasWorker()) return 1;  // the engine has said why
 
     using Clock = std::chrono::steady_clock;
-    const auto deadline = ACommand.seconds
-                              ? std::optional(Clock::now() + std::chrono::seconds(*ACommand.seconds))
+    const auto deadline = command.seconds
+                              ? std::optional(Clock::now() + std::chrono::seconds(*command.seconds))
                               : std::nullopt;
     while (host.Reason() == StopReason::None) {
         int timeout = kLongestWaitMs;
@@ -148,7 +149,7 @@ int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AEr
         if (signals.received() != 0) host.RequestEnd(StopReason::Signal);
         if (deadline && Clock::now() >= *deadline) host.RequestEnd(StopReason::TimeUp);
         if (const std::string lost = desktop->lostConnectionText(); !lost.empty()) {
-            PrintLine(AErr, lost);
+            PrintLine(err, lost);
             host.RequestEnd(StopReason::Failure);
         }
         if (!senders.Sending()) host.RequestEnd(StopReason::EngineRequest);
@@ -160,8 +161,8 @@ int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AEr
     const bool chime = userStop && settings->PlaySounds();
     senders.Stop(chime);
     if (chime) platform.clock.sleep(kStopChimeMs);
-    if (const std::string text = endText(reason, signals.received(), ACommand); !text.empty())
-        PrintLine(AErr, text);
+    if (const std::string text = endText(reason, signals.received(), command, host.EngineError()); !text.empty())
+        PrintLine(err, text);
     return userStop ? 0 : 1;
 }
 

@@ -12,6 +12,6 @@ namespace quill::cli {
 
 // 0 after a stop by the start/stop hot key, Ctrl+C, SIGTERM or the end of --seconds. Throws
 // QuillError when the run cannot start; returns 1 when it could not start or ended in an error.
-int RunCommand(const CliCommand& ACommand, std::ostream& AOut, std::ostream& AErr);
+int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err);
 
 }  // namespace quill::cli

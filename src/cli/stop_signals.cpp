@@ -13,9 +13,9 @@ std::atomic<int> gWakeDescriptor{-1};
 std::atomic<int> gReceived{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void onStopSignal(int ASignal) {
+extern "C" void onStopSignal(int signal) {
     int none = 0;
-    gReceived.compare_exchange_strong(none, ASignal);
+    gReceived.compare_exchange_strong(none, signal);
     const int fd = gWakeDescriptor.load();
     if (fd < 0) return;
     const int saved = errno;
@@ -26,25 +26,25 @@ extern "C" void onStopSignal(int ASignal) {
 
 }  // namespace
 
-StopSignals::StopSignals(const WakePipe& AWake) {
+StopSignals::StopSignals(const WakePipe& wake) {
     gReceived = 0;
-    gWakeDescriptor = AWake.writeDescriptor();
+    gWakeDescriptor = wake.writeDescriptor();
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &FOldInt);
-    sigaction(SIGTERM, &action, &FOldTerm);
+    sigaction(SIGINT, &action, &oldInt_);
+    sigaction(SIGTERM, &action, &oldTerm_);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &FOldPipe);
+    sigaction(SIGPIPE, &ignore, &oldPipe_);
 }
 
 StopSignals::~StopSignals() {
-    sigaction(SIGINT, &FOldInt, nullptr);
-    sigaction(SIGTERM, &FOldTerm, nullptr);
-    sigaction(SIGPIPE, &FOldPipe, nullptr);
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGPIPE, &oldPipe_, nullptr);
     gWakeDescriptor = -1;
 }
 

@@ -13,7 +13,7 @@ namespace quill::cli {
 
 class StopSignals {
 public:
-    explicit StopSignals(const WakePipe& AWake);
+    explicit StopSignals(const WakePipe& wake);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
@@ -22,9 +22,9 @@ public:
     int received() const;
 
 private:
-    struct sigaction FOldInt {};
-    struct sigaction FOldTerm {};
-    struct sigaction FOldPipe {};
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+    struct sigaction oldPipe_ {};
 };
 
 }  // namespace quill::cli

@@ -10,16 +10,16 @@
 namespace quill::cli {
 namespace {
 
-void requireFile(const std::string& AFileName) {
+void requireFile(const std::string& fileName) {
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(AFileName), ec))
-        throw QuillError(FileNotFoundText(AFileName));
+    if (!std::filesystem::exists(std::filesystem::path(fileName), ec))
+        throw QuillError(FileNotFoundText(fileName));
 }
 
-void save(const TSharedSettingsIO& AObject, const std::string& AFileName, std::string_view APassphrase) {
+void save(const TSharedSettingsIO& object, const std::string& fileName, std::string_view passphrase) {
     std::string failure;
-    if (AObject.SavedToFile(AFileName, APassphrase, &failure)) return;
-    if (failure.empty()) failure = "Cannot create the folder of \"" + AFileName + "\".";
+    if (object.SavedToFile(fileName, passphrase, &failure)) return;
+    if (failure.empty()) failure = "Cannot create the folder of \"" + fileName + "\".";
     throw QuillError(failure);
 }
 
@@ -32,36 +32,36 @@ std::string_view SettingsPassphrase() {
     return build::kSettingsPassphrase;
 }
 
-std::string FileNotFoundText(const std::string& AFileName) {
-    return "File not found: \"" + AFileName + "\"";
+std::string FileNotFoundText(const std::string& fileName) {
+    return "File not found: \"" + fileName + "\"";
 }
 
-void LoadConfiguration(const std::string& AFileName, std::string_view APassphrase,
-                       TSettingsIO_User& AConfiguration) {
-    requireFile(AFileName);
-    ConfigurationFile file(AConfiguration);
-    const std::string failure = file.LoadFromFile(AFileName, APassphrase);
+void LoadConfiguration(const std::string& fileName, std::string_view passphrase,
+                       TSettingsIO_User& configuration) {
+    requireFile(fileName);
+    ConfigurationFile file(configuration);
+    const std::string failure = file.LoadFromFile(fileName, passphrase);
     if (!failure.empty()) throw QuillError(failure);
 }
 
-std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& AFileName,
-                                                   std::string_view APassphrase) {
-    requireFile(AFileName);
+std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName,
+                                                   std::string_view passphrase) {
+    requireFile(fileName);
     // As the settings file makes it, so that loading does not rework the recent files.
     auto settings = TSettingsIO_Quillane::CreateForReading();
-    const std::string failure = settings->LoadFromFile(AFileName, APassphrase);
+    const std::string failure = settings->LoadFromFile(fileName, passphrase);
     if (!failure.empty()) throw QuillError(failure);
     return settings;
 }
 
-void SaveConfiguration(TSettingsIO_User& AConfiguration, const std::string& AFileName,
-                       std::string_view APassphrase) {
-    save(ConfigurationFile(AConfiguration), AFileName, APassphrase);
+void SaveConfiguration(TSettingsIO_User& configuration, const std::string& fileName,
+                       std::string_view passphrase) {
+    save(ConfigurationFile(configuration), fileName, passphrase);
 }
 
-void SaveSettings(const TSettingsIO_Quillane& ASettings, const std::string& AFileName,
-                  std::string_view APassphrase) {
-    save(ASettings, AFileName, APassphrase);
+void SaveSettings(const TSettingsIO_Quillane& settings, const std::string& fileName,
+                  std::string_view passphrase) {
+    save(settings, fileName, passphrase);
 }
 
 }  // namespace quill::cli

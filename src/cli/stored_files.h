@@ -18,17 +18,17 @@ std::string_view ConfigurationPassphrase();
 std::string_view SettingsPassphrase();
 
 // A file that does not exist is a failure here (unlike the program's own start-up).
-void LoadConfiguration(const std::string& AFileName, std::string_view APassphrase,
-                       TSettingsIO_User& AConfiguration);
-std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& AFileName,
-                                                   std::string_view APassphrase);
+void LoadConfiguration(const std::string& fileName, std::string_view passphrase,
+                       TSettingsIO_User& configuration);
+std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName,
+                                                   std::string_view passphrase);
 
-void SaveConfiguration(TSettingsIO_User& AConfiguration, const std::string& AFileName,
-                       std::string_view APassphrase);
-void SaveSettings(const TSettingsIO_Quillane& ASettings, const std::string& AFileName,
-                  std::string_view APassphrase);
+void SaveConfiguration(TSettingsIO_User& configuration, const std::string& fileName,
+                       std::string_view passphrase);
+void SaveSettings(const TSettingsIO_Quillane& settings, const std::string& fileName,
+                  std::string_view passphrase);
 
 // The message for a file that is not there.
-std::string FileNotFoundText(const std::string& AFileName);
+std::string FileNotFoundText(const std::string& fileName);
 
 }  // namespace quill::cli

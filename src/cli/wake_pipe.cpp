@@ -15,25 +15,25 @@ WakePipe::WakePipe() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw QuillError(std::string("Cannot create a pipe: ") + std::strerror(errno));
-    FRead = fds[0];
-    FWrite = fds[1];
+    read_ = fds[0];
+    write_ = fds[1];
 }
 
 WakePipe::~WakePipe() {
-    close(FRead);
-    close(FWrite);
+    close(read_);
+    close(write_);
 }
 
 void WakePipe::wake() const noexcept {
     const int saved = errno;  // a signal handler must leave errno as it found it
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(FWrite, &byte, 1);
+    [[maybe_unused]] const ssize_t written = write(write_, &byte, 1);
     errno = saved;
 }
 
 void WakePipe::drain() const noexcept {
     char buffer[64];
-    while (read(FRead, buffer, sizeof buffer) > 0) {
+    while (read(read_, buffer, sizeof buffer) > 0) {
     }
 }
 

@@ -12,16 +12,16 @@ public:
     WakePipe(const WakePipe&) = delete;
     WakePipe& operator=(const WakePipe&) = delete;
 
-    int readDescriptor() const { return FRead; }
-    int writeDescriptor() const { return FWrite; }
+    int readDescriptor() const { return read_; }
+    int writeDescriptor() const { return write_; }
     // Async-signal-safe; a full pipe already wakes the loop, so a lost byte does not matter.
     void wake() const noexcept;
     // Empties the pipe without blocking.
     void drain() const noexcept;
 
 private:
-    int FRead = -1;
-    int FWrite = -1;
+    int read_ = -1;
+    int write_ = -1;
 };
 
 }  // namespace quill::cli

@@ -11,13 +11,13 @@ namespace {
 class X11ConsoleDesktop final : public ConsoleDesktop {
 public:
     X11ConsoleDesktop() = default;
-    Platform platform() override { return FDesktop.platform(); }
+    Platform platform() override { return desktop_.platform(); }
     std::string lostConnectionText() override {
-        return FDesktop.connectionLost() ? FDesktop.connectionLostMessage() : std::string();
+        return desktop_.connectionLost() ? desktop_.connectionLostMessage() : std::string();
     }
 
 private:
-    x11::X11Desktop FDesktop;
+    x11::X11Desktop desktop_;
 };
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 namespace quill {
 
-Point PlacedWindow::ToScreen(Windows& AWindows, Point AClient) const {
-    if (!origin) return AWindows.clientToScreen(window, AClient);
-    return Point{origin->x + AClient.x, origin->y + AClient.y};
+Point PlacedWindow::ToScreen(Windows& windows, Point client) const {
+    if (!origin) return windows.clientToScreen(window, client);
+    return Point{origin->x + client.x, origin->y + client.y};
 }
 
-Rgb ReadClientPixel(Windows& AWindows, Screen& AScreen, const PlacedWindow& AWindow, int X, int Y) {
-    return AScreen.pixel(AWindow.ToScreen(AWindows, Point{X, Y}));
+Rgb ReadClientPixel(Windows& windows, Screen& screen, const PlacedWindow& window, int X, int Y) {
+    return screen.pixel(window.ToScreen(windows, Point{X, Y}));
 }
 
 }  // namespace quill

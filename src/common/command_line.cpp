@@ -18,21 +18,21 @@ bool isValue(const std::string& p) {
 
 }  // namespace
 
-bool GetCmdLineValue(const std::vector<std::string>& AParams, std::string_view ASwitch, std::string& AValue) {
-    for (std::size_t i = 0; i < AParams.size(); ++i) {
-        const std::string& p = AParams[i];
+bool GetCmdLineValue(const std::vector<std::string>& params, std::string_view switchName, std::string& value) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const std::string& p = params[i];
         if (!isSwitch(p)) continue;
         std::string_view body = std::string_view(p).substr(1);
-        std::size_t matched = MatchPrefixIgnoringCase(body, ASwitch);
+        std::size_t matched = MatchPrefixIgnoringCase(body, switchName);
         if (matched == std::string_view::npos) continue;
         std::string_view rest = body.substr(matched);
         if (!rest.empty()) {
             if (rest.front() == ':') rest.remove_prefix(1);
-            AValue = std::string(rest);
-        } else if (i + 1 < AParams.size() && isValue(AParams[i + 1])) {
-            AValue = AParams[i + 1];
+            value = std::string(rest);
+        } else if (i + 1 < params.size() && isValue(params[i + 1])) {
+            value = params[i + 1];
         } else {
-            AValue.clear();
+            value.clear();
         }
         return true;
     }

@@ -6,11 +6,11 @@
 
 namespace quill {
 
-// Finds the first parameter written "-" or "/" followed by ASwitch (letter case ignored).
+// Finds the first parameter written "-" or "/" followed by switchName (letter case ignored).
 // Its value is the rest of that parameter, without one ":" directly after the switch, or,
 // when nothing follows the switch, the next parameter unless that is itself a switch (then
-// empty). AParams are the parameters after the program name. Returns false and leaves
-// AValue alone when the switch is absent.
-bool GetCmdLineValue(const std::vector<std::string>& AParams, std::string_view ASwitch, std::string& AValue);
+// empty). params are the parameters after the program name. Returns false and leaves
+// value alone when the switch is absent.
+bool GetCmdLineValue(const std::vector<std::string>& params, std::string_view switchName, std::string& value);
 
 }  // namespace quill

@@ -5,23 +5,23 @@
 
 namespace quill {
 
-bool DataFolder::InitDataFolder(SystemInfo& ASystem, std::string_view APrefix, std::string_view ASuffix) {
-    std::string base = ASystem.applicationDataFolder();
+bool DataFolder::InitDataFolder(SystemInfo& system, std::string_view prefix, std::string_view suffix) {
+    std::string base = system.applicationDataFolder();
     if (base.empty()) {
         error_ = kErrorText;
         return false;
     }
     path_ = base;
-    path_ += APrefix;
-    path_ += ASuffix;
+    path_ += prefix;
+    path_ += suffix;
     error_.clear();
     return true;
 }
 
-bool ForceFolder(const std::string& APath) {
-    if (APath.empty()) return false;
+bool ForceFolder(const std::string& path) {
+    if (path.empty()) return false;
     std::error_code ec;
-    std::filesystem::path p(APath);
+    std::filesystem::path p(path);
     if (std::filesystem::is_directory(p, ec)) return true;
     std::filesystem::create_directories(p, ec);
     return !ec && std::filesystem::is_directory(p, ec);

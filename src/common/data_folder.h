@@ -15,11 +15,11 @@ public:
     static constexpr std::string_view kErrorText =
         "Initialization: \"Common Application Data\" folder not found!\rUnable to continue.";
 
-    // The data folder becomes the system's application-data folder + APrefix + ASuffix
+    // The data folder becomes the system's application-data folder + prefix + suffix
     // (start-up passes "" and "/" + the program name). False when the system has no such
     // folder; errorText() then holds the message to show, and the program cannot continue.
     // The folder is not created here; saving a file creates it.
-    bool InitDataFolder(SystemInfo& ASystem, std::string_view APrefix, std::string_view ASuffix);
+    bool InitDataFolder(SystemInfo& system, std::string_view prefix, std::string_view suffix);
 
     const std::string& path() const { return path_; }
     const std::string& errorText() const { return error_; }
@@ -30,6 +30,6 @@ private:
 };
 
 // True when the folder exists or could be created together with its missing parents.
-bool ForceFolder(const std::string& APath);
+bool ForceFolder(const std::string& path);
 
 }  // namespace quill

@@ -8,14 +8,14 @@
 
 namespace quill {
 
-std::string FloatToText(double AValue, char ADecimalSeparator) {
-    if (std::isnan(AValue)) return "NAN";
-    if (std::isinf(AValue)) return AValue < 0 ? "-INF" : "INF";
-    if (AValue == 0) return "0";
+std::string FloatToText(double value, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0) return "0";
 
     // 15 significant digits: d.dddddddddddddde[+-]x
     char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, AValue, std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     bool negative = sci.front() == '-';
     if (negative) sci.remove_prefix(1);
@@ -30,7 +30,7 @@ std::string FloatToText(double AValue, char ADecimalSeparator) {
     if (exponent >= 15 || exponent < -5) {
         out += digits[0];
         if (digits.size() > 1) {
-            out += ADecimalSeparator;
+            out += decimalSeparator;
             out += digits.substr(1);
         }
         out += 'E';
@@ -39,7 +39,7 @@ std::string FloatToText(double AValue, char ADecimalSeparator) {
     }
     if (exponent < 0) {
         out += '0';
-        out += ADecimalSeparator;
+        out += decimalSeparator;
         out.append(static_cast<std::size_t>(-exponent - 1), '0');
         out += digits;
         return out;
@@ -50,31 +50,31 @@ std::string FloatToText(double AValue, char ADecimalSeparator) {
         out.append(intDigits - digits.size(), '0');
     } else {
         out += digits.substr(0, intDigits);
-        out += ADecimalSeparator;
+        out += decimalSeparator;
         out += digits.substr(intDigits);
     }
     return out;
 }
 
-std::optional<double> TryStrToFloat(std::string_view AText, char ADecimalSeparator) {
-    while (!AText.empty() && AText.front() == ' ') AText.remove_prefix(1);
-    while (!AText.empty() && AText.back() == ' ') AText.remove_suffix(1);
+std::optional<double> TryStrToFloat(std::string_view input, char decimalSeparator) {
+    while (!input.empty() && input.front() == ' ') input.remove_prefix(1);
+    while (!input.empty() && input.back() == ' ') input.remove_suffix(1);
 
     // Check the shape by hand: from_chars alone would also take "inf", "nan" and hex floats.
     std::string text;
     std::size_t i = 0;
-    if (i < AText.size() && (AText[i] == '+' || AText[i] == '-')) {
-        if (AText[i] == '-') text += '-';
+    if (i < input.size() && (input[i] == '+' || input[i] == '-')) {
+        if (input[i] == '-') text += '-';
         ++i;
     }
     int mantissaDigits = 0;
     bool seenSeparator = false;
-    for (; i < AText.size(); ++i) {
-        char c = AText[i];
+    for (; i < input.size(); ++i) {
+        char c = input[i];
         if (c >= '0' && c <= '9') {
             text += c;
             ++mantissaDigits;
-        } else if (c == ADecimalSeparator && !seenSeparator) {
+        } else if (c == decimalSeparator && !seenSeparator) {
             text += '.';
             seenSeparator = true;
         } else {
@@ -82,18 +82,18 @@ std::optional<double> TryStrToFloat(std::string_view AText, char ADecimalSeparat
         }
     }
     if (mantissaDigits == 0) return std::nullopt;
-    if (i < AText.size() && (AText[i] == 'e' || AText[i] == 'E')) {
+    if (i < input.size() && (input[i] == 'e' || input[i] == 'E')) {
         text += 'e';
         ++i;
-        if (i < AText.size() && (AText[i] == '+' || AText[i] == '-')) text += AText[i++];
+        if (i < input.size() && (input[i] == '+' || input[i] == '-')) text += input[i++];
         int exponentDigits = 0;
-        for (; i < AText.size() && AText[i] >= '0' && AText[i] <= '9'; ++i) {
-            text += AText[i];
+        for (; i < input.size() && input[i] >= '0' && input[i] <= '9'; ++i) {
+            text += input[i];
             ++exponentDigits;
         }
         if (exponentDigits == 0) return std::nullopt;
     }
-    if (i != AText.size()) return std::nullopt;
+    if (i != input.size()) return std::nullopt;
 
     double value = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), value);

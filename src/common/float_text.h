@@ -10,10 +10,10 @@
 
 namespace quill {
 
-std::string FloatToText(double AValue, char ADecimalSeparator = '.');
+std::string FloatToText(double value, char decimalSeparator = '.');
 
 // Optional surrounding spaces, optional sign, digits with at most one separator, optional
 // exponent. nullopt for anything else, and for a value outside the range of a double.
-std::optional<double> TryStrToFloat(std::string_view AText, char ADecimalSeparator = '.');
+std::optional<double> TryStrToFloat(std::string_view text, char decimalSeparator = '.');
 
 }  // namespace quill

@@ -10,23 +10,23 @@ Rect placed(const Rect& form, int left, int top) {
 
 }  // namespace
 
-Rect CentreForm(const Rect& AForm, const std::optional<Rect>& AControl, const Rect& AWorkArea) {
-    const Rect& over = AControl ? *AControl : AWorkArea;
-    return placed(AForm, over.left + (over.width() - AForm.width()) / 2,
-                  over.top + (over.height() - AForm.height()) / 2);
+Rect CentreForm(const Rect& form, const std::optional<Rect>& control, const Rect& workArea) {
+    const Rect& over = control ? *control : workArea;
+    return placed(form, over.left + (over.width() - form.width()) / 2,
+                  over.top + (over.height() - form.height()) / 2);
 }
 
-Rect KeepFormOnWorkArea(const Rect& AForm, const Rect& AWorkArea) {
-    int left = AForm.left;
-    int top = AForm.top;
-    const int width = AForm.width();
-    const int height = AForm.height();
+Rect KeepFormOnWorkArea(const Rect& form, const Rect& workArea) {
+    int left = form.left;
+    int top = form.top;
+    const int width = form.width();
+    const int height = form.height();
     // The right and bottom checks compare with the work area's size, not its far edge.
-    if (left + width > AWorkArea.width()) left = AWorkArea.width() - width - 1;
-    if (top + height > AWorkArea.height()) top = AWorkArea.height() - height - 1;
-    if (left < AWorkArea.left) left = AWorkArea.left + 1;
-    if (top < AWorkArea.top) top = AWorkArea.top + 1;
-    return placed(AForm, left, top);
+    if (left + width > workArea.width()) left = workArea.width() - width - 1;
+    if (top + height > workArea.height()) top = workArea.height() - height - 1;
+    if (left < workArea.left) left = workArea.left + 1;
+    if (top < workArea.top) top = workArea.top + 1;
+    return placed(form, left, top);
 }
 
 }  // namespace quill

@@ -8,12 +8,12 @@
 
 namespace quill {
 
-// AForm moved so that it is centred over AControl's screen rectangle, or over the work area
+// form moved so that it is centred over control's screen rectangle, or over the work area
 // when there is no control. Offsets use integer division.
-Rect CentreForm(const Rect& AForm, const std::optional<Rect>& AControl, const Rect& AWorkArea);
+Rect CentreForm(const Rect& form, const std::optional<Rect>& control, const Rect& workArea);
 
-// AForm moved back inside the work area: first off the right and bottom, then off the left and
+// form moved back inside the work area: first off the right and bottom, then off the left and
 // top, so a form larger than the work area ends up 1 pixel inside its left/top edge.
-Rect KeepFormOnWorkArea(const Rect& AForm, const Rect& AWorkArea);
+Rect KeepFormOnWorkArea(const Rect& form, const Rect& workArea);
 
 }  // namespace quill

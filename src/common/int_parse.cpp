@@ -13,29 +13,29 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::optional<std::int32_t> TryStrToInt(std::string_view AText) {
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
     std::size_t i = 0;
-    while (i < AText.size() && AText[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
-    if (i < AText.size() && (AText[i] == '+' || AText[i] == '-')) {
-        negative = AText[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
     bool hex = false;
-    if (i < AText.size() && AText[i] == '$') {
+    if (i < text.size() && text[i] == '$') {
         hex = true;
         ++i;
-    } else if (i + 1 < AText.size() && AText[i] == '0' && (AText[i + 1] == 'x' || AText[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         hex = true;
         i += 2;
     }
-    if (i == AText.size()) return std::nullopt;
+    if (i == text.size()) return std::nullopt;
 
     // Accumulate in 64 bits and stop as soon as the value leaves the 32-bit range.
     const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
-    for (; i < AText.size(); ++i) {
-        int digit = hex ? hexDigit(AText[i]) : (AText[i] >= '0' && AText[i] <= '9' ? AText[i] - '0' : -1);
+    for (; i < text.size(); ++i) {
+        int digit = hex ? hexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (digit < 0) return std::nullopt;
         value = value * (hex ? 16u : 10u) + static_cast<std::uint64_t>(digit);
         if (value > limit) return std::nullopt;
@@ -46,8 +46,8 @@ std::optional<std::int32_t> TryStrToInt(std::string_view AText) {
     return static_cast<std::int32_t>(bits);
 }
 
-std::int32_t StrToIntDefault(std::string_view AText, std::int32_t ADefault) {
-    return TryStrToInt(AText).value_or(ADefault);
+std::int32_t StrToIntDefault(std::string_view text, std::int32_t fallback) {
+    return TryStrToInt(text).value_or(fallback);
 }
 
 }  // namespace quill

@@ -11,8 +11,8 @@ namespace quill {
 
 // nullopt when the text is not a 32-bit integer. Hexadecimal takes the full 32 bits, so
 // "$FFFFFFFF" is -1.
-std::optional<std::int32_t> TryStrToInt(std::string_view AText);
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
-std::int32_t StrToIntDefault(std::string_view AText, std::int32_t ADefault);
+std::int32_t StrToIntDefault(std::string_view text, std::int32_t fallback);
 
 }  // namespace quill

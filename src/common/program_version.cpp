@@ -4,13 +4,13 @@
 
 namespace quill {
 
-std::string GetProgramVersion(int& AMajor, int& AMinor, int& ARelease, int& ABuild) {
-    AMajor = build::kVersionMajor;
-    AMinor = build::kVersionMinor;
-    ARelease = build::kVersionRelease;
-    ABuild = build::kVersionBuild;
-    return std::to_string(AMajor) + "." + std::to_string(AMinor) + "." + std::to_string(ARelease) + "." +
-           std::to_string(ABuild);
+std::string GetProgramVersion(int& outMajor, int& outMinor, int& outRelease, int& outBuild) {
+    outMajor = build::kVersionMajor;
+    outMinor = build::kVersionMinor;
+    outRelease = build::kVersionRelease;
+    outBuild = build::kVersionBuild;
+    return std::to_string(outMajor) + "." + std::to_string(outMinor) + "." + std::to_string(outRelease) + "." +
+           std::to_string(outBuild);
 }
 
 std::string GetProgramVersion() {

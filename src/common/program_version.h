@@ -5,7 +5,7 @@
 namespace quill {
 
 // The build's version as "major.minor.release.build".
-std::string GetProgramVersion(int& AMajor, int& AMinor, int& ARelease, int& ABuild);
+std::string GetProgramVersion(int& major, int& minor, int& release, int& build);
 std::string GetProgramVersion();
 
 }  // namespace quill

@@ -13,31 +13,31 @@ std::string hashFailedText(const std::string& reason) {
 
 }  // namespace
 
-bool HashStreamMD5(std::istream& AStream, crypto::Md5Digest& ADigest, std::string& AErrorText) {
+bool HashStreamMD5(std::istream& stream, crypto::Md5Digest& digest, std::string& errorText) {
     try {
-        if (AStream.fail()) {
-            AErrorText = hashFailedText("Stream read error");
+        if (stream.fail()) {
+            errorText = hashFailedText("Stream read error");
             return false;
         }
         crypto::Md5 md5;
         std::array<char, 1024> buffer{};
         for (;;) {
-            AStream.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            std::streamsize got = AStream.gcount();
+            stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            std::streamsize got = stream.gcount();
             if (got > 0)
                 md5.update(
                     {reinterpret_cast<const std::uint8_t*>(buffer.data()), static_cast<std::size_t>(got)});
-            if (AStream.bad()) {
-                AErrorText = hashFailedText("Stream read error");
+            if (stream.bad()) {
+                errorText = hashFailedText("Stream read error");
                 return false;
             }
-            if (AStream.eof()) break;
+            if (stream.eof()) break;
         }
-        AStream.clear();
-        ADigest = md5.finish();
+        stream.clear();
+        digest = md5.finish();
         return true;
     } catch (const std::exception& e) {
-        AErrorText = hashFailedText(e.what());
+        errorText = hashFailedText(e.what());
         return false;
     }
 }

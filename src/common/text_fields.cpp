@@ -2,13 +2,13 @@
 
 namespace quill {
 
-std::string ExtractField(int AIndex, std::string_view AText, char ADelimiter) {
-    for (int i = 0; i < AIndex; ++i) {
-        std::size_t pos = AText.find(ADelimiter);
+std::string ExtractField(int index, std::string_view text, char delimiter) {
+    for (int i = 0; i < index; ++i) {
+        std::size_t pos = text.find(delimiter);
         if (pos == std::string_view::npos) return {};
-        AText.remove_prefix(pos + 1);
+        text.remove_prefix(pos + 1);
     }
-    return std::string(AText.substr(0, AText.find(ADelimiter)));
+    return std::string(text.substr(0, text.find(delimiter)));
 }
 
 }  // namespace quill

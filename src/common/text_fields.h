@@ -8,7 +8,7 @@
 
 namespace quill {
 
-// Field AIndex (from 0) of AText split at ADelimiter; empty when the text has fewer fields.
-std::string ExtractField(int AIndex, std::string_view AText, char ADelimiter);
+// Field index (from 0) of text split at delimiter; empty when the text has fewer fields.
+std::string ExtractField(int index, std::string_view text, char delimiter);
 
 }  // namespace quill

@@ -46,11 +46,11 @@ bool isContinuation(unsigned char b) {
 
 }  // namespace
 
-char32_t DecodeUtf8(std::string_view AText, std::size_t& APos) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(AText[i]); };
-    unsigned char b0 = byte(APos);
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char b0 = byte(pos);
     if (b0 < 0x80) {
-        ++APos;
+        ++pos;
         return b0;
     }
     int length;
@@ -70,43 +70,43 @@ char32_t DecodeUtf8(std::string_view AText, std::size_t& APos) {
         if (b0 == 0xF0) lo = 0x90;  // overlong
         if (b0 == 0xF4) hi = 0x8F;  // above U+10FFFF
     } else {
-        ++APos;
+        ++pos;
         return kReplacement;
     }
-    std::size_t i = APos + 1;
+    std::size_t i = pos + 1;
     for (int k = 1; k < length; ++k, ++i) {
-        if (i >= AText.size()) {
-            APos = i;
+        if (i >= text.size()) {
+            pos = i;
             return kReplacement;
         }
         unsigned char b = byte(i);
         bool ok = k == 1 ? (b >= lo && b <= hi) : isContinuation(b);
         if (!ok) {
-            APos = i;  // the offending byte starts the next character
+            pos = i;  // the offending byte starts the next character
             return kReplacement;
         }
         cp = (cp << 6) | (b & 0x3F);
     }
-    APos = i;
+    pos = i;
     return cp;
 }
 
-void AppendUtf8(std::string& AOut, char32_t c) {
+void AppendUtf8(std::string& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
     if (c < 0x80) {
-        AOut += static_cast<char>(c);
+        out += static_cast<char>(c);
     } else if (c < 0x800) {
-        AOut += static_cast<char>(0xC0 | (c >> 6));
-        AOut += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        AOut += static_cast<char>(0xE0 | (c >> 12));
-        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        AOut += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        AOut += static_cast<char>(0xF0 | (c >> 18));
-        AOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        AOut += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -118,27 +118,27 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
-std::size_t MatchPrefixIgnoringCase(std::string_view AText, std::string_view APrefix) {
+std::size_t MatchPrefixIgnoringCase(std::string_view text, std::string_view prefix) {
     std::size_t i = 0, j = 0;
-    while (j < APrefix.size()) {
-        if (i >= AText.size()) return std::string_view::npos;
-        if (fold(DecodeUtf8(AText, i)) != fold(DecodeUtf8(APrefix, j))) return std::string_view::npos;
+    while (j < prefix.size()) {
+        if (i >= text.size()) return std::string_view::npos;
+        if (fold(DecodeUtf8(text, i)) != fold(DecodeUtf8(prefix, j))) return std::string_view::npos;
     }
     return i;
 }
 
-std::string UpperCaseText(std::string_view AText) {
+std::string UpperCaseText(std::string_view text) {
     std::string out;
-    out.reserve(AText.size());
-    for (std::size_t i = 0; i < AText.size();) AppendUtf8(out, upper(DecodeUtf8(AText, i)));
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) AppendUtf8(out, upper(DecodeUtf8(text, i)));
     return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view AText) {
+std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
-    out.reserve(AText.size());
-    for (std::size_t i = 0; i < AText.size();) {
-        char32_t c = DecodeUtf8(AText, i);
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = DecodeUtf8(text, i);
         if (c >= 0x10000) {
             c -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (c >> 10));
@@ -150,14 +150,14 @@ std::u16string Utf8ToUtf16(std::string_view AText) {
     return out;
 }
 
-std::string Utf16ToUtf8(std::u16string_view AText) {
+std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
-    out.reserve(AText.size());
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        char32_t c = AText[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < AText.size() && AText[i + 1] >= 0xDC00 &&
-            AText[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (AText[i + 1] - 0xDC00);
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
         AppendUtf8(out, c);  // a lone surrogate turns into U+FFFD there
@@ -165,11 +165,11 @@ std::string Utf16ToUtf8(std::u16string_view AText) {
     return out;
 }
 
-std::string TrimBlanks(std::string_view AText) {
-    std::size_t first = 0, last = AText.size();
-    while (first < last && static_cast<unsigned char>(AText[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(AText[last - 1]) <= ' ') --last;
-    return std::string(AText.substr(first, last - first));
+std::string TrimBlanks(std::string_view text) {
+    std::size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    return std::string(text.substr(first, last - first));
 }
 
 }  // namespace quill

@@ -9,8 +9,8 @@
 namespace quill {
 namespace {
 
-Size ClientSize(const ConditionContext& AContext) {
-    const auto rect = AContext.windows.clientRect(AContext.findSendToWindow().window);
+Size ClientSize(const ConditionContext& context) {
+    const auto rect = context.windows.clientRect(context.findSendToWindow().window);
     return rect ? Size{rect->width(), rect->height()} : Size{};
 }
 
@@ -22,41 +22,41 @@ int Saturate(std::int64_t v) {
 
 }  // namespace
 
-AreaScanCondition::AreaScanCondition(ConditionContext AContext, std::string_view AAreaScanData)
-    : FContext(std::move(AContext)), FSettings(DecodeAreaScanData(AAreaScanData, ClientSize(FContext))) {}
+AreaScanCondition::AreaScanCondition(ConditionContext context, std::string_view areaScanData)
+    : context_(std::move(context)), settings_(DecodeAreaScanData(areaScanData, ClientSize(context_))) {}
 
 Point AreaScanCondition::HitPoint() const {
-    const Rect& r = FSettings.FAreaScanRect;
-    return Point{Saturate(std::int64_t{r.left} + FSettings.FAreaScanOfsX + FAreaScanPos.x),
-                 Saturate(std::int64_t{r.top} + FSettings.FAreaScanOfsY + FAreaScanPos.y)};
+    const Rect& r = settings_.areaScanRect_;
+    return Point{Saturate(std::int64_t{r.left} + settings_.areaScanOfsX_ + areaScanPos_.x),
+                 Saturate(std::int64_t{r.top} + settings_.areaScanOfsY_ + areaScanPos_.y)};
 }
 
 bool AreaScanCondition::IsReady() {
-    const bool found = ScanAreaForColour(FContext, FSettings.FAreaScanColor, FSettings.FAreaScanTolerance,
-                                         FSettings.FAreaScanRect, FAreaScanPos, FImage);
-    if (FSettings.FAreaScanNF_F == 0) return !found;
+    const bool found = ScanAreaForColour(context_, settings_.areaScanColor_, settings_.areaScanTolerance_,
+                                         settings_.areaScanRect_, areaScanPos_, image_);
+    if (settings_.areaScanNFF_ == 0) return !found;
 
-    if (found && FSettings.FAreaScanTrack == 1) {
+    if (found && settings_.areaScanTrack_ == 1) {
         const Point client = HitPoint();
-        const Point offset = FContext.findSendToWindow().ToScreen(FContext.windows, Point{0, 0});
-        MoveCursorToHit(FContext, Point{Saturate(std::int64_t{client.x} + offset.x),
+        const Point offset = context_.findSendToWindow().ToScreen(context_.windows, Point{0, 0});
+        MoveCursorToHit(context_, Point{Saturate(std::int64_t{client.x} + offset.x),
                                         Saturate(std::int64_t{client.y} + offset.y)});
     }
     if (!found) {
         ResetExtents();
         return false;
     }
-    if (FSettings.FAreaScanUseX == 0 && FSettings.FAreaScanUseY == 0) return true;
+    if (settings_.areaScanUseX_ == 0 && settings_.areaScanUseY_ == 0) return true;
     return ThresholdsPassed();
 }
 
 bool AreaScanCondition::ThresholdsPassed() {
-    UpdateMotionExtents(FAreaScanPos, FAreaScanMinX, FAreaScanMaxX, FAreaScanMinY, FAreaScanMaxY);
-    if (FAreaScanMinX == 0 || FAreaScanMaxX == 0 || FAreaScanMinY == 0 || FAreaScanMaxY == 0) return false;
-    const bool useX = FSettings.FAreaScanUseX != 0;
-    const bool useY = FSettings.FAreaScanUseY != 0;
-    const bool xPassed = FAreaScanMaxX - FAreaScanMinX > FSettings.FAreaScanXThreshold;
-    const bool yPassed = FAreaScanMaxY - FAreaScanMinY > FSettings.FAreaScanYThreshold;
+    UpdateMotionExtents(areaScanPos_, areaScanMinX_, areaScanMaxX_, areaScanMinY_, areaScanMaxY_);
+    if (areaScanMinX_ == 0 || areaScanMaxX_ == 0 || areaScanMinY_ == 0 || areaScanMaxY_ == 0) return false;
+    const bool useX = settings_.areaScanUseX_ != 0;
+    const bool useY = settings_.areaScanUseY_ != 0;
+    const bool xPassed = areaScanMaxX_ - areaScanMinX_ > settings_.areaScanXThreshold_;
+    const bool yPassed = areaScanMaxY_ - areaScanMinY_ > settings_.areaScanYThreshold_;
     const bool fire = useX && useY ? xPassed && yPassed : useX ? xPassed : yPassed;
     if (fire) ResetExtents();
     return fire;

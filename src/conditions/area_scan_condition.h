@@ -28,7 +28,7 @@ public:
 
 class AreaScanCondition {
 public:
-    AreaScanCondition(ConditionContext AContext, std::string_view AAreaScanData);
+    AreaScanCondition(ConditionContext context, std::string_view areaScanData);
     AreaScanCondition(const AreaScanCondition&) = delete;
     AreaScanCondition& operator=(const AreaScanCondition&) = delete;
 
@@ -37,29 +37,29 @@ public:
     // Rectangle's top-left + offset + last hit (the top-left + offset until the first hit).
     Point HitPoint() const;
 
-    const AreaScanSettings& Settings() const { return FSettings; }
+    const AreaScanSettings& Settings() const { return settings_; }
     // The last hit relative to the rectangle's top-left.
-    Point AreaScanPos() const { return FAreaScanPos; }
+    Point AreaScanPos() const { return areaScanPos_; }
 
-    bool WantsFrame() const { return FSettings.FAreaScanFrame != 0; }
-    void AttachFrame(std::unique_ptr<AreaScanFrame> AFrame) { FAreaScanFrameDialog = std::move(AFrame); }
-    bool HasFrame() const { return FAreaScanFrameDialog != nullptr; }
+    bool WantsFrame() const { return settings_.areaScanFrame_ != 0; }
+    void AttachFrame(std::unique_ptr<AreaScanFrame> frame) { areaScanFrameDialog_ = std::move(frame); }
+    bool HasFrame() const { return areaScanFrameDialog_ != nullptr; }
     // The frame's close button and the end of the run: the scan goes on without it.
-    void CloseAreaScanFrameDialog() { FAreaScanFrameDialog.reset(); }
+    void CloseAreaScanFrameDialog() { areaScanFrameDialog_.reset(); }
 
 private:
-    void ResetExtents() { FAreaScanMinX = FAreaScanMaxX = FAreaScanMinY = FAreaScanMaxY = 0; }
+    void ResetExtents() { areaScanMinX_ = areaScanMaxX_ = areaScanMinY_ = areaScanMaxY_ = 0; }
     bool ThresholdsPassed();
 
-    ConditionContext FContext;
-    AreaScanSettings FSettings;
-    Point FAreaScanPos{};
-    int FAreaScanMinX = 0;
-    int FAreaScanMaxX = 0;
-    int FAreaScanMinY = 0;
-    int FAreaScanMaxY = 0;
-    Image FImage;
-    std::unique_ptr<AreaScanFrame> FAreaScanFrameDialog;
+    ConditionContext context_;
+    AreaScanSettings settings_;
+    Point areaScanPos_{};
+    int areaScanMinX_ = 0;
+    int areaScanMaxX_ = 0;
+    int areaScanMinY_ = 0;
+    int areaScanMaxY_ = 0;
+    Image image_;
+    std::unique_ptr<AreaScanFrame> areaScanFrameDialog_;
 };
 
 }  // namespace quill

@@ -13,28 +13,28 @@
 namespace quill {
 
 struct AreaScanSettings {
-    Rect FAreaScanRect{};  // client pixels
-    int FAreaScanFrame = 0;
-    TColor FAreaScanColor = clBtnFace;
-    int FAreaScanTolerance = 0;
-    int FAreaScanNF_F = 0;  // 1: fire when found; 0: when not found
-    int FAreaScanTrack = 0;
-    int FAreaScanOfsX = 0;
-    int FAreaScanOfsY = 0;
-    int FAreaScanUseX = 0;
-    int FAreaScanXThreshold = 0;
-    int FAreaScanUseY = 0;
-    int FAreaScanYThreshold = 0;
+    Rect areaScanRect_{};  // client pixels
+    int areaScanFrame_ = 0;
+    TColor areaScanColor_ = clBtnFace;
+    int areaScanTolerance_ = 0;
+    int areaScanNFF_ = 0;  // 1: fire when found; 0: when not found
+    int areaScanTrack_ = 0;
+    int areaScanOfsX_ = 0;
+    int areaScanOfsY_ = 0;
+    int areaScanUseX_ = 0;
+    int areaScanXThreshold_ = 0;
+    int areaScanUseY_ = 0;
+    int areaScanYThreshold_ = 0;
     friend bool operator==(const AreaScanSettings&, const AreaScanSettings&) = default;
 };
 
 // A zero client width or height writes 0 percentages for that direction: no rectangle can be
 // placed in such a window, and the text stays readable.
-std::string EncodeAreaScanData(const AreaScanSettings& ASettings, Size AClient, char ADecimalSeparator);
+std::string EncodeAreaScanData(const AreaScanSettings& settings, Size client, char decimalSeparator);
 
-// The rectangle is converted against AClient now. Percentages are read with either separator,
+// The rectangle is converted against client now. Percentages are read with either separator,
 // "." or ",", whichever the writing system used. The empty text gives the defaults (an empty
 // rectangle, colour clBtnFace); a missing or malformed field throws QuillError.
-AreaScanSettings DecodeAreaScanData(std::string_view AText, Size AClient);
+AreaScanSettings DecodeAreaScanData(std::string_view text, Size client);
 
 }  // namespace quill

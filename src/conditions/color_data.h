@@ -13,32 +13,32 @@
 namespace quill {
 
 struct TColorData {
-    bool FIsAnd = false;
-    bool FIsOr = false;
-    bool FIsNot = false;
-    int FX = 0;
-    int FY = 0;
-    TColor FColor = 0;
-    int FColorRangeNeg = 0;
-    int FColorRangePos = 0;
-    Rect FWizardRect{};                // stored and shown, never evaluated
-    TSharedGlobal_RGBInfo FCD_RGB1{};  // cached bounds, not stored
-    TSharedGlobal_RGBInfo FCD_RGB2{};
-    int FRadius = 0;
+    bool isAnd_ = false;
+    bool isOr_ = false;
+    bool isNot_ = false;
+    int x_ = 0;
+    int y_ = 0;
+    TColor color_ = 0;
+    int colorRangeNeg_ = 0;
+    int colorRangePos_ = 0;
+    Rect wizardRect_{};                // stored and shown, never evaluated
+    TSharedGlobal_RGBInfo cdRGB1_{};  // cached bounds, not stored
+    TSharedGlobal_RGBInfo cdRGB2_{};
+    int radius_ = 0;
 
     TColorData() = default;
-    TColorData(bool AAnd, bool AOr, bool ANot, int AX, int AY, TColor AColor, int AColorRangeNeg,
-               int AColorRangePos, int ARadius, const Rect& AWizardRect)
-        : FIsAnd(AAnd),
-          FIsOr(AOr),
-          FIsNot(ANot),
-          FX(AX),
-          FY(AY),
-          FColor(AColor),
-          FColorRangeNeg(AColorRangeNeg),
-          FColorRangePos(AColorRangePos),
-          FWizardRect(AWizardRect),
-          FRadius(ARadius) {}
+    TColorData(bool isAnd, bool isOr, bool isNot, int x, int y, TColor color, int colorRangeNeg,
+               int colorRangePos, int radius, const Rect& wizardRect)
+        : isAnd_(isAnd),
+          isOr_(isOr),
+          isNot_(isNot),
+          x_(x),
+          y_(y),
+          color_(color),
+          colorRangeNeg_(colorRangeNeg),
+          colorRangePos_(colorRangePos),
+          wizardRect_(wizardRect),
+          radius_(radius) {}
 };
 
 constexpr char kPixelRecordSeparator = '\x03';
@@ -46,11 +46,11 @@ constexpr char kPixelFieldSeparator = '\x04';
 constexpr int kMaxTriggerPixels = 26;
 
 // One record: the 13 fields joined by U+0004.
-std::string FormatTriggerPixel(const TColorData& APixel);
-std::string EncodeColorData(const std::vector<TColorData>& AList);
+std::string FormatTriggerPixel(const TColorData& pixel);
+std::string EncodeColorData(const std::vector<TColorData>& list);
 
-// Appends the records of AText to AList. A missing or non-numeric field among the first six
-// throws QuillError and leaves AList as it was; the later fields default to 0.
-void DecodeColorData(std::string_view AText, std::vector<TColorData>& AList);
+// Appends the records of text to list. A missing or non-numeric field among the first six
+// throws QuillError and leaves list as it was; the later fields default to 0.
+void DecodeColorData(std::string_view text, std::vector<TColorData>& list);
 
 }  // namespace quill

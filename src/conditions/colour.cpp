@@ -27,13 +27,13 @@ bool ColourInRange(Rgb screenColour, TColor colour, int negative, int positive, 
         return screenColour == ColourToRgb(colour, screen);
     }
     const Rgb c = ColourToRgb(screenColour, screen);
-    if (!low.FGotRGB) {
+    if (!low.gotRGB_) {
         const ColourRange range = GetColourRange(colour, negative, positive, screen);
         low = {true, RedOf(range.low), GreenOf(range.low), BlueOf(range.low)};
         high = {true, RedOf(range.high), GreenOf(range.high), BlueOf(range.high)};
     }
     const std::uint8_t r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
-    return low.FR <= r && r <= high.FR && low.FG <= g && g <= high.FG && low.FB <= b && b <= high.FB;
+    return low.r_ <= r && r <= high.r_ && low.g_ <= g && g <= high.g_ && low.b_ <= b && b <= high.b_;
 }
 
 std::string ColourToHexText(TColor colour, Screen& screen) {

@@ -11,68 +11,68 @@ bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// AWord is upper case.
-bool MatchesAt(std::string_view AText, std::size_t APos, std::string_view AWord) {
-    if (AText.size() - APos < AWord.size()) return false;
-    for (std::size_t i = 0; i < AWord.size(); ++i) {
-        if (AsciiUpper(AText[APos + i]) != AWord[i]) return false;
+// word is upper case.
+bool MatchesAt(std::string_view input, std::size_t pos, std::string_view word) {
+    if (input.size() - pos < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (AsciiUpper(input[pos + i]) != word[i]) return false;
     }
     return true;
 }
 
-std::string ReplaceIgnoringCase(std::string_view AText, std::string_view AWord, char AOperator) {
+std::string ReplaceIgnoringCase(std::string_view input, std::string_view word, char op) {
     std::string out;
-    out.reserve(AText.size());
-    for (std::size_t i = 0; i < AText.size();) {
-        if (MatchesAt(AText, i, AWord)) {
-            out += AOperator;
-            i += AWord.size();
+    out.reserve(input.size());
+    for (std::size_t i = 0; i < input.size();) {
+        if (MatchesAt(input, i, word)) {
+            out += op;
+            i += word.size();
         } else {
-            out += AText[i++];
+            out += input[i++];
         }
     }
     return out;
 }
 
-bool SameWord(std::string_view AToken, std::string_view AWord) {
-    return AToken.size() == AWord.size() && MatchesAt(AToken, 0, AWord);
+bool SameWord(std::string_view token, std::string_view word) {
+    return token.size() == word.size() && MatchesAt(token, 0, word);
 }
 
 }  // namespace
 
-std::string BuildColourExpression(const std::vector<TColorData>& AList) {
+std::string BuildColourExpression(const std::vector<TColorData>& list) {
     std::string text;
-    for (std::size_t i = 0; i < AList.size(); ++i) {
-        const TColorData& pixel = AList[i];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const TColorData& pixel = list[i];
         // The first pixel's links mean nothing; the list evaluation ignores them too.
         if (i > 0) {
-            if (pixel.FIsAnd) text += " and ";
-            if (pixel.FIsOr) text += " or ";
-            if (!pixel.FIsAnd && !pixel.FIsOr) text += " ? ";
+            if (pixel.isAnd_) text += " and ";
+            if (pixel.isOr_) text += " or ";
+            if (!pixel.isAnd_ && !pixel.isOr_) text += " ? ";
         }
-        if (pixel.FIsNot) text += "not ";
+        if (pixel.isNot_) text += "not ";
         text += PixelLetter(i);
     }
     return text;
 }
 
-std::string NormaliseColourExpression(std::string_view AText) {
-    std::string text = ReplaceIgnoringCase(AText, "AND", '&');
+std::string NormaliseColourExpression(std::string_view input) {
+    std::string text = ReplaceIgnoringCase(input, "AND", '&');
     text = ReplaceIgnoringCase(text, "OR", '|');
     return ReplaceIgnoringCase(text, "NOT", '!');
 }
 
-bool CheckExpressionTokens(std::string_view AText) {
+bool CheckExpressionTokens(std::string_view input) {
     const auto isDelimiter = [](char c) { return c == ' ' || c == '(' || c == ')'; };
     std::size_t i = 0;
-    while (i < AText.size()) {
-        if (isDelimiter(AText[i])) {
+    while (i < input.size()) {
+        if (isDelimiter(input[i])) {
             ++i;
             continue;
         }
         const std::size_t start = i;
-        while (i < AText.size() && !isDelimiter(AText[i])) ++i;
-        const std::string_view token = AText.substr(start, i - start);
+        while (i < input.size() && !isDelimiter(input[i])) ++i;
+        const std::string_view token = input.substr(start, i - start);
         const bool ok = token.size() == 1
                             ? IsAsciiLetter(token[0])
                             : SameWord(token, "AND") || SameWord(token, "OR") || SameWord(token, "NOT");

@@ -13,19 +13,19 @@
 namespace quill {
 
 // "A or B and not C"; a later pixel with neither link gives " ? ", which does not evaluate.
-std::string BuildColourExpression(const std::vector<TColorData>& AList);
+std::string BuildColourExpression(const std::vector<TColorData>& list);
 
 // AND, OR, NOT (any case) become &, |, ! by plain substring replacement, in that order:
 // "ANDY" becomes "&Y".
-std::string NormaliseColourExpression(std::string_view AText);
+std::string NormaliseColourExpression(std::string_view text);
 
 // True when every token (a run of characters other than space and round brackets) is one
 // letter or one of the words and, or, not in any case.
-bool CheckExpressionTokens(std::string_view AText);
+bool CheckExpressionTokens(std::string_view text);
 
 // The identifier letter of the pixel at a list position: 0 is 'A'.
-inline char PixelLetter(std::size_t AIndex) {
-    return static_cast<char>('A' + AIndex);
+inline char PixelLetter(std::size_t index) {
+    return static_cast<char>('A' + index);
 }
 
 }  // namespace quill

@@ -16,21 +16,21 @@ struct Token {
     std::size_t match;  // Open / Close: index of the partner token
 };
 
-std::size_t CharIndex(std::string_view AText, std::size_t ABytePos) {
+std::size_t CharIndex(std::string_view text, std::size_t bytePos) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < ABytePos; ++i) {
-        if ((static_cast<unsigned char>(AText[i]) & 0xC0) != 0x80) ++count;
+    for (std::size_t i = 0; i < bytePos; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
     }
     return count;
 }
 
-[[noreturn]] void ThrowBracketMismatch(std::string_view AText, std::size_t ACharIndex) {
-    throw QuillError("Bracket mismatch in expression " + UpperCaseText(AText) + " at index " +
-                     std::to_string(ACharIndex) + ".");
+[[noreturn]] void ThrowBracketMismatch(std::string_view text, std::size_t charIndex) {
+    throw QuillError("Bracket mismatch in expression " + UpperCaseText(text) + " at index " +
+                     std::to_string(charIndex) + ".");
 }
 
-[[noreturn]] void ThrowSyntaxError(std::string_view AText) {
-    throw QuillError("Syntax error in expression " + std::string(AText));
+[[noreturn]] void ThrowSyntaxError(std::string_view text) {
+    throw QuillError("Syntax error in expression " + std::string(text));
 }
 
 bool IsOpen(char c) {
@@ -43,25 +43,25 @@ bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-void CheckBrackets(std::string_view AText) {
+void CheckBrackets(std::string_view text) {
     std::size_t depth = 0;
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        if (IsOpen(AText[i])) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsOpen(text[i])) {
             ++depth;
-        } else if (IsClose(AText[i])) {
-            if (depth == 0) ThrowBracketMismatch(AText, CharIndex(AText, i));
+        } else if (IsClose(text[i])) {
+            if (depth == 0) ThrowBracketMismatch(text, CharIndex(text, i));
             --depth;
         }
     }
-    if (depth > 0) ThrowBracketMismatch(AText, CharIndex(AText, AText.size()) - 1);
+    if (depth > 0) ThrowBracketMismatch(text, CharIndex(text, text.size()) - 1);
 }
 
 // Brackets are balanced when this runs.
-std::vector<Token> Tokenise(std::string_view AText) {
+std::vector<Token> Tokenise(std::string_view text) {
     std::vector<Token> tokens;
     std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < AText.size(); ++i) {
-        const char c = AText[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         Token t{Token::Identifier, c, i, 0};
         if (c == ' ') continue;
         if (IsLetter(c)) {
@@ -81,7 +81,7 @@ std::vector<Token> Tokenise(std::string_view AText) {
             tokens[open.back()].match = tokens.size();
             open.pop_back();
         } else {
-            ThrowSyntaxError(AText);
+            ThrowSyntaxError(text);
         }
         tokens.push_back(t);
     }
@@ -90,8 +90,8 @@ std::vector<Token> Tokenise(std::string_view AText) {
 
 class Compiler {
 public:
-    Compiler(std::string_view AText, std::vector<Token> ATokens)
-        : text_(AText), tokens_(std::move(ATokens)) {}
+    Compiler(std::string_view text, std::vector<Token> tokens)
+        : text_(text), tokens_(std::move(tokens)) {}
 
     ExpressionProgram Run() {
         if (!Parse(0, tokens_.size(), 0)) ThrowSyntaxError(text_);
@@ -109,11 +109,11 @@ private:
                          std::string(TextOf(b, e)) + "> is not valid.");
     }
 
-    void Emit(ExpressionOp::Kind AKind, char ALetter = 0) {
-        program_.ops.push_back({AKind, ALetter});
-        if (AKind == ExpressionOp::Identifier) {
+    void Emit(ExpressionOp::Kind kind, char letter = 0) {
+        program_.ops.push_back({kind, letter});
+        if (kind == ExpressionOp::Identifier) {
             if (++depth_ > program_.maxStack) program_.maxStack = depth_;
-        } else if (AKind != ExpressionOp::Not) {
+        } else if (kind != ExpressionOp::Not) {
             --depth_;
         }
     }
@@ -144,8 +144,8 @@ private:
         return false;
     }
 
-    // A chain of operands joined by AOperator outside brackets; false when there is none.
-    bool ParseChain(std::size_t b, std::size_t e, Token::Kind AOperator, int nesting) {
+    // A chain of operands joined by op outside brackets; false when there is none.
+    bool ParseChain(std::size_t b, std::size_t e, Token::Kind op, int nesting) {
         std::size_t start = b;
         bool any = false;
         for (std::size_t i = b; i <= e; ++i) {
@@ -153,10 +153,10 @@ private:
                 i = tokens_[i].match;
                 continue;
             }
-            if (i < e && tokens_[i].kind != AOperator) continue;
+            if (i < e && tokens_[i].kind != op) continue;
             if (i == e && !any) return false;
             if (!Parse(start, i, nesting + 1)) ThrowSubExpression(start, i, b, e);
-            if (any) Emit(AOperator == Token::Or ? ExpressionOp::Or : ExpressionOp::And);
+            if (any) Emit(op == Token::Or ? ExpressionOp::Or : ExpressionOp::And);
             any = true;
             start = i + 1;
         }
@@ -171,10 +171,10 @@ private:
 
 }  // namespace
 
-ExpressionProgram CompileExpression(std::string_view AText) {
-    if (AText.find_first_not_of(' ') == std::string_view::npos) throw QuillError("Expression is empty.");
-    CheckBrackets(AText);
-    return Compiler(AText, Tokenise(AText)).Run();
+ExpressionProgram CompileExpression(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos) throw QuillError("Expression is empty.");
+    CheckBrackets(text);
+    return Compiler(text, Tokenise(text)).Run();
 }
 
 }  // namespace quill

@@ -33,6 +33,6 @@ struct ExpressionProgram {
 // Deeper nesting of brackets around operators is reported as a syntax error.
 constexpr int kMaxExpressionNesting = 256;
 
-ExpressionProgram CompileExpression(std::string_view AText);
+ExpressionProgram CompileExpression(std::string_view text);
 
 }  // namespace quill

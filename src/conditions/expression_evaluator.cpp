@@ -2,9 +2,9 @@
 
 namespace quill {
 
-void ExpressionEvaluator::SetExpression(std::string_view AText) {
-    if (parsed_ && AText == text_) return;
-    text_.assign(AText);
+void ExpressionEvaluator::SetExpression(std::string_view text) {
+    if (parsed_ && text == text_) return;
+    text_.assign(text);
     parsed_ = false;
 }
 

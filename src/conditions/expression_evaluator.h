@@ -20,10 +20,10 @@ public:
     // Receives the identifier letter as written; may throw to fail the evaluation.
     using IdentifierCallback = std::function<double(char)>;
 
-    explicit ExpressionEvaluator(IdentifierCallback ACallback) : callback_(std::move(ACallback)) {}
+    explicit ExpressionEvaluator(IdentifierCallback callback) : callback_(std::move(callback)) {}
 
     // A different text is parsed at the next evaluation; the same text keeps its program.
-    void SetExpression(std::string_view AText);
+    void SetExpression(std::string_view text);
     const std::string& Expression() const { return text_; }
 
     // Throws QuillError with one of the evaluator's four messages for a text it cannot parse,

@@ -13,25 +13,25 @@ bool Readable(int X, int Y) {
 
 }  // namespace
 
-Rgb ReadSendToPixel(const ConditionContext& AContext, int X, int Y) {
+Rgb ReadSendToPixel(const ConditionContext& context, int X, int Y) {
     if (!Readable(X, Y)) return kUnreadablePixel;
-    return ReadClientPixel(AContext.windows, AContext.screen, AContext.findSendToWindow(), X, Y);
+    return ReadClientPixel(context.windows, context.screen, context.findSendToWindow(), X, Y);
 }
 
-Rgb ReadPixelAtReferenceValue(const ConditionContext& AContext, TColor AReference, int X, int Y) {
-    return ReferenceValueColour(AReference, ReadSendToPixel(AContext, X, Y), AContext.screen);
+Rgb ReadPixelAtReferenceValue(const ConditionContext& context, TColor reference, int X, int Y) {
+    return ReferenceValueColour(reference, ReadSendToPixel(context, X, Y), context.screen);
 }
 
-void CaptureSquare(const ConditionContext& AContext, int X, int Y, int ARadius, Image& AImage) {
-    const int side = 2 * ARadius + 1;
+void CaptureSquare(const ConditionContext& context, int X, int Y, int radius, Image& image) {
+    const int side = 2 * radius + 1;
     if (!Readable(X, Y)) {
-        AImage.width = AImage.height = side;
-        AImage.pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side),
+        image.width = image.height = side;
+        image.pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side),
                              kUnreadablePixel);
         return;
     }
-    const Point origin = AContext.findSendToWindow().ToScreen(AContext.windows, Point{X - ARadius, Y - ARadius});
-    AContext.screen.capture(Rect{origin.x, origin.y, origin.x + side, origin.y + side}, AImage);
+    const Point origin = context.findSendToWindow().ToScreen(context.windows, Point{X - radius, Y - radius});
+    context.screen.capture(Rect{origin.x, origin.y, origin.x + side, origin.y + side}, image);
 }
 
 }  // namespace quill

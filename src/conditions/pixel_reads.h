@@ -12,12 +12,12 @@ namespace quill {
 // asking the platform, so arithmetic on them cannot overflow.
 constexpr int kMaxReadableCoordinate = 1 << 30;
 
-Rgb ReadSendToPixel(const ConditionContext& AContext, int X, int Y);
+Rgb ReadSendToPixel(const ConditionContext& context, int X, int Y);
 
 // The pixel's hue and saturation at the brightness of the reference colour.
-Rgb ReadPixelAtReferenceValue(const ConditionContext& AContext, TColor AReference, int X, int Y);
+Rgb ReadPixelAtReferenceValue(const ConditionContext& context, TColor reference, int X, int Y);
 
-// Captures the square of side 2R + 1 centred on (X, Y) into AImage (reused between calls).
-void CaptureSquare(const ConditionContext& AContext, int X, int Y, int ARadius, Image& AImage);
+// Captures the square of side 2R + 1 centred on (X, Y) into image (reused between calls).
+void CaptureSquare(const ConditionContext& context, int X, int Y, int radius, Image& image);
 
 }  // namespace quill

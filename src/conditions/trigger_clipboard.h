@@ -10,22 +10,22 @@ namespace quill {
 class TriggerClipboard {
 public:
     // Empty: all flags off, (0, 0), clNone, offsets and radius 0, no rectangle.
-    TriggerClipboard() : FPixel(false, false, false, 0, 0, clNone, 0, 0, 0, Rect{}) {}
+    TriggerClipboard() : pixel_(false, false, false, 0, 0, clNone, 0, 0, 0, Rect{}) {}
 
-    bool Filled() const { return FFilled; }
-    const TColorData& Pixel() const { return FPixel; }
+    bool Filled() const { return filled_; }
+    const TColorData& Pixel() const { return pixel_; }
 
     // The cached bounds of the copy start afresh: they belong to the pixel they were cached for.
-    void Copy(const TColorData& APixel) {
-        FPixel = APixel;
-        FPixel.FCD_RGB1 = {};
-        FPixel.FCD_RGB2 = {};
-        FFilled = true;
+    void Copy(const TColorData& pixel) {
+        pixel_ = pixel;
+        pixel_.cdRGB1_ = {};
+        pixel_.cdRGB2_ = {};
+        filled_ = true;
     }
 
 private:
-    TColorData FPixel;
-    bool FFilled = false;
+    TColorData pixel_;
+    bool filled_ = false;
 };
 
 }  // namespace quill

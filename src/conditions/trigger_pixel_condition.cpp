@@ -9,58 +9,58 @@
 
 namespace quill {
 
-double ResolvePixelVariable(const ConditionContext& AContext, std::vector<TColorData>& AList,
-                            char AIdentifier, PixelTestScratch& AScratch) {
+double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorData>& list,
+                            char identifier, PixelTestScratch& scratch) {
     const char letter =
-        AIdentifier >= 'a' && AIdentifier <= 'z' ? static_cast<char>(AIdentifier - 'a' + 'A') : AIdentifier;
+        identifier >= 'a' && identifier <= 'z' ? static_cast<char>(identifier - 'a' + 'A') : identifier;
     const int index = letter - 'A';
-    if (index < 0 || static_cast<std::size_t>(index) >= AList.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
         throw QuillError("Unrecognised ID \"" + std::string(1, letter) + "\"");
     }
-    TColorData& pixel = AList[static_cast<std::size_t>(index)];
+    TColorData& pixel = list[static_cast<std::size_t>(index)];
     bool match;
-    if (pixel.FRadius > 0) {
-        match = TestPixelRadius(AContext, pixel, AScratch);
+    if (pixel.radius_ > 0) {
+        match = TestPixelRadius(context, pixel, scratch);
     } else {
         match =
-            ColourInRange(ReadSendToPixel(AContext, pixel.FX, pixel.FY), pixel.FColor, pixel.FColorRangeNeg,
-                          pixel.FColorRangePos, pixel.FCD_RGB1, pixel.FCD_RGB2, AContext.screen);
+            ColourInRange(ReadSendToPixel(context, pixel.x_, pixel.y_), pixel.color_, pixel.colorRangeNeg_,
+                          pixel.colorRangePos_, pixel.cdRGB1_, pixel.cdRGB2_, context.screen);
     }
     return match ? 1.0 : 0.0;
 }
 
-TriggerPixelCondition::TriggerPixelCondition(ConditionContext AContext, std::string AColorExpression,
-                                             std::string AColorExpressionManual,
-                                             bool AColorExpressionManualUse)
-    : FContext(std::move(AContext)),
-      FColorExpression(std::move(AColorExpression)),
-      FColorExpressionManual(std::move(AColorExpressionManual)),
-      FColorExpressionManualUse(AColorExpressionManualUse),
-      FParser([this](char AIdentifier) {
-          return ResolvePixelVariable(FContext, FColorData, AIdentifier, FScratch);
+TriggerPixelCondition::TriggerPixelCondition(ConditionContext context, std::string colorExpression,
+                                             std::string colorExpressionManual,
+                                             bool colorExpressionManualUse)
+    : context_(std::move(context)),
+      colorExpression_(std::move(colorExpression)),
+      colorExpressionManual_(std::move(colorExpressionManual)),
+      colorExpressionManualUse_(colorExpressionManualUse),
+      parser_([this](char identifier) {
+          return ResolvePixelVariable(context_, colorData_, identifier, scratch_);
       }) {}
 
 bool TriggerPixelCondition::IsReady() {
-    if (!FColorDataDecoded) {
-        DecodeColorData(FColorExpression, FColorData);  // appends nothing when it fails
-        FColorDataDecoded = true;
+    if (!colorDataDecoded_) {
+        DecodeColorData(colorExpression_, colorData_);  // appends nothing when it fails
+        colorDataDecoded_ = true;
     }
-    if (FColorExpressionManualUse) return EvaluateManual();
-    return EvaluatePixelList(FContext, FColorData, FScratch);
+    if (colorExpressionManualUse_) return EvaluateManual();
+    return EvaluatePixelList(context_, colorData_, scratch_);
 }
 
 bool TriggerPixelCondition::EvaluateManual() {
     try {
-        if (FExpr.empty()) {
-            FExpr = FColorExpressionManual;
-            if (FExpr.find_first_not_of(' ') == std::string::npos) FExpr = BuildColourExpression(FColorData);
-            FExpr = NormaliseColourExpression(FExpr);
+        if (expr_.empty()) {
+            expr_ = colorExpressionManual_;
+            if (expr_.find_first_not_of(' ') == std::string::npos) expr_ = BuildColourExpression(colorData_);
+            expr_ = NormaliseColourExpression(expr_);
         }
-        if (FParser.Expression() != FExpr) FParser.SetExpression(FExpr);
-        return std::trunc(FParser.Evaluate()) != 0.0;
+        if (parser_.Expression() != expr_) parser_.SetExpression(expr_);
+        return std::trunc(parser_.Evaluate()) != 0.0;
     } catch (const std::exception&) {
-        FContext.requestStopAndBringToFront();
-        FContext.sound.beep();
+        context_.requestStopAndBringToFront();
+        context_.sound.beep();
         return false;
     }
 }

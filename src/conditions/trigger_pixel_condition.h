@@ -23,33 +23,33 @@ namespace quill {
 // The engine's identifier callback: 1 when the pixel named by the letter (any case) matches,
 // read directly without brightness matching (or searched when it has a radius), else 0.
 // A letter beyond the list throws QuillError "Unrecognised ID \"%s\"".
-double ResolvePixelVariable(const ConditionContext& AContext, std::vector<TColorData>& AList,
-                            char AIdentifier, PixelTestScratch& AScratch);
+double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorData>& list,
+                            char identifier, PixelTestScratch& scratch);
 
 class TriggerPixelCondition {
 public:
-    TriggerPixelCondition(ConditionContext AContext, std::string AColorExpression,
-                          std::string AColorExpressionManual, bool AColorExpressionManualUse);
+    TriggerPixelCondition(ConditionContext context, std::string colorExpression,
+                          std::string colorExpressionManual, bool colorExpressionManualUse);
     TriggerPixelCondition(const TriggerPixelCondition&) = delete;
     TriggerPixelCondition& operator=(const TriggerPixelCondition&) = delete;
 
     bool IsReady();
 
     // Empty until the first test has decoded it.
-    const std::vector<TColorData>& ColorData() const { return FColorData; }
+    const std::vector<TColorData>& ColorData() const { return colorData_; }
 
 private:
     bool EvaluateManual();
 
-    ConditionContext FContext;
-    std::string FColorExpression;
-    std::string FColorExpressionManual;
-    bool FColorExpressionManualUse;
-    std::vector<TColorData> FColorData;
-    bool FColorDataDecoded = false;
-    ExpressionEvaluator FParser;
-    std::string FExpr;
-    PixelTestScratch FScratch;
+    ConditionContext context_;
+    std::string colorExpression_;
+    std::string colorExpressionManual_;
+    bool colorExpressionManualUse_;
+    std::vector<TColorData> colorData_;
+    bool colorDataDecoded_ = false;
+    ExpressionEvaluator parser_;
+    std::string expr_;
+    PixelTestScratch scratch_;
 };
 
 }  // namespace quill

@@ -20,16 +20,16 @@ struct PixelTestScratch {
 };
 
 // The pixel at the reference brightness, in range; radius > 0 searches the square.
-bool TestTriggerPixel(const ConditionContext& AContext, TColorData& APixel, PixelTestScratch& AScratch);
+bool TestTriggerPixel(const ConditionContext& context, TColorData& pixel, PixelTestScratch& scratch);
 
 // Rows top to bottom, columns left to right; true at the first pixel in range. One capture.
-bool TestPixelRadius(const ConditionContext& AContext, TColorData& APixel, PixelTestScratch& AScratch);
+bool TestPixelRadius(const ConditionContext& context, TColorData& pixel, PixelTestScratch& scratch);
 
 // The list's chain, strictly left to right without precedence; false for an empty list.
 // A pixel is read only when its value can change the running result (an And pixel after a
 // false result or an Or pixel after a true one cannot), so the result is always that of
 // reading every pixel.
-bool EvaluatePixelList(const ConditionContext& AContext, std::vector<TColorData>& AList,
-                       PixelTestScratch& AScratch);
+bool EvaluatePixelList(const ConditionContext& context, std::vector<TColorData>& list,
+                       PixelTestScratch& scratch);
 
 }  // namespace quill

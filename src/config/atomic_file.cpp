@@ -81,27 +81,27 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& AFileName) {
-    std::ifstream in(AFileName, std::ios::binary);
-    if (!in) fail("Cannot open file", AFileName, errno);
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) fail("Cannot open file", fileName, errno);
     std::vector<std::uint8_t> bytes;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + in.gcount());
     }
-    if (in.bad()) fail("Cannot read file", AFileName, errno);
+    if (in.bad()) fail("Cannot read file", fileName, errno);
     return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& AFileName, std::span<const std::uint8_t> ABytes,
-                         const std::function<void(const std::filesystem::path&)>& ABeforeReplace) {
-    TemporaryFile temp(temporaryNameFor(AFileName));
-    temp.write(ABytes);
+void WriteFileAtomically(const std::filesystem::path& fileName, std::span<const std::uint8_t> bytes,
+                         const std::function<void(const std::filesystem::path&)>& beforeReplace) {
+    TemporaryFile temp(temporaryNameFor(fileName));
+    temp.write(bytes);
     temp.syncAndClose();
-    if (ABeforeReplace) ABeforeReplace(temp.name());
-    if (::rename(temp.name().c_str(), AFileName.c_str()) != 0) fail("Cannot write file", AFileName, errno);
+    if (beforeReplace) beforeReplace(temp.name());
+    if (::rename(temp.name().c_str(), fileName.c_str()) != 0) fail("Cannot write file", fileName, errno);
     temp.keep();
-    syncFolder(AFileName.parent_path());
+    syncFolder(fileName.parent_path());
 }
 
 }  // namespace quill

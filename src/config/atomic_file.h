@@ -12,11 +12,11 @@
 namespace quill {
 
 // Throws QuillError with the system's reason.
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& AFileName);
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& fileName);
 
-// ABeforeReplace runs after the temporary file is complete and synced, before the rename; if
+// beforeReplace runs after the temporary file is complete and synced, before the rename; if
 // it throws, the temporary file is removed and the old file stays as it was.
-void WriteFileAtomically(const std::filesystem::path& AFileName, std::span<const std::uint8_t> ABytes,
-                         const std::function<void(const std::filesystem::path&)>& ABeforeReplace = {});
+void WriteFileAtomically(const std::filesystem::path& fileName, std::span<const std::uint8_t> bytes,
+                         const std::function<void(const std::filesystem::path&)>& beforeReplace = {});
 
 }  // namespace quill

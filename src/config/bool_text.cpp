@@ -7,17 +7,17 @@
 
 namespace quill {
 
-std::optional<bool> TryStrToBool(std::string_view AText) {
-    if (auto i = TryStrToInt(AText)) return *i != 0;
-    if (auto d = TryStrToFloat(AText)) return *d != 0;
-    if (SameTextIgnoringCase(AText, "True")) return true;
-    if (SameTextIgnoringCase(AText, "False")) return false;
+std::optional<bool> TryStrToBool(std::string_view text) {
+    if (auto i = TryStrToInt(text)) return *i != 0;
+    if (auto d = TryStrToFloat(text)) return *d != 0;
+    if (SameTextIgnoringCase(text, "True")) return true;
+    if (SameTextIgnoringCase(text, "False")) return false;
     return std::nullopt;
 }
 
-bool StrToBool(std::string_view AText) {
-    if (auto b = TryStrToBool(AText)) return *b;
-    throw QuillError("'" + std::string(AText) + "' is not a valid boolean value");
+bool StrToBool(std::string_view text) {
+    if (auto b = TryStrToBool(text)) return *b;
+    throw QuillError("'" + std::string(text) + "' is not a valid boolean value");
 }
 
 }  // namespace quill

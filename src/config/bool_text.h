@@ -8,9 +8,9 @@
 
 namespace quill {
 
-std::optional<bool> TryStrToBool(std::string_view AText);
+std::optional<bool> TryStrToBool(std::string_view text);
 
 // Throws QuillError("'<text>' is not a valid boolean value").
-bool StrToBool(std::string_view AText);
+bool StrToBool(std::string_view text);
 
 }  // namespace quill

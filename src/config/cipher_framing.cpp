@@ -23,16 +23,16 @@ crypto::Block blockAt(std::span<const std::uint8_t> data, std::size_t offset) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> APlaintext,
-                                        const crypto::Key256& AKey) {
-    const std::size_t whole = APlaintext.size() / kBlock;
-    const std::size_t rest = APlaintext.size() % kBlock;
+std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> plaintext,
+                                        const crypto::Key256& key) {
+    const std::size_t whole = plaintext.size() / kBlock;
+    const std::size_t rest = plaintext.size() % kBlock;
     std::vector<std::uint8_t> out;
     out.reserve(kBlock * (whole + 2));
 
     crypto::Block nonce{};
     crypto::randomBytes(nonce);
-    crypto::Aes256 aes(AKey, crypto::Aes256::Direction::Encrypt);
+    crypto::Aes256 aes(key, crypto::Aes256::Direction::Encrypt);
     crypto::Block chain = aes.process(nonce);
     out.insert(out.end(), chain.begin(), chain.end());
 
@@ -40,25 +40,25 @@ std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> APlaintext
         chain = aes.process(xorBlocks(plain, chain));
         out.insert(out.end(), chain.begin(), chain.end());
     };
-    for (std::size_t i = 0; i < whole; ++i) emit(blockAt(APlaintext, i * kBlock));
+    for (std::size_t i = 0; i < whole; ++i) emit(blockAt(plaintext, i * kBlock));
 
     crypto::Block last{};
-    std::copy_n(APlaintext.begin() + static_cast<std::ptrdiff_t>(whole * kBlock), rest, last.begin());
+    std::copy_n(plaintext.begin() + static_cast<std::ptrdiff_t>(whole * kBlock), rest, last.begin());
     last[kBlock - 1] = static_cast<std::uint8_t>(rest);
     emit(last);
     return out;
 }
 
-std::vector<std::uint8_t> DecryptFramed(std::span<const std::uint8_t> AFile, const crypto::Key256& AKey) {
-    const std::size_t blocks = AFile.size() / kBlock;
+std::vector<std::uint8_t> DecryptFramed(std::span<const std::uint8_t> file, const crypto::Key256& key) {
+    const std::size_t blocks = file.size() / kBlock;
     if (blocks < 2) throw QuillError("Invalid file format");
 
     std::vector<std::uint8_t> out;
     out.reserve(kBlock * (blocks - 2) + kBlock);
-    crypto::Aes256 aes(AKey, crypto::Aes256::Direction::Decrypt);
-    crypto::Block chain = blockAt(AFile, 0);
+    crypto::Aes256 aes(key, crypto::Aes256::Direction::Decrypt);
+    crypto::Block chain = blockAt(file, 0);
     auto decryptNext = [&](std::size_t index) {
-        const crypto::Block cipher = blockAt(AFile, index * kBlock);
+        const crypto::Block cipher = blockAt(file, index * kBlock);
         const crypto::Block plain = xorBlocks(aes.process(cipher), chain);
         chain = cipher;
         return plain;

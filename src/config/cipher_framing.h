@@ -12,10 +12,10 @@
 namespace quill {
 
 // The IV is a random block encrypted with the key. Size: 16 * (floor(L / 16) + 2).
-std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> APlaintext, const crypto::Key256& AKey);
+std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> plaintext, const crypto::Key256& key);
 
 // Throws QuillError("Invalid file format") for fewer than two whole blocks or a count byte
 // above 15. Bytes after the last whole block are ignored.
-std::vector<std::uint8_t> DecryptFramed(std::span<const std::uint8_t> AFile, const crypto::Key256& AKey);
+std::vector<std::uint8_t> DecryptFramed(std::span<const std::uint8_t> file, const crypto::Key256& key);
 
 }  // namespace quill

@@ -81,30 +81,30 @@ bool sameAsciiIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::string_view> ColourToIdent(std::int32_t AColour) {
+std::optional<std::string_view> ColourToIdent(std::int32_t colour) {
     for (const auto& entry : kColourNames) {
-        if (entry.value == static_cast<std::uint32_t>(AColour)) return entry.name;
+        if (entry.value == static_cast<std::uint32_t>(colour)) return entry.name;
     }
     return std::nullopt;
 }
 
-std::optional<std::int32_t> IdentToColour(std::string_view AIdent) {
+std::optional<std::int32_t> IdentToColour(std::string_view ident) {
     for (const auto& entry : kColourNames) {
-        if (sameAsciiIgnoringCase(entry.name, AIdent)) return static_cast<std::int32_t>(entry.value);
+        if (sameAsciiIgnoringCase(entry.name, ident)) return static_cast<std::int32_t>(entry.value);
     }
     return std::nullopt;
 }
 
-std::string ColorToString(std::int32_t AColour) {
-    if (auto name = ColourToIdent(AColour)) return std::string(*name);
+std::string ColorToString(std::int32_t colour) {
+    if (auto name = ColourToIdent(colour)) return std::string(*name);
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "$%08X", static_cast<unsigned>(static_cast<std::uint32_t>(AColour)));
+    std::snprintf(buffer, sizeof buffer, "$%08X", static_cast<unsigned>(static_cast<std::uint32_t>(colour)));
     return buffer;
 }
 
-std::optional<std::int32_t> StringToColor(std::string_view AText) {
-    if (auto colour = IdentToColour(AText)) return colour;
-    return TryStrToInt(AText);
+std::optional<std::int32_t> StringToColor(std::string_view text) {
+    if (auto colour = IdentToColour(text)) return colour;
+    return TryStrToInt(text);
 }
 
 }  // namespace quill

@@ -10,13 +10,13 @@
 
 namespace quill {
 
-std::optional<std::string_view> ColourToIdent(std::int32_t AColour);
+std::optional<std::string_view> ColourToIdent(std::int32_t colour);
 // Letter case is ignored, as in any identifier of the stream.
-std::optional<std::int32_t> IdentToColour(std::string_view AIdent);
+std::optional<std::int32_t> IdentToColour(std::string_view ident);
 
 // The colour text of the export format: the identifier, else "$" and 8 upper-case hex digits.
-std::string ColorToString(std::int32_t AColour);
+std::string ColorToString(std::int32_t colour);
 // Identifiers, "$"-hexadecimal and decimal numbers; nullopt for anything else.
-std::optional<std::int32_t> StringToColor(std::string_view AText);
+std::optional<std::int32_t> StringToColor(std::string_view text);
 
 }  // namespace quill

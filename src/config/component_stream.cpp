@@ -72,84 +72,84 @@ bool SamePropertyName(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
-ValueTag ChooseStringKind(std::string_view AText) {
-    const std::size_t utf16Length = Utf8ToUtf16(AText).size();
-    if (AText.size() < 2 * utf16Length) {
-        const bool nonAscii = std::any_of(AText.begin(), AText.end(), [](char c) { return (c & 0x80) != 0; });
+ValueTag ChooseStringKind(std::string_view text) {
+    const std::size_t utf16Length = Utf8ToUtf16(text).size();
+    if (text.size() < 2 * utf16Length) {
+        const bool nonAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
         if (nonAscii) return ValueTag::vaUTF8String;
-        return AText.size() > 255 ? ValueTag::vaLString : ValueTag::vaString;
+        return text.size() > 255 ? ValueTag::vaLString : ValueTag::vaString;
     }
     return ValueTag::vaWString;
 }
 
-void WriteIntegerValue(ByteWriter& AOut, std::int32_t AValue) {
-    if (AValue >= -128 && AValue <= 127) {
-        AOut.writeByte(static_cast<std::uint8_t>(ValueTag::vaInt8));
-        AOut.writeByte(static_cast<std::uint8_t>(static_cast<std::int8_t>(AValue)));
-    } else if (AValue >= -32768 && AValue <= 32767) {
-        AOut.writeByte(static_cast<std::uint8_t>(ValueTag::vaInt16));
-        AOut.writeInt16(static_cast<std::int16_t>(AValue));
+void WriteIntegerValue(ByteWriter& out, std::int32_t value) {
+    if (value >= -128 && value <= 127) {
+        out.writeByte(static_cast<std::uint8_t>(ValueTag::vaInt8));
+        out.writeByte(static_cast<std::uint8_t>(static_cast<std::int8_t>(value)));
+    } else if (value >= -32768 && value <= 32767) {
+        out.writeByte(static_cast<std::uint8_t>(ValueTag::vaInt16));
+        out.writeInt16(static_cast<std::int16_t>(value));
     } else {
-        AOut.writeByte(static_cast<std::uint8_t>(ValueTag::vaInt32));
-        AOut.writeInt32(AValue);
+        out.writeByte(static_cast<std::uint8_t>(ValueTag::vaInt32));
+        out.writeInt32(value);
     }
 }
 
-void WriteRealValue(ByteWriter& AOut, double AValue) {
-    AOut.writeByte(static_cast<std::uint8_t>(ValueTag::vaExtended));
-    AOut.writeBytes(DoubleToExtended(AValue));
+void WriteRealValue(ByteWriter& out, double value) {
+    out.writeByte(static_cast<std::uint8_t>(ValueTag::vaExtended));
+    out.writeBytes(DoubleToExtended(value));
 }
 
-void WriteTextValue(ByteWriter& AOut, std::string_view AText) {
-    const ValueTag kind = ChooseStringKind(AText);
-    AOut.writeByte(static_cast<std::uint8_t>(kind));
+void WriteTextValue(ByteWriter& out, std::string_view text) {
+    const ValueTag kind = ChooseStringKind(text);
+    out.writeByte(static_cast<std::uint8_t>(kind));
     switch (kind) {
         case ValueTag::vaString:
-            AOut.writeShortString(AText);
+            out.writeShortString(text);
             break;
         case ValueTag::vaLString:
         case ValueTag::vaUTF8String:
-            AOut.writeInt32(static_cast<std::int32_t>(AText.size()));
-            AOut.writeText(AText);
+            out.writeInt32(static_cast<std::int32_t>(text.size()));
+            out.writeText(text);
             break;
         default: {
-            const std::u16string wide = Utf8ToUtf16(AText);
-            AOut.writeInt32(static_cast<std::int32_t>(wide.size()));
-            for (char16_t unit : wide) AOut.writeInt16(static_cast<std::int16_t>(unit));
+            const std::u16string wide = Utf8ToUtf16(text);
+            out.writeInt32(static_cast<std::int32_t>(wide.size()));
+            for (char16_t unit : wide) out.writeInt16(static_cast<std::int16_t>(unit));
             break;
         }
     }
 }
 
-void WriteIdentValue(ByteWriter& AOut, std::string_view AIdent) {
-    AOut.writeByte(static_cast<std::uint8_t>(ValueTag::vaIdent));
-    AOut.writeShortString(AIdent);
+void WriteIdentValue(ByteWriter& out, std::string_view ident) {
+    out.writeByte(static_cast<std::uint8_t>(ValueTag::vaIdent));
+    out.writeShortString(ident);
 }
 
-void WriteBooleanValue(ByteWriter& AOut, bool AValue) {
-    AOut.writeByte(static_cast<std::uint8_t>(AValue ? ValueTag::vaTrue : ValueTag::vaFalse));
+void WriteBooleanValue(ByteWriter& out, bool value) {
+    out.writeByte(static_cast<std::uint8_t>(value ? ValueTag::vaTrue : ValueTag::vaFalse));
 }
 
-StreamValue ReadValue(ByteReader& AIn) {
+StreamValue ReadValue(ByteReader& in) {
     StreamValue v;
-    v.tag = static_cast<ValueTag>(AIn.readByte());
+    v.tag = static_cast<ValueTag>(in.readByte());
     switch (v.tag) {
         case ValueTag::vaNull:
         case ValueTag::vaFalse:
         case ValueTag::vaTrue:
             break;
         case ValueTag::vaInt8:
-            v.integer = static_cast<std::int8_t>(AIn.readByte());
+            v.integer = static_cast<std::int8_t>(in.readByte());
             break;
         case ValueTag::vaInt16:
-            v.integer = AIn.readInt16();
+            v.integer = in.readInt16();
             break;
         case ValueTag::vaInt32:
-            v.integer = AIn.readInt32();
+            v.integer = in.readInt32();
             break;
         case ValueTag::vaExtended: {
             ExtendedBytes bytes{};
-            auto raw = AIn.readBytes(bytes.size());
+            auto raw = in.readBytes(bytes.size());
             std::copy(raw.begin(), raw.end(), bytes.begin());
             auto real = ExtendedToDouble(bytes);
             if (!real) throw QuillError("Floating point overflow");
@@ -157,20 +157,20 @@ StreamValue ReadValue(ByteReader& AIn) {
             break;
         }
         case ValueTag::vaString:
-            v.text = latin1ToUtf8(AIn.readShortString());
+            v.text = latin1ToUtf8(in.readShortString());
             break;
         case ValueTag::vaIdent:
-            v.text = AIn.readShortString();
+            v.text = in.readShortString();
             break;
         case ValueTag::vaLString:
-            v.text = latin1ToUtf8(AIn.readText(readLength(AIn)));
+            v.text = latin1ToUtf8(in.readText(readLength(in)));
             break;
         case ValueTag::vaUTF8String:
             // Damaged sequences become U+FFFD, so the model only ever holds valid UTF-8.
-            v.text = Utf16ToUtf8(Utf8ToUtf16(AIn.readText(readLength(AIn))));
+            v.text = Utf16ToUtf8(Utf8ToUtf16(in.readText(readLength(in))));
             break;
         case ValueTag::vaWString:
-            v.text = readWideText(AIn);
+            v.text = readWideText(in);
             break;
         default:
             invalidValue();
@@ -178,118 +178,118 @@ StreamValue ReadValue(ByteReader& AIn) {
     return v;
 }
 
-void WriteComponentHeader(ByteWriter& AOut, std::string_view AClassName) {
-    AOut.writeText(kSignature);
-    AOut.writeShortString(AClassName);
-    AOut.writeShortString("");
+void WriteComponentHeader(ByteWriter& out, std::string_view className) {
+    out.writeText(kSignature);
+    out.writeShortString(className);
+    out.writeShortString("");
 }
 
-void WriteComponentEnd(ByteWriter& AOut) {
-    AOut.writeByte(0);
-    AOut.writeByte(0);
+void WriteComponentEnd(ByteWriter& out) {
+    out.writeByte(0);
+    out.writeByte(0);
 }
 
-std::string ReadComponentHeader(ByteReader& AIn) {
-    if (AIn.remaining() < kSignature.size() || AIn.readText(kSignature.size()) != kSignature) invalidStream();
+std::string ReadComponentHeader(ByteReader& in) {
+    if (in.remaining() < kSignature.size() || in.readText(kSignature.size()) != kSignature) invalidStream();
     // A prefix byte (high nibble all set) carries flags; flag 2 adds a child position.
-    const std::uint8_t prefix = AIn.peekByte();
+    const std::uint8_t prefix = in.peekByte();
     if ((prefix & 0xF0) == 0xF0) {
-        AIn.readByte();
+        in.readByte();
         if (prefix & 0x02) {
-            if (!isInteger(ReadValue(AIn).tag)) invalidStream();
+            if (!isInteger(ReadValue(in).tag)) invalidStream();
         }
     }
-    std::string className = AIn.readShortString();
-    AIn.readShortString();
+    std::string className = in.readShortString();
+    in.readShortString();
     return className;
 }
 
-std::optional<std::string> ReadPropertyName(ByteReader& AIn) {
-    std::string name = AIn.readShortString();
+std::optional<std::string> ReadPropertyName(ByteReader& in) {
+    std::string name = in.readShortString();
     if (name.empty()) return std::nullopt;
     return name;
 }
 
-void ReadComponentEnd(ByteReader& AIn) {
-    if (AIn.readByte() != 0) invalidStream();
+void ReadComponentEnd(ByteReader& in) {
+    if (in.readByte() != 0) invalidStream();
 }
 
-void WritePropertyRecord(ByteWriter& AOut, std::string_view AName, PropertyKind AKind,
-                         std::span<const std::string_view> AEnumNames, const FieldValue& AValue) {
-    switch (AKind) {
+void WritePropertyRecord(ByteWriter& out, std::string_view name, PropertyKind kind,
+                         std::span<const std::string_view> enumNames, const FieldValue& value) {
+    switch (kind) {
         case PropertyKind::Boolean:
-            AOut.writeShortString(AName);
-            WriteBooleanValue(AOut, AValue.toBoolean());
+            out.writeShortString(name);
+            WriteBooleanValue(out, value.toBoolean());
             return;
         case PropertyKind::Integer:
-            AOut.writeShortString(AName);
-            WriteIntegerValue(AOut, AValue.toInteger());
+            out.writeShortString(name);
+            WriteIntegerValue(out, value.toInteger());
             return;
         case PropertyKind::Enumeration: {
-            const std::int32_t ordinal = AValue.toInteger();
-            if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= AEnumNames.size()) invalidValue();
-            AOut.writeShortString(AName);
-            WriteIdentValue(AOut, AEnumNames[static_cast<std::size_t>(ordinal)]);
+            const std::int32_t ordinal = value.toInteger();
+            if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= enumNames.size()) invalidValue();
+            out.writeShortString(name);
+            WriteIdentValue(out, enumNames[static_cast<std::size_t>(ordinal)]);
             return;
         }
         case PropertyKind::Colour: {
-            const std::int32_t colour = AValue.toInteger();
-            AOut.writeShortString(AName);
+            const std::int32_t colour = value.toInteger();
+            out.writeShortString(name);
             if (auto ident = ColourToIdent(colour)) {
-                WriteIdentValue(AOut, *ident);
+                WriteIdentValue(out, *ident);
             } else {
-                WriteIntegerValue(AOut, colour);
+                WriteIntegerValue(out, colour);
             }
             return;
         }
         case PropertyKind::Real: {
-            const double real = AValue.toReal();
+            const double real = value.toReal();
             if (real == 0) return;
-            AOut.writeShortString(AName);
-            WriteRealValue(AOut, real);
+            out.writeShortString(name);
+            WriteRealValue(out, real);
             return;
         }
         case PropertyKind::String: {
-            const std::string text = AValue.toString();
+            const std::string text = value.toString();
             if (text.empty()) return;
-            AOut.writeShortString(AName);
-            WriteTextValue(AOut, text);
+            out.writeShortString(name);
+            WriteTextValue(out, text);
             return;
         }
     }
 }
 
-FieldValue PropertyValueFromStream(PropertyKind AKind, std::span<const std::string_view> AEnumNames,
-                                   const StreamValue& AValue) {
-    switch (AKind) {
+FieldValue PropertyValueFromStream(PropertyKind kind, std::span<const std::string_view> enumNames,
+                                   const StreamValue& value) {
+    switch (kind) {
         case PropertyKind::Boolean:
-            if (AValue.tag == ValueTag::vaTrue) return FieldValue(true);
-            if (AValue.tag == ValueTag::vaFalse) return FieldValue(false);
-            if (AValue.tag == ValueTag::vaIdent) {
-                if (SamePropertyName(AValue.text, "True")) return FieldValue(true);
-                if (SamePropertyName(AValue.text, "False")) return FieldValue(false);
+            if (value.tag == ValueTag::vaTrue) return FieldValue(true);
+            if (value.tag == ValueTag::vaFalse) return FieldValue(false);
+            if (value.tag == ValueTag::vaIdent) {
+                if (SamePropertyName(value.text, "True")) return FieldValue(true);
+                if (SamePropertyName(value.text, "False")) return FieldValue(false);
             }
             break;
         case PropertyKind::Integer:
-            if (isInteger(AValue.tag)) return FieldValue(AValue.integer);
+            if (isInteger(value.tag)) return FieldValue(value.integer);
             break;
         case PropertyKind::Enumeration:
-            if (AValue.tag == ValueTag::vaIdent) {
-                if (auto ordinal = enumOrdinal(AEnumNames, AValue.text)) return FieldValue(*ordinal);
+            if (value.tag == ValueTag::vaIdent) {
+                if (auto ordinal = enumOrdinal(enumNames, value.text)) return FieldValue(*ordinal);
             }
             break;
         case PropertyKind::Colour:
-            if (isInteger(AValue.tag)) return FieldValue(AValue.integer);
-            if (AValue.tag == ValueTag::vaIdent) {
-                if (auto colour = IdentToColour(AValue.text)) return FieldValue(*colour);
+            if (isInteger(value.tag)) return FieldValue(value.integer);
+            if (value.tag == ValueTag::vaIdent) {
+                if (auto colour = IdentToColour(value.text)) return FieldValue(*colour);
             }
             break;
         case PropertyKind::Real:
-            if (AValue.tag == ValueTag::vaExtended) return FieldValue(AValue.real);
-            if (isInteger(AValue.tag)) return FieldValue(static_cast<double>(AValue.integer));
+            if (value.tag == ValueTag::vaExtended) return FieldValue(value.real);
+            if (isInteger(value.tag)) return FieldValue(static_cast<double>(value.integer));
             break;
         case PropertyKind::String:
-            if (isText(AValue.tag)) return FieldValue(AValue.text);
+            if (isText(value.tag)) return FieldValue(value.text);
             break;
     }
     invalidValue();

@@ -42,69 +42,69 @@ struct StreamValue {
 };
 
 // Which string tag a text is written with.
-ValueTag ChooseStringKind(std::string_view AText);
+ValueTag ChooseStringKind(std::string_view text);
 
-void WriteIntegerValue(ByteWriter& AOut, std::int32_t AValue);
-void WriteRealValue(ByteWriter& AOut, double AValue);
-void WriteTextValue(ByteWriter& AOut, std::string_view AText);
-void WriteIdentValue(ByteWriter& AOut, std::string_view AIdent);
-void WriteBooleanValue(ByteWriter& AOut, bool AValue);
+void WriteIntegerValue(ByteWriter& out, std::int32_t value);
+void WriteRealValue(ByteWriter& out, double value);
+void WriteTextValue(ByteWriter& out, std::string_view text);
+void WriteIdentValue(ByteWriter& out, std::string_view ident);
+void WriteBooleanValue(ByteWriter& out, bool value);
 
 // Throws QuillError for an unknown tag, an unreadable real and truncated data.
-StreamValue ReadValue(ByteReader& AIn);
+StreamValue ReadValue(ByteReader& in);
 
-void WriteComponentHeader(ByteWriter& AOut, std::string_view AClassName);
+void WriteComponentHeader(ByteWriter& out, std::string_view className);
 // The end of the properties and the end of the (absent) child components.
-void WriteComponentEnd(ByteWriter& AOut);
+void WriteComponentEnd(ByteWriter& out);
 
 // Checks the signature, skips a prefix byte, returns the class name (the component name is
 // read and ignored).
-std::string ReadComponentHeader(ByteReader& AIn);
+std::string ReadComponentHeader(ByteReader& in);
 // The next property name, or nullopt at the end of the properties.
-std::optional<std::string> ReadPropertyName(ByteReader& AIn);
+std::optional<std::string> ReadPropertyName(ByteReader& in);
 // After the properties: the end of child components, which these classes never have.
-void ReadComponentEnd(ByteReader& AIn);
+void ReadComponentEnd(ByteReader& in);
 
 // One published property's record, or nothing when the storage rule leaves it out (empty
 // texts, zero reals).
-void WritePropertyRecord(ByteWriter& AOut, std::string_view AName, PropertyKind AKind,
-                         std::span<const std::string_view> AEnumNames, const FieldValue& AValue);
+void WritePropertyRecord(ByteWriter& out, std::string_view name, PropertyKind kind,
+                         std::span<const std::string_view> enumNames, const FieldValue& value);
 
 // The value a property of this kind is set to; throws QuillError("Invalid property value")
 // when the stored value does not fit the kind.
-FieldValue PropertyValueFromStream(PropertyKind AKind, std::span<const std::string_view> AEnumNames,
-                                   const StreamValue& AValue);
+FieldValue PropertyValueFromStream(PropertyKind kind, std::span<const std::string_view> enumNames,
+                                   const StreamValue& value);
 
 bool SamePropertyName(std::string_view a, std::string_view b);
 
 template <class T>
-void WriteComponent(ByteWriter& AOut, const T& AObject, std::string_view AClassName) {
-    WriteComponentHeader(AOut, AClassName);
+void WriteComponent(ByteWriter& out, const T& object, std::string_view className) {
+    WriteComponentHeader(out, className);
     for (const auto& property : T::publishedProperties()) {
-        WritePropertyRecord(AOut, property.name, property.kind, property.enumNames, property.get(AObject));
+        WritePropertyRecord(out, property.name, property.kind, property.enumNames, property.get(object));
     }
-    WriteComponentEnd(AOut);
+    WriteComponentEnd(out);
 }
 
 // Sets one stored property through its setter; throws QuillError when the class does not
 // publish the name or the value does not fit.
 template <class T>
-void SetStreamedProperty(T& AObject, std::string_view AClassName, std::string_view AName,
-                         const StreamValue& AValue) {
+void SetStreamedProperty(T& object, std::string_view className, std::string_view name,
+                         const StreamValue& value) {
     for (const auto& property : T::publishedProperties()) {
-        if (SamePropertyName(property.name, AName)) {
-            property.set(AObject, PropertyValueFromStream(property.kind, property.enumNames, AValue));
+        if (SamePropertyName(property.name, name)) {
+            property.set(object, PropertyValueFromStream(property.kind, property.enumNames, value));
             return;
         }
     }
-    throw QuillError("Error reading " + std::string(AClassName) + "." + std::string(AName) + ": Property " +
-                     std::string(AName) + " does not exist");
+    throw QuillError("Error reading " + std::string(className) + "." + std::string(name) + ": Property " +
+                     std::string(name) + " does not exist");
 }
 
-// Copies every published property from ASource through the setters of ATarget.
+// Copies every published property from source through the setters of target.
 template <class T>
-void AssignPublishedProperties(T& ATarget, const T& ASource) {
-    for (const auto& property : T::publishedProperties()) property.set(ATarget, property.get(ASource));
+void AssignPublishedProperties(T& target, const T& source) {
+    for (const auto& property : T::publishedProperties()) property.set(target, property.get(source));
 }
 
 }  // namespace quill

@@ -20,29 +20,29 @@ std::unique_ptr<T> readStored(ByteReader& in) {
 
 }  // namespace
 
-void WriteConfigurationExtra(const TSettingsIO_User& AConfiguration, ByteWriter& AOut) {
-    AOut.writeInt32(static_cast<std::int32_t>(AConfiguration.Profiles().size()));
-    for (const auto& profile : AConfiguration.Profiles()) WriteComponent(AOut, *profile, kProfileClass);
-    AOut.writeInt32(static_cast<std::int32_t>(AConfiguration.KeySends().size()));
-    for (const auto& keySend : AConfiguration.KeySends()) WriteComponent(AOut, *keySend, kKeySendClass);
+void WriteConfigurationExtra(const TSettingsIO_User& configuration, ByteWriter& out) {
+    out.writeInt32(static_cast<std::int32_t>(configuration.Profiles().size()));
+    for (const auto& profile : configuration.Profiles()) WriteComponent(out, *profile, kProfileClass);
+    out.writeInt32(static_cast<std::int32_t>(configuration.KeySends().size()));
+    for (const auto& keySend : configuration.KeySends()) WriteComponent(out, *keySend, kKeySendClass);
 }
 
-void ReadConfigurationExtra(TSettingsIO_User& AConfiguration, ByteReader& AIn) {
-    const std::int32_t groups = AIn.readInt32();
+void ReadConfigurationExtra(TSettingsIO_User& configuration, ByteReader& in) {
+    const std::int32_t groups = in.readInt32();
     for (std::int32_t i = 0; i < groups; ++i)
-        AConfiguration.AdoptProfile(readStored<TSettingsIO_UserProfile>(AIn));
-    const std::int32_t actions = AIn.readInt32();
+        configuration.AdoptProfile(readStored<TSettingsIO_UserProfile>(in));
+    const std::int32_t actions = in.readInt32();
     for (std::int32_t i = 0; i < actions; ++i)
-        AConfiguration.AdoptKeySend(readStored<TSettingsIO_UserKeySend>(AIn));
+        configuration.AdoptKeySend(readStored<TSettingsIO_UserKeySend>(in));
 }
 
-void ConfigurationFile::WriteComponent(ByteWriter& AOut) const {
-    quill::WriteComponent(AOut, FConfiguration, StreamClassName());
+void ConfigurationFile::WriteComponent(ByteWriter& out) const {
+    quill::WriteComponent(out, configuration_, StreamClassName());
 }
 
-void ConfigurationFile::AssignSettings(StreamedObject& ASource) {
-    if (const TSettingsIO_User* source = ASource.as<TSettingsIO_User>())
-        FConfiguration.AssignSettings(*source);
+void ConfigurationFile::AssignSettings(StreamedObject& from) {
+    if (const TSettingsIO_User* source = from.as<TSettingsIO_User>())
+        configuration_.AssignSettings(*source);
 }
 
 }  // namespace quill

@@ -11,27 +11,27 @@ namespace quill {
 
 // G (signed 32-bit), G component streams of TSettingsIO_UserProfile in Profiles order, then A
 // and A streams of TSettingsIO_UserKeySend in KeySends order.
-void WriteConfigurationExtra(const TSettingsIO_User& AConfiguration, ByteWriter& AOut);
+void WriteConfigurationExtra(const TSettingsIO_User& configuration, ByteWriter& out);
 // Appends the stored Groups and Actions to the lists, each as soon as it is read, so a
 // failure keeps those read before it. Throws QuillError.
-void ReadConfigurationExtra(TSettingsIO_User& AConfiguration, ByteReader& AIn);
+void ReadConfigurationExtra(TSettingsIO_User& configuration, ByteReader& in);
 
 class ConfigurationFile : public TSharedSettingsIO {
 public:
     // The configuration must outlive this object. Loading appends to its lists, so callers
     // clear it first.
-    explicit ConfigurationFile(TSettingsIO_User& AConfiguration) : FConfiguration(AConfiguration) {}
+    explicit ConfigurationFile(TSettingsIO_User& configuration) : configuration_(configuration) {}
 
     std::string_view StreamClassName() const override { return "TSettingsIO_User"; }
-    void WriteComponent(ByteWriter& AOut) const override;
+    void WriteComponent(ByteWriter& out) const override;
 
 protected:
-    void AssignSettings(StreamedObject& ASource) override;
-    void ReadExtra(ByteReader& AIn) override { ReadConfigurationExtra(FConfiguration, AIn); }
-    void WriteExtra(ByteWriter& AOut) const override { WriteConfigurationExtra(FConfiguration, AOut); }
+    void AssignSettings(StreamedObject& source) override;
+    void ReadExtra(ByteReader& in) override { ReadConfigurationExtra(configuration_, in); }
+    void WriteExtra(ByteWriter& out) const override { WriteConfigurationExtra(configuration_, out); }
 
 private:
-    TSettingsIO_User& FConfiguration;
+    TSettingsIO_User& configuration_;
 };
 
 }  // namespace quill

@@ -43,14 +43,14 @@ std::string exponentForm(double magnitude, char separator) {
 
 }  // namespace
 
-std::string FormatExportReal(double AValue, char ADecimalSeparator) {
-    if (std::isnan(AValue)) return "NAN";
-    if (std::isinf(AValue)) return AValue < 0 ? "-INF" : "INF";
-    const bool negative = std::signbit(AValue);
-    const double magnitude = std::fabs(AValue);
+std::string FormatExportReal(double value, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
     if (magnitude >= 1e15) {
         std::string text = negative ? "-" : "";
-        text += exponentForm(magnitude, ADecimalSeparator);
+        text += exponentForm(magnitude, decimalSeparator);
         return text;
     }
 
@@ -82,7 +82,7 @@ std::string FormatExportReal(double AValue, char ADecimalSeparator) {
     std::string text = negative && !zero ? "-" : "";
     text.append(kept, 0, whole);
     if (whole == 0) text += '0';
-    text += ADecimalSeparator;
+    text += decimalSeparator;
     text.append(fraction - (kept.size() - whole), '0');
     text.append(kept, whole, std::string::npos);
     text.append(static_cast<std::size_t>(kDecimals - keep), '0');

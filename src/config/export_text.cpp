@@ -52,8 +52,8 @@ crypto::Md5Digest bodyDigest(std::string_view body) {
 
 }  // namespace
 
-std::string ExportDigestLine(std::string_view ABody) {
-    const crypto::Md5Digest digest = bodyDigest(ABody);
+std::string ExportDigestLine(std::string_view body) {
+    const crypto::Md5Digest digest = bodyDigest(body);
     std::string line;
     for (std::size_t i = 0; i < digest.size(); ++i) {
         if (i > 0) line += kExportFieldSeparator;
@@ -62,21 +62,21 @@ std::string ExportDigestLine(std::string_view ABody) {
     return line;
 }
 
-std::string BuildExportText(const TSettingsIO_User& AConfiguration, const std::vector<std::string>& AGroupIds,
-                            char ADecimalSeparator) {
-    if (AGroupIds.empty()) return {};
+std::string BuildExportText(const TSettingsIO_User& configuration, const std::vector<std::string>& groupIds,
+                            char decimalSeparator) {
+    if (groupIds.empty()) return {};
     std::string body = std::to_string(kExportVersion);
     body += kExportLineSeparator;
-    body += AConfiguration.RandomizeGroups() ? "1" : "0";
+    body += configuration.RandomizeGroups() ? "1" : "0";
     body += kExportFieldSeparator;
-    body += AConfiguration.DelayBetweenGroups() ? "1" : "0";
+    body += configuration.DelayBetweenGroups() ? "1" : "0";
     body += kExportFieldSeparator;
-    body += std::to_string(AConfiguration.GroupDelay());
+    body += std::to_string(configuration.GroupDelay());
     body += kExportFieldSeparator;
-    body += AConfiguration.SecondaryHotKeys();
-    for (const auto& id : AGroupIds) {
+    body += configuration.SecondaryHotKeys();
+    for (const auto& id : groupIds) {
         body += kExportLineSeparator;
-        body += AsString(AConfiguration, id, ADecimalSeparator);
+        body += AsString(configuration, id, decimalSeparator);
     }
     const std::string inner = body + kExportLineSeparator + ExportDigestLine(body);
 
@@ -90,9 +90,9 @@ std::string BuildExportText(const TSettingsIO_User& AConfiguration, const std::v
     return text;
 }
 
-ImportStatus ReadExportText(std::string_view APasted, ExportTextContent& AContent) {
+ImportStatus ReadExportText(std::string_view pasted, ExportTextContent& result) {
     std::string base64;
-    for (char c : APasted) {
+    for (char c : pasted) {
         if (c != '\r' && c != '\n' && c != ' ' && c != '\t') base64 += c;
     }
     const auto decoded = crypto::base64Decode(base64);
@@ -131,38 +131,38 @@ ImportStatus ReadExportText(std::string_view APasted, ExportTextContent& AConten
     for (; next < lines.size(); ++next) {
         if (!lines[next].empty()) content.groupLines.push_back(std::move(lines[next]));
     }
-    AContent = std::move(content);
-    return AContent.groupLines.empty() ? ImportStatus::NoGroups : ImportStatus::Completed;
+    result = std::move(content);
+    return result.groupLines.empty() ? ImportStatus::NoGroups : ImportStatus::Completed;
 }
 
-ImportStatus ImportExportText(TSettingsIO_User& AConfiguration, std::string_view APasted,
-                              char ADecimalSeparator) {
+ImportStatus ImportExportText(TSettingsIO_User& configuration, std::string_view pasted,
+                              char decimalSeparator) {
     ExportTextContent content;
-    const ImportStatus status = ReadExportText(APasted, content);
+    const ImportStatus status = ReadExportText(pasted, content);
     if (status == ImportStatus::Invalid || status == ImportStatus::OtherVersion) return status;
 
     // Read every Group before adding any, so a broken line changes nothing.
     std::vector<ImportedGroup> groups;
     try {
         for (const auto& line : content.groupLines)
-            groups.push_back(ParseGroupLine(line, content.version, ADecimalSeparator));
+            groups.push_back(ParseGroupLine(line, content.version, decimalSeparator));
     } catch (const QuillError&) {
         return ImportStatus::Invalid;
     }
 
     if (content.hasHotKeys) {
-        std::string hotKeys = AConfiguration.SecondaryHotKeys();
+        std::string hotKeys = configuration.SecondaryHotKeys();
         if (!hotKeys.empty()) hotKeys += kHotKeyRecordSeparator;
         hotKeys += content.hotKeys;
-        AConfiguration.SetSecondaryHotKeys(std::move(hotKeys));
-        AConfiguration.SetModified(true);
+        configuration.SetSecondaryHotKeys(std::move(hotKeys));
+        configuration.SetModified(true);
     }
-    for (const auto& group : groups) AddImportedGroup(AConfiguration, group);
+    for (const auto& group : groups) AddImportedGroup(configuration, group);
     return status;
 }
 
-std::string_view ImportMessage(ImportStatus AStatus) {
-    switch (AStatus) {
+std::string_view ImportMessage(ImportStatus status) {
+    switch (status) {
         case ImportStatus::Invalid:
             return kImportTextInvalid;
         case ImportStatus::OtherVersion:

@@ -20,11 +20,11 @@ constexpr std::string_view kImportCompleted = "Import completed.";
 
 // 16 decimal byte values joined by U+0001: MD5 over the first N bytes of the body's UTF-16LE
 // form, N being its length in UTF-16 units.
-std::string ExportDigestLine(std::string_view ABody);
+std::string ExportDigestLine(std::string_view body);
 
 // The export text of the Groups whose IDs are given, in that order; empty when none is.
-std::string BuildExportText(const TSettingsIO_User& AConfiguration, const std::vector<std::string>& AGroupIds,
-                            char ADecimalSeparator);
+std::string BuildExportText(const TSettingsIO_User& configuration, const std::vector<std::string>& groupIds,
+                            char decimalSeparator);
 
 enum class ImportStatus {
     Invalid,       // not Base64 or UTF-8, digest missing or wrong, or a version no writer makes
@@ -42,18 +42,18 @@ struct ExportTextContent {
     std::vector<std::string> groupLines;
 };
 
-// Checks a pasted text and takes it apart; AContent is filled unless the result is Invalid
+// Checks a pasted text and takes it apart; content is filled unless the result is Invalid
 // or OtherVersion.
-ImportStatus ReadExportText(std::string_view APasted, ExportTextContent& AContent);
+ImportStatus ReadExportText(std::string_view pasted, ExportTextContent& content);
 
 // The whole import of a pasted text into a configuration: the status hot keys are appended
 // to SecondaryHotKeys (after U+0005 when it is not empty), then each group line becomes a new
 // Group with its Actions. Invalid text, another version, or a group line that cannot be read
-// change nothing. ADecimalSeparator is the reading machine's.
-ImportStatus ImportExportText(TSettingsIO_User& AConfiguration, std::string_view APasted,
-                              char ADecimalSeparator);
+// change nothing. decimalSeparator is the reading machine's.
+ImportStatus ImportExportText(TSettingsIO_User& configuration, std::string_view pasted,
+                              char decimalSeparator);
 
 // The message shown for a result; empty for NoGroups, which shows nothing.
-std::string_view ImportMessage(ImportStatus AStatus);
+std::string_view ImportMessage(ImportStatus status);
 
 }  // namespace quill

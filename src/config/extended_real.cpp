@@ -34,8 +34,8 @@ std::uint64_t shiftRoundEven(std::uint64_t value, int shift) {
 
 }  // namespace
 
-ExtendedBytes DoubleToExtended(double AValue) {
-    const auto bits = std::bit_cast<std::uint64_t>(AValue);
+ExtendedBytes DoubleToExtended(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits & kTopBit) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & kFractionMask;
@@ -50,10 +50,10 @@ ExtendedBytes DoubleToExtended(double AValue) {
     return pack(negative, exponent - kDoubleBias + kExtendedBias, kTopBit | (fraction << 11));
 }
 
-std::optional<double> ExtendedToDouble(const ExtendedBytes& ABytes) {
+std::optional<double> ExtendedToDouble(const ExtendedBytes& bytes) {
     std::uint64_t significand = 0;
-    for (int i = 7; i >= 0; --i) significand = (significand << 8) | ABytes[static_cast<std::size_t>(i)];
-    const int se = ABytes[8] | (ABytes[9] << 8);
+    for (int i = 7; i >= 0; --i) significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
+    const int se = bytes[8] | (bytes[9] << 8);
     const bool negative = (se & 0x8000) != 0;
     const int biased = se & 0x7FFF;
 

@@ -12,10 +12,10 @@ namespace quill {
 using ExtendedBytes = std::array<std::uint8_t, 10>;
 
 // Exact: every double, infinities and NaNs included, has an extended form.
-ExtendedBytes DoubleToExtended(double AValue);
+ExtendedBytes DoubleToExtended(double value);
 
 // Rounds to nearest, ties to even (tiny values become subnormal or zero). nullopt for a
 // finite value beyond the range of a double.
-std::optional<double> ExtendedToDouble(const ExtendedBytes& ABytes);
+std::optional<double> ExtendedToDouble(const ExtendedBytes& bytes);
 
 }  // namespace quill

@@ -16,9 +16,9 @@ namespace quill {
 constexpr char kExportFieldSeparator = '\x01';
 constexpr int kExportVersion = 8;
 
-// The group line (version 8) of the Group whose ID is AID; throws QuillError when there is no
-// such Group. Real numbers are written with ADecimalSeparator.
-std::string AsString(const TSettingsIO_User& AConfiguration, std::string_view AID, char ADecimalSeparator);
+// The group line (version 8) of the Group whose ID is id; throws QuillError when there is no
+// such Group. Real numbers are written with decimalSeparator.
+std::string AsString(const TSettingsIO_User& configuration, std::string_view id, char decimalSeparator);
 
 // A group line read into values; the fields its version lacks are absent.
 struct ImportedAction {
@@ -39,19 +39,19 @@ struct ImportedGroup {
     std::vector<ImportedAction> actions;
 };
 
-// Reads a group line (valid UTF-8, as the export text reader passes it) of AVersion (0 to 8).
+// Reads a group line (valid UTF-8, as the export text reader passes it) of version (0 to 8).
 // A field that is missing or does not convert throws QuillError naming the text.
-ImportedGroup ParseGroupLine(std::string_view ALine, int AVersion, char ADecimalSeparator);
+ImportedGroup ParseGroupLine(std::string_view line, int version, char decimalSeparator);
 
 // Appends the Group (new ID, the defaults of a new Group for the fields not carried) and its
 // Actions (the defaults of a new Action; SendMethod and PlaySound never imported), marks the
 // configuration modified, and points the status hot keys that named the old ID at the new
 // Group. Returns the new Group's index.
-int AddImportedGroup(TSettingsIO_User& AConfiguration, const ImportedGroup& AGroup);
+int AddImportedGroup(TSettingsIO_User& configuration, const ImportedGroup& group);
 
 // Both steps: what the main window does for each group line of an import. A malformed line
 // throws before anything is added.
-int ImportGroupLine(TSettingsIO_User& AConfiguration, std::string_view ALine, int AVersion,
-                    char ADecimalSeparator);
+int ImportGroupLine(TSettingsIO_User& configuration, std::string_view line, int version,
+                    char decimalSeparator);
 
 }  // namespace quill

@@ -256,15 +256,15 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-ImportedGroup ParseGroupLine(std::string_view ALine, int AVersion, char ADecimalSeparator) {
-    if (AVersion < 0 || AVersion > kExportVersion)
+ImportedGroup ParseGroupLine(std::string_view line, int version, char decimalSeparator) {
+    if (version < 0 || version > kExportVersion)
         throw QuillError("Import data not for this version of Quillane.");
-    FieldReader in(ALine, ADecimalSeparator);
+    FieldReader in(line, decimalSeparator);
     ImportedGroup group;
-    for (G field : inStoredOrder<G>(kGroupColumns, static_cast<std::size_t>(AVersion))) {
+    for (G field : inStoredOrder<G>(kGroupColumns, static_cast<std::size_t>(version))) {
         readGroupField(in, field, group);
     }
-    const std::vector<A> actionFields = inStoredOrder<A>(kActionColumns, actionLayout(AVersion));
+    const std::vector<A> actionFields = inStoredOrder<A>(kActionColumns, actionLayout(version));
     while (!in.empty()) {
         ImportedAction& action = group.actions.emplace_back();
         for (A field : actionFields) readActionField(in, field, action);
@@ -272,33 +272,33 @@ ImportedGroup ParseGroupLine(std::string_view ALine, int AVersion, char ADecimal
     return group;
 }
 
-int AddImportedGroup(TSettingsIO_User& AConfiguration, const ImportedGroup& AGroup) {
+int AddImportedGroup(TSettingsIO_User& configuration, const ImportedGroup& group) {
     using P = TSettingsIO_UserProfile;
     using K = TSettingsIO_UserKeySend;
-    const int index = AConfiguration.AddProfile(-1);
-    AConfiguration.SetModified(true);
-    P& g = AConfiguration.Profile(index);
-    store(g, AGroup.description, &P::SetDescription);
-    store(g, AGroup.interrupt, &P::SetInterrupt);
-    store(g, AGroup.activateOn, &P::SetActivateOnOrdinal);
-    store(g, AGroup.frequency, &P::SetFrequency);
-    store(g, AGroup.idle, &P::SetIdle);
-    store(g, AGroup.pelColor, &P::SetPelColor);
-    store(g, AGroup.pelColorNOT, &P::SetPelColorNOT);
-    store(g, AGroup.pelXClient, &P::SetPelXClient);
-    store(g, AGroup.pelXScreen, &P::SetPelXScreen);
-    store(g, AGroup.pelYClient, &P::SetPelYClient);
-    store(g, AGroup.pelYScreen, &P::SetPelYScreen);
-    store(g, AGroup.instant, &P::SetInstant);
-    store(g, AGroup.statusOffOn, &P::SetStatusOffOn);
-    store(g, AGroup.active, &P::SetActive);
-    store(g, AGroup.colorExpression, &P::SetColorExpression);
-    store(g, AGroup.areaScanData, &P::SetAreaScanData);
-    store(g, AGroup.colorExpressionManual, &P::SetColorExpressionManual);
-    store(g, AGroup.colorExpressionManualUse, &P::SetColorExpressionManualUse);
+    const int index = configuration.AddProfile(-1);
+    configuration.SetModified(true);
+    P& g = configuration.Profile(index);
+    store(g, group.description, &P::SetDescription);
+    store(g, group.interrupt, &P::SetInterrupt);
+    store(g, group.activateOn, &P::SetActivateOnOrdinal);
+    store(g, group.frequency, &P::SetFrequency);
+    store(g, group.idle, &P::SetIdle);
+    store(g, group.pelColor, &P::SetPelColor);
+    store(g, group.pelColorNOT, &P::SetPelColorNOT);
+    store(g, group.pelXClient, &P::SetPelXClient);
+    store(g, group.pelXScreen, &P::SetPelXScreen);
+    store(g, group.pelYClient, &P::SetPelYClient);
+    store(g, group.pelYScreen, &P::SetPelYScreen);
+    store(g, group.instant, &P::SetInstant);
+    store(g, group.statusOffOn, &P::SetStatusOffOn);
+    store(g, group.active, &P::SetActive);
+    store(g, group.colorExpression, &P::SetColorExpression);
+    store(g, group.areaScanData, &P::SetAreaScanData);
+    store(g, group.colorExpressionManual, &P::SetColorExpressionManual);
+    store(g, group.colorExpressionManualUse, &P::SetColorExpressionManualUse);
 
-    for (const ImportedAction& a : AGroup.actions) {
-        K& k = AConfiguration.AddKeySend(g.ID(), -1);
+    for (const ImportedAction& a : group.actions) {
+        K& k = configuration.AddKeySend(g.ID(), -1);
         store(k, a.shift, &K::SetShift);
         store(k, a.ctrl, &K::SetCtrl);
         store(k, a.alt, &K::SetAlt);
@@ -315,17 +315,17 @@ int AddImportedGroup(TSettingsIO_User& AConfiguration, const ImportedGroup& AGro
         store(k, a.comment, &K::SetComment);
     }
 
-    if (AGroup.oldId && !AGroup.oldId->empty()) {
-        std::string hotKeys = AConfiguration.SecondaryHotKeys();
-        replaceAll(hotKeys, *AGroup.oldId, g.ID());
-        AConfiguration.SetSecondaryHotKeys(std::move(hotKeys));
+    if (group.oldId && !group.oldId->empty()) {
+        std::string hotKeys = configuration.SecondaryHotKeys();
+        replaceAll(hotKeys, *group.oldId, g.ID());
+        configuration.SetSecondaryHotKeys(std::move(hotKeys));
     }
     return index;
 }
 
-int ImportGroupLine(TSettingsIO_User& AConfiguration, std::string_view ALine, int AVersion,
-                    char ADecimalSeparator) {
-    return AddImportedGroup(AConfiguration, ParseGroupLine(ALine, AVersion, ADecimalSeparator));
+int ImportGroupLine(TSettingsIO_User& configuration, std::string_view line, int version,
+                    char decimalSeparator) {
+    return AddImportedGroup(configuration, ParseGroupLine(line, version, decimalSeparator));
 }
 
 }  // namespace quill

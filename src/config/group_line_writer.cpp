@@ -26,9 +26,9 @@ private:
 
 }  // namespace
 
-std::string AsString(const TSettingsIO_User& AConfiguration, std::string_view AID, char ADecimalSeparator) {
-    const TSettingsIO_UserProfile& g = AConfiguration.Profile(AConfiguration.IndexOfProfile(AID));
-    auto real = [&](double v) { return FormatExportReal(v, ADecimalSeparator); };
+std::string AsString(const TSettingsIO_User& configuration, std::string_view id, char decimalSeparator) {
+    const TSettingsIO_UserProfile& g = configuration.Profile(configuration.IndexOfProfile(id));
+    auto real = [&](double v) { return FormatExportReal(v, decimalSeparator); };
 
     std::string line;
     RecordWriter w(line);
@@ -40,7 +40,7 @@ std::string AsString(const TSettingsIO_User& AConfiguration, std::string_view AI
     w.text(g.ColorExpressionManual()).flag(g.ColorExpressionManualUse());
 
     // Occurrence order is KeySends order among the Group's Actions.
-    for (const auto& a : AConfiguration.KeySends()) {
+    for (const auto& a : configuration.KeySends()) {
         if (a->ID() != g.ID()) continue;
         w.flag(a->Shift()).flag(a->Ctrl()).flag(a->Alt()).text(a->Keys()).flag(a->Raw());
         w.text(real(a->XCoordClient())).number(a->XCoordScreen());

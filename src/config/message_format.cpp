@@ -2,23 +2,23 @@
 
 namespace quill {
 
-std::string FormatMessage(std::string_view APattern, std::initializer_list<std::string_view> AArgs) {
+std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
-    auto next = AArgs.begin();
-    for (std::size_t i = 0; i < APattern.size(); ++i) {
-        if (APattern[i] == '%' && i + 1 < APattern.size()) {
-            if (APattern[i + 1] == 's') {
-                if (next != AArgs.end()) out += *next++;
+    auto next = args.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            if (pattern[i + 1] == 's') {
+                if (next != args.end()) out += *next++;
                 ++i;
                 continue;
             }
-            if (APattern[i + 1] == '%') {
+            if (pattern[i + 1] == '%') {
                 out += '%';
                 ++i;
                 continue;
             }
         }
-        out += APattern[i];
+        out += pattern[i];
     }
     return out;
 }

@@ -128,8 +128,8 @@ private:
 
 }  // namespace
 
-crypto::Key256 PassphraseDigest(std::string_view APassphrase) {
-    const std::u16string wide = Utf8ToUtf16(APassphrase);
+crypto::Key256 PassphraseDigest(std::string_view passphrase) {
+    const std::u16string wide = Utf8ToUtf16(passphrase);
     // The historical rule: as many bytes of the UTF-16LE form as there are characters.
     DigestState state;
     for (std::size_t i = 0; i < wide.size(); ++i) {

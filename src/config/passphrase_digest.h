@@ -8,8 +8,8 @@
 
 namespace quill {
 
-// APassphrase is UTF-8; only the first L bytes of its UTF-16LE form count, L being its length
+// passphrase is UTF-8; only the first L bytes of its UTF-16LE form count, L being its length
 // in UTF-16 units (so a 36-character phrase contributes 18 characters).
-crypto::Key256 PassphraseDigest(std::string_view APassphrase);
+crypto::Key256 PassphraseDigest(std::string_view passphrase);
 
 }  // namespace quill

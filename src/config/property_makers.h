@@ -11,43 +11,43 @@
 namespace quill {
 
 template <class T>
-PublishedProperty<T> BooleanProperty(std::string_view AName, bool (T::*AGet)() const, void (T::*ASet)(bool)) {
-    return {AName,
+PublishedProperty<T> BooleanProperty(std::string_view name, bool (T::*get)() const, void (T::*set)(bool)) {
+    return {name,
             PropertyKind::Boolean,
             {},
-            [AGet](const T& o) { return FieldValue((o.*AGet)()); },
-            [ASet](T& o, const FieldValue& v) { (o.*ASet)(v.toBoolean()); }};
+            [get](const T& o) { return FieldValue((o.*get)()); },
+            [set](T& o, const FieldValue& v) { (o.*set)(v.toBoolean()); }};
 }
 
 template <class T>
-PublishedProperty<T> IntegerProperty(std::string_view AName, std::int32_t (T::*AGet)() const,
-                                     void (T::*ASet)(std::int32_t),
-                                     PropertyKind AKind = PropertyKind::Integer) {
-    return {AName,
-            AKind,
+PublishedProperty<T> IntegerProperty(std::string_view name, std::int32_t (T::*get)() const,
+                                     void (T::*set)(std::int32_t),
+                                     PropertyKind kind = PropertyKind::Integer) {
+    return {name,
+            kind,
             {},
-            [AGet](const T& o) { return FieldValue((o.*AGet)()); },
-            [ASet](T& o, const FieldValue& v) { (o.*ASet)(v.toInteger()); }};
+            [get](const T& o) { return FieldValue((o.*get)()); },
+            [set](T& o, const FieldValue& v) { (o.*set)(v.toInteger()); }};
 }
 
 template <class T>
-PublishedProperty<T> RealProperty(std::string_view AName, double (T::*AGet)() const,
-                                  void (T::*ASet)(double)) {
-    return {AName,
+PublishedProperty<T> RealProperty(std::string_view name, double (T::*get)() const,
+                                  void (T::*set)(double)) {
+    return {name,
             PropertyKind::Real,
             {},
-            [AGet](const T& o) { return FieldValue((o.*AGet)()); },
-            [ASet](T& o, const FieldValue& v) { (o.*ASet)(v.toReal()); }};
+            [get](const T& o) { return FieldValue((o.*get)()); },
+            [set](T& o, const FieldValue& v) { (o.*set)(v.toReal()); }};
 }
 
 template <class T>
-PublishedProperty<T> StringProperty(std::string_view AName, const std::string& (T::*AGet)() const,
-                                    void (T::*ASet)(std::string)) {
-    return {AName,
+PublishedProperty<T> StringProperty(std::string_view name, const std::string& (T::*get)() const,
+                                    void (T::*set)(std::string)) {
+    return {name,
             PropertyKind::String,
             {},
-            [AGet](const T& o) { return FieldValue((o.*AGet)()); },
-            [ASet](T& o, const FieldValue& v) { (o.*ASet)(v.toString()); }};
+            [get](const T& o) { return FieldValue((o.*get)()); },
+            [set](T& o, const FieldValue& v) { (o.*set)(v.toString()); }};
 }
 
 }  // namespace quill

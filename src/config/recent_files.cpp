@@ -16,29 +16,29 @@ std::string join(const std::vector<std::string>& entries) {
 
 }  // namespace
 
-std::vector<std::string> RecentFileEntries(std::string_view AMRU) {
+std::vector<std::string> RecentFileEntries(std::string_view mru) {
     std::vector<std::string> entries;
-    while (!AMRU.empty()) {
-        const std::size_t end = AMRU.find(kRecentFileSeparator);
-        entries.emplace_back(AMRU.substr(0, end));
+    while (!mru.empty()) {
+        const std::size_t end = mru.find(kRecentFileSeparator);
+        entries.emplace_back(mru.substr(0, end));
         if (end == std::string_view::npos) break;
-        AMRU.remove_prefix(end + 1);
+        mru.remove_prefix(end + 1);
     }
     return entries;
 }
 
-std::string MoveToFrontOfRecentFiles(std::string_view AMRU, std::string_view APath) {
-    std::vector<std::string> entries{std::string(APath)};
-    for (auto& entry : RecentFileEntries(AMRU)) {
-        if (!SameTextIgnoringCase(entry, APath)) entries.push_back(std::move(entry));
+std::string MoveToFrontOfRecentFiles(std::string_view mru, std::string_view path) {
+    std::vector<std::string> entries{std::string(path)};
+    for (auto& entry : RecentFileEntries(mru)) {
+        if (!SameTextIgnoringCase(entry, path)) entries.push_back(std::move(entry));
     }
     return join(entries);
 }
 
-std::string KeepRecentFiles(std::string_view AMRU, std::size_t ACount) {
-    auto entries = RecentFileEntries(AMRU);
-    if (entries.size() <= ACount) return std::string(AMRU);
-    entries.resize(ACount);
+std::string KeepRecentFiles(std::string_view mru, std::size_t count) {
+    auto entries = RecentFileEntries(mru);
+    if (entries.size() <= count) return std::string(mru);
+    entries.resize(count);
     return join(entries);
 }
 

@@ -13,12 +13,12 @@ namespace quill {
 constexpr char kRecentFileSeparator = '\x01';
 constexpr std::size_t kRecentFilesShown = 5;
 
-// APath in front; entries equal to it, ignoring letter case, are removed first.
-std::string MoveToFrontOfRecentFiles(std::string_view AMRU, std::string_view APath);
+// path in front; entries equal to it, ignoring letter case, are removed first.
+std::string MoveToFrontOfRecentFiles(std::string_view mru, std::string_view path);
 
-std::vector<std::string> RecentFileEntries(std::string_view AMRU);
+std::vector<std::string> RecentFileEntries(std::string_view mru);
 
-// The string cut to its first ACount entries.
-std::string KeepRecentFiles(std::string_view AMRU, std::size_t ACount);
+// The string cut to its first count entries.
+std::string KeepRecentFiles(std::string_view mru, std::size_t count);
 
 }  // namespace quill

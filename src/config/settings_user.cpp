@@ -10,8 +10,8 @@ namespace quill {
 
 namespace {
 
-[[noreturn]] void listIndexError(long long AIndex) {
-    throw QuillError("List index out of bounds (" + std::to_string(AIndex) + ")");
+[[noreturn]] void listIndexError(long long index) {
+    throw QuillError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 template <class List>
@@ -38,146 +38,146 @@ TSettingsIO_User::~TSettingsIO_User() {
 
 void TSettingsIO_User::clearLists() {
     // Groups first, then Actions.
-    FProfiles.clear();
-    FKeySends.clear();
+    profiles_.clear();
+    keySends_.clear();
 }
 
-void TSettingsIO_User::SetModified(bool AValue) {
-    if (FStopSending) FStopSending();
-    FModified = AValue;
+void TSettingsIO_User::SetModified(bool value) {
+    if (stopSending_) stopSending_();
+    modified_ = value;
 }
 
 void TSettingsIO_User::New() {
-    FDelayBetweenGroups = false;
-    FGroupDelay = 100;
-    FRandomizeGroups = false;
-    FSecondaryHotKeys.clear();
-    FKeySends.clear();
-    FProfiles.clear();
+    delayBetweenGroups_ = false;
+    groupDelay_ = 100;
+    randomizeGroups_ = false;
+    secondaryHotKeys_.clear();
+    keySends_.clear();
+    profiles_.clear();
     SetModified(false);
 }
 
-void TSettingsIO_User::AssignSettings(const TSettingsIO_User& ASource) {
-    for (const auto& property : publishedProperties()) property.set(*this, property.get(ASource));
+void TSettingsIO_User::AssignSettings(const TSettingsIO_User& source) {
+    for (const auto& property : publishedProperties()) property.set(*this, property.get(source));
 }
 
-TSettingsIO_UserProfile& TSettingsIO_User::Profile(int AIndex) const {
-    checkIndex(FProfiles, AIndex);
-    return *FProfiles[static_cast<std::size_t>(AIndex)];
+TSettingsIO_UserProfile& TSettingsIO_User::Profile(int index) const {
+    checkIndex(profiles_, index);
+    return *profiles_[static_cast<std::size_t>(index)];
 }
 
-TSettingsIO_UserKeySend& TSettingsIO_User::KeySend(int AIndex) const {
-    checkIndex(FKeySends, AIndex);
-    return *FKeySends[static_cast<std::size_t>(AIndex)];
+TSettingsIO_UserKeySend& TSettingsIO_User::KeySend(int index) const {
+    checkIndex(keySends_, index);
+    return *keySends_[static_cast<std::size_t>(index)];
 }
 
-int TSettingsIO_User::IndexOf(const TSettingsIO_UserProfile* AProfile) const {
-    for (std::size_t i = 0; i < FProfiles.size(); ++i)
-        if (FProfiles[i].get() == AProfile) return static_cast<int>(i);
+int TSettingsIO_User::IndexOf(const TSettingsIO_UserProfile* profile) const {
+    for (std::size_t i = 0; i < profiles_.size(); ++i)
+        if (profiles_[i].get() == profile) return static_cast<int>(i);
     return -1;
 }
 
-int TSettingsIO_User::AddProfile(int AIndex) {
-    if (AIndex != -1 && (AIndex < 0 || static_cast<std::size_t>(AIndex) > FProfiles.size()))
-        listIndexError(AIndex);
+int TSettingsIO_User::AddProfile(int index) {
+    if (index != -1 && (index < 0 || static_cast<std::size_t>(index) > profiles_.size()))
+        listIndexError(index);
     auto profile = std::make_unique<TSettingsIO_UserProfile>(this);
-    if (AIndex == -1) {
-        FProfiles.push_back(std::move(profile));
-        return static_cast<int>(FProfiles.size()) - 1;
+    if (index == -1) {
+        profiles_.push_back(std::move(profile));
+        return static_cast<int>(profiles_.size()) - 1;
     }
-    FProfiles.insert(FProfiles.begin() + AIndex, std::move(profile));
-    return AIndex;
+    profiles_.insert(profiles_.begin() + index, std::move(profile));
+    return index;
 }
 
-TSettingsIO_UserKeySend& TSettingsIO_User::AddKeySend(const std::string& AID, int AIndex) {
-    std::size_t position = FKeySends.size();
-    if (AIndex != -1) {
-        int found = IndexOfSendOccurence(AID, AIndex);
+TSettingsIO_UserKeySend& TSettingsIO_User::AddKeySend(const std::string& id, int index) {
+    std::size_t position = keySends_.size();
+    if (index != -1) {
+        int found = IndexOfSendOccurence(id, index);
         if (found < 0) listIndexError(found);
         position = static_cast<std::size_t>(found);
     }
-    auto keySend = std::make_unique<TSettingsIO_UserKeySend>(AID);
+    auto keySend = std::make_unique<TSettingsIO_UserKeySend>(id);
     auto& added = *keySend;
-    FKeySends.insert(FKeySends.begin() + static_cast<std::ptrdiff_t>(position), std::move(keySend));
+    keySends_.insert(keySends_.begin() + static_cast<std::ptrdiff_t>(position), std::move(keySend));
     return added;
 }
 
-void TSettingsIO_User::DeleteProfile(const std::string& AID, int AIndex) {
+void TSettingsIO_User::DeleteProfile(const std::string& id, int index) {
     // A wrong index must not cost the Group's Actions.
-    checkIndex(FProfiles, AIndex);
-    DeleteKeySend(AID, -1);
-    FProfiles.erase(FProfiles.begin() + AIndex);
+    checkIndex(profiles_, index);
+    DeleteKeySend(id, -1);
+    profiles_.erase(profiles_.begin() + index);
 }
 
-void TSettingsIO_User::DeleteKeySend(const std::string& AID, int AOccurence) {
-    if (AOccurence == -1) {
-        for (std::size_t i = FKeySends.size(); i-- > 0;)
-            if (FKeySends[i]->ID() == AID)
-                FKeySends.erase(FKeySends.begin() + static_cast<std::ptrdiff_t>(i));
+void TSettingsIO_User::DeleteKeySend(const std::string& id, int occurence) {
+    if (occurence == -1) {
+        for (std::size_t i = keySends_.size(); i-- > 0;)
+            if (keySends_[i]->ID() == id)
+                keySends_.erase(keySends_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
-    int index = IndexOfSendOccurence(AID, AOccurence);
-    checkIndex(FKeySends, index);
-    FKeySends.erase(FKeySends.begin() + index);
+    int index = IndexOfSendOccurence(id, occurence);
+    checkIndex(keySends_, index);
+    keySends_.erase(keySends_.begin() + index);
 }
 
-void TSettingsIO_User::AdoptProfile(std::unique_ptr<TSettingsIO_UserProfile> AProfile) {
-    AProfile->SetOwner(this);
-    FProfiles.push_back(std::move(AProfile));
+void TSettingsIO_User::AdoptProfile(std::unique_ptr<TSettingsIO_UserProfile> profile) {
+    profile->SetOwner(this);
+    profiles_.push_back(std::move(profile));
 }
 
-void TSettingsIO_User::AdoptKeySend(std::unique_ptr<TSettingsIO_UserKeySend> AKeySend) {
-    FKeySends.push_back(std::move(AKeySend));
+void TSettingsIO_User::AdoptKeySend(std::unique_ptr<TSettingsIO_UserKeySend> keySend) {
+    keySends_.push_back(std::move(keySend));
 }
 
-void TSettingsIO_User::MoveProfile(int AFrom, int ATo) {
-    moveEntry(FProfiles, AFrom, ATo);
+void TSettingsIO_User::MoveProfile(int from, int to) {
+    moveEntry(profiles_, from, to);
 }
 
-void TSettingsIO_User::MoveKeySend(int AFrom, int ATo) {
-    moveEntry(FKeySends, AFrom, ATo);
+void TSettingsIO_User::MoveKeySend(int from, int to) {
+    moveEntry(keySends_, from, to);
 }
 
-int TSettingsIO_User::IndexOfProfile(std::string_view AID) const {
-    for (std::size_t i = 0; i < FProfiles.size(); ++i)
-        if (FProfiles[i]->ID() == AID) return static_cast<int>(i);
+int TSettingsIO_User::IndexOfProfile(std::string_view id) const {
+    for (std::size_t i = 0; i < profiles_.size(); ++i)
+        if (profiles_[i]->ID() == id) return static_cast<int>(i);
     return -1;
 }
 
-int TSettingsIO_User::IndexOfSendOccurence(std::string_view AID, int AOccurence) const {
+int TSettingsIO_User::IndexOfSendOccurence(std::string_view id, int occurence) const {
     int seen = 0;
-    for (std::size_t i = 0; i < FKeySends.size(); ++i) {
-        if (FKeySends[i]->ID() != AID) continue;
-        if (seen == AOccurence) return static_cast<int>(i);
+    for (std::size_t i = 0; i < keySends_.size(); ++i) {
+        if (keySends_[i]->ID() != id) continue;
+        if (seen == occurence) return static_cast<int>(i);
         ++seen;
     }
     return -1;
 }
 
-int TSettingsIO_User::KeySendCount(std::string_view AID) const {
-    return static_cast<int>(std::count_if(FKeySends.begin(), FKeySends.end(),
-                                          [&](const auto& keySend) { return keySend->ID() == AID; }));
+int TSettingsIO_User::KeySendCount(std::string_view id) const {
+    return static_cast<int>(std::count_if(keySends_.begin(), keySends_.end(),
+                                          [&](const auto& keySend) { return keySend->ID() == id; }));
 }
 
-bool TSettingsIO_User::IsActiveProfile(int AIndex) const {
-    return Profile(AIndex).Active();
+bool TSettingsIO_User::IsActiveProfile(int index) const {
+    return Profile(index).Active();
 }
 
-bool TSettingsIO_User::IsValidProfile(int /*AIndex*/) const {
-    return FSendToProbe && FSendToProbe();
+bool TSettingsIO_User::IsValidProfile(int /*index*/) const {
+    return sendToProbe_ && sendToProbe_();
 }
 
-bool TSettingsIO_User::IsActiveKeySend(std::string_view AID, int AIndex) const {
-    return KeySend(IndexOfSendOccurence(AID, AIndex)).Active();
+bool TSettingsIO_User::IsActiveKeySend(std::string_view id, int index) const {
+    return KeySend(IndexOfSendOccurence(id, index)).Active();
 }
 
-bool TSettingsIO_User::IsValidKeySend(std::string_view AID, int AIndex) const {
-    const auto& keySend = KeySend(IndexOfSendOccurence(AID, AIndex));
+bool TSettingsIO_User::IsValidKeySend(std::string_view id, int index) const {
+    const auto& keySend = KeySend(IndexOfSendOccurence(id, index));
     return !keySend.Keys().empty() || keySend.Alt() || keySend.Ctrl() || keySend.Shift();
 }
 
 bool TSettingsIO_User::AnyProfileActive() const {
-    return std::any_of(FProfiles.begin(), FProfiles.end(),
+    return std::any_of(profiles_.begin(), profiles_.end(),
                        [](const auto& profile) { return profile->Active(); });
 }
 

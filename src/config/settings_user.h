@@ -34,103 +34,107 @@ public:
 
     // Called, synchronously, before every assignment of Modified: the owner stops a running
     // engine there.
-    void SetStopSendingHook(std::function<void()> AHook) { FStopSending = std::move(AHook); }
+    void SetStopSendingHook(std::function<void()> hook) { stopSending_ = std::move(hook); }
     // Whether the Send To window can be found right now; answers false until the owner installs it.
-    void SetSendToProbe(std::function<bool()> AProbe) { FSendToProbe = std::move(AProbe); }
+    void SetSendToProbe(std::function<bool()> probe) { sendToProbe_ = std::move(probe); }
 
-    bool Modified() const { return FModified; }
-    void SetModified(bool AValue);
+    bool Modified() const { return modified_; }
+    void SetModified(bool value);
 
     // Resets the loop settings and the hot keys, frees all Actions and Groups, then clears
     // Modified. The Send To target, AllInstances, the random-delay choice and ThreadAttach stay.
     void New();
     // Copies the published properties of a loaded instance; the lists are not copied.
-    void AssignSettings(const TSettingsIO_User& ASource);
+    void AssignSettings(const TSettingsIO_User& source);
 
-    const ProfileList& Profiles() const { return FProfiles; }
-    const KeySendList& KeySends() const { return FKeySends; }
+    const ProfileList& Profiles() const { return profiles_; }
+    const KeySendList& KeySends() const { return keySends_; }
     // Bounds-checked access; an index outside the list throws the list's error.
-    TSettingsIO_UserProfile& Profile(int AIndex) const;
-    TSettingsIO_UserKeySend& KeySend(int AIndex) const;
+    TSettingsIO_UserProfile& Profile(int index) const;
+    TSettingsIO_UserKeySend& KeySend(int index) const;
     // Position of a Group in Profiles, or -1.
-    int IndexOf(const TSettingsIO_UserProfile* AProfile) const;
+    int IndexOf(const TSettingsIO_UserProfile* profile) const;
 
-    // A new Group appended (AIndex = -1, returns its index) or inserted at AIndex.
-    int AddProfile(int AIndex);
-    // A new Action of Group AID, appended at the end of KeySends (AIndex = -1) or inserted as
-    // that Group's occurrence AIndex.
-    TSettingsIO_UserKeySend& AddKeySend(const std::string& AID, int AIndex);
-    // Deletes the Group's Actions wherever they lie, then the Group at AIndex.
-    void DeleteProfile(const std::string& AID, int AIndex);
-    // AOccurence = -1 deletes every Action of the Group.
-    void DeleteKeySend(const std::string& AID, int AOccurence);
+    // A new Group appended (index = -1, returns its index) or inserted at index.
+    int AddProfile(int index);
+    // A new Action of Group id, appended at the end of KeySends (index = -1) or inserted as
+    // that Group's occurrence index.
+    TSettingsIO_UserKeySend& AddKeySend(const std::string& id, int index);
+    // Deletes the Group's Actions wherever they lie, then the Group at index.
+    void DeleteProfile(const std::string& id, int index);
+    // occurence = -1 deletes every Action of the Group.
+    void DeleteKeySend(const std::string& id, int occurence);
     // Stored Groups and Actions as the file reader makes them, appended to the lists.
-    void AdoptProfile(std::unique_ptr<TSettingsIO_UserProfile> AProfile);
-    void AdoptKeySend(std::unique_ptr<TSettingsIO_UserKeySend> AKeySend);
+    void AdoptProfile(std::unique_ptr<TSettingsIO_UserProfile> profile);
+    void AdoptKeySend(std::unique_ptr<TSettingsIO_UserKeySend> keySend);
     // Moves an entry from one list position to another, as dragging a grid row does.
-    void MoveProfile(int AFrom, int ATo);
-    void MoveKeySend(int AFrom, int ATo);
+    void MoveProfile(int from, int to);
+    void MoveKeySend(int from, int to);
 
-    int IndexOfProfile(std::string_view AID) const;
-    int IndexOfSendOccurence(std::string_view AID, int AOccurence) const;
-    int KeySendCount(std::string_view AID) const;
-    bool IsActiveProfile(int AIndex) const;
+    int IndexOfProfile(std::string_view id) const;
+    int IndexOfSendOccurence(std::string_view id, int occurence) const;
+    int KeySendCount(std::string_view id) const;
+    bool IsActiveProfile(int index) const;
     // Whether the Send To window can be found now; the index is not consulted.
-    bool IsValidProfile(int AIndex) const;
-    bool IsActiveKeySend(std::string_view AID, int AIndex) const;
+    bool IsValidProfile(int index) const;
+    bool IsActiveKeySend(std::string_view id, int index) const;
     // The occurrence has something to press: Keys, or one of the modifiers.
-    bool IsValidKeySend(std::string_view AID, int AIndex) const;
+    bool IsValidKeySend(std::string_view id, int index) const;
     bool AnyProfileActive() const;
 
-    // The grids' accessor. A null AValue reads the field; any other value marks the
-    // configuration modified (stopping a running engine), converts the value to the field's
-    // type and stores it through the field's writer. Fields up to ufProfileActive address the
-    // Group at AIndex; the others the occurrence AIndex of Group AID. A value that cannot be
-    // converted throws QuillError and stores nothing.
-    quill::FieldValue FieldValue(TSettingsIO_User_Field AField, int AIndex, const std::string& AID,
-                                 const quill::FieldValue& AValue);
+    // The grids' accessors. Fields up to ufProfileActive address the Group at index; the
+    // others the occurrence index of Group id.
+    quill::FieldValue GetFieldValue(TSettingsIO_User_Field field, int index, const std::string& id);
+    // Marks the configuration modified (stopping a running engine), converts value to the
+    // field's type and stores it through the field's writer. A null value stores nothing; one
+    // that cannot be converted throws QuillError and stores nothing.
+    void SetFieldValue(TSettingsIO_User_Field field, int index, const std::string& id,
+                       const quill::FieldValue& value);
 
-    bool AllInstances() const { return FAllInstances; }
-    void SetAllInstances(bool AValue) { FAllInstances = AValue; }
-    bool DelayBetweenGroups() const { return FDelayBetweenGroups; }
-    void SetDelayBetweenGroups(bool AValue) { FDelayBetweenGroups = AValue; }
-    bool DelayBetweenGroupsRandom() const { return FDelayBetweenGroupsRandom; }
-    void SetDelayBetweenGroupsRandom(bool AValue) { FDelayBetweenGroupsRandom = AValue; }
-    std::int32_t GroupDelay() const { return FGroupDelay; }
-    void SetGroupDelay(std::int32_t AValue) { FGroupDelay = AValue; }
-    bool RandomizeGroups() const { return FRandomizeGroups; }
-    void SetRandomizeGroups(bool AValue) { FRandomizeGroups = AValue; }
-    const std::string& SecondaryHotKeys() const { return FSecondaryHotKeys; }
-    void SetSecondaryHotKeys(std::string AValue) { FSecondaryHotKeys = std::move(AValue); }
-    std::int32_t SendToInstNo() const { return FSendToInstNo; }
-    void SetSendToInstNo(std::int32_t AValue) { FSendToInstNo = AValue; }
-    const std::string& SendToName() const { return FSendToName; }
-    void SetSendToName(std::string AValue) { FSendToName = std::move(AValue); }
-    bool ThreadAttach() const { return FThreadAttach; }
-    void SetThreadAttach(bool AValue) { FThreadAttach = AValue; }
+    bool AllInstances() const { return allInstances_; }
+    void SetAllInstances(bool value) { allInstances_ = value; }
+    bool DelayBetweenGroups() const { return delayBetweenGroups_; }
+    void SetDelayBetweenGroups(bool value) { delayBetweenGroups_ = value; }
+    bool DelayBetweenGroupsRandom() const { return delayBetweenGroupsRandom_; }
+    void SetDelayBetweenGroupsRandom(bool value) { delayBetweenGroupsRandom_ = value; }
+    std::int32_t GroupDelay() const { return groupDelay_; }
+    void SetGroupDelay(std::int32_t value) { groupDelay_ = value; }
+    bool RandomizeGroups() const { return randomizeGroups_; }
+    void SetRandomizeGroups(bool value) { randomizeGroups_ = value; }
+    const std::string& SecondaryHotKeys() const { return secondaryHotKeys_; }
+    void SetSecondaryHotKeys(std::string value) { secondaryHotKeys_ = std::move(value); }
+    std::int32_t SendToInstNo() const { return sendToInstNo_; }
+    void SetSendToInstNo(std::int32_t value) { sendToInstNo_ = value; }
+    const std::string& SendToName() const { return sendToName_; }
+    void SetSendToName(std::string value) { sendToName_ = std::move(value); }
+    bool ThreadAttach() const { return threadAttach_; }
+    void SetThreadAttach(bool value) { threadAttach_ = value; }
 
 private:
-    quill::FieldValue profileField(TSettingsIO_User_Field AField, TSettingsIO_UserProfile& AProfile,
-                                   const quill::FieldValue& AValue);
-    quill::FieldValue keySendField(TSettingsIO_User_Field AField, TSettingsIO_UserKeySend& AKeySend,
-                                   const quill::FieldValue& AValue);
+    // Reads the field when value is null, else writes it.
+    quill::FieldValue accessField(TSettingsIO_User_Field field, int index, const std::string& id,
+                                  const quill::FieldValue& value);
+    quill::FieldValue profileField(TSettingsIO_User_Field field, TSettingsIO_UserProfile& profile,
+                                   const quill::FieldValue& value);
+    quill::FieldValue keySendField(TSettingsIO_User_Field field, TSettingsIO_UserKeySend& keySend,
+                                   const quill::FieldValue& value);
     void clearLists();
 
-    bool FAllInstances = false;
-    bool FDelayBetweenGroups = false;
-    bool FDelayBetweenGroupsRandom = false;
-    std::int32_t FGroupDelay = 100;
-    bool FRandomizeGroups = false;
-    std::string FSecondaryHotKeys;
-    std::int32_t FSendToInstNo = 1;
-    std::string FSendToName;
-    bool FThreadAttach = false;
+    bool allInstances_ = false;
+    bool delayBetweenGroups_ = false;
+    bool delayBetweenGroupsRandom_ = false;
+    std::int32_t groupDelay_ = 100;
+    bool randomizeGroups_ = false;
+    std::string secondaryHotKeys_;
+    std::int32_t sendToInstNo_ = 1;
+    std::string sendToName_;
+    bool threadAttach_ = false;
 
-    ProfileList FProfiles;
-    KeySendList FKeySends;
-    bool FModified = false;
-    std::function<void()> FStopSending;
-    std::function<bool()> FSendToProbe;
+    ProfileList profiles_;
+    KeySendList keySends_;
+    bool modified_ = false;
+    std::function<void()> stopSending_;
+    std::function<bool()> sendToProbe_;
 };
 
 }  // namespace quill

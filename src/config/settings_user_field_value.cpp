@@ -5,78 +5,89 @@
 
 namespace quill {
 
-quill::FieldValue TSettingsIO_User::FieldValue(TSettingsIO_User_Field AField, int AIndex,
-                                               const std::string& AID, const quill::FieldValue& AValue) {
+quill::FieldValue TSettingsIO_User::GetFieldValue(TSettingsIO_User_Field field, int index,
+                                                  const std::string& id) {
+    return accessField(field, index, id, quill::FieldValue());
+}
+
+void TSettingsIO_User::SetFieldValue(TSettingsIO_User_Field field, int index, const std::string& id,
+                                     const quill::FieldValue& value) {
+    if (value.isNull()) return;
     // Even an unchanged value counts as an edit, and stops a running engine.
-    if (!AValue.isNull()) SetModified(true);
-    if (AField >= ufProfileDescription && AField <= ufProfileActive)
-        return profileField(AField, Profile(AIndex), AValue);
-    if (AField >= ufSendShift && AField <= ufSendPlaySound)
-        return keySendField(AField, KeySend(IndexOfSendOccurence(AID, AIndex)), AValue);
+    SetModified(true);
+    accessField(field, index, id, value);
+}
+
+quill::FieldValue TSettingsIO_User::accessField(TSettingsIO_User_Field field, int index, const std::string& id,
+                                                const quill::FieldValue& value) {
+    if (field >= ufProfileDescription && field <= ufProfileActive)
+        return profileField(field, Profile(index), value);
+    if (field >= ufSendShift && field <= ufSendPlaySound)
+        return keySendField(field, KeySend(IndexOfSendOccurence(id, index)), value);
     return quill::FieldValue(std::string());
 }
 
-quill::FieldValue TSettingsIO_User::profileField(TSettingsIO_User_Field AField, TSettingsIO_UserProfile& P,
-                                                 const quill::FieldValue& AValue) {
+quill::FieldValue TSettingsIO_User::profileField(TSettingsIO_User_Field field, TSettingsIO_UserProfile& P,
+                                                 const quill::FieldValue& value) {
     using V = quill::FieldValue;
-    const bool read = AValue.isNull();
+    const bool read = value.isNull();
     // Every write converts first, so a value that does not convert stores nothing.
-    switch (AField) {
+    switch (field) {
         case ufProfileDescription:
             if (read) return V(P.Description());
-            P.SetDescription(AValue.toString());
+            P.SetDescription(value.toString());
             break;
         case ufProfileInterrupt:
             if (read) return V(P.Interrupt());
-            P.SetInterrupt(AValue.toBoolean());
+            P.SetInterrupt(value.toBoolean());
             break;
         case ufProfileActivateOn:
             if (read) return V(static_cast<int>(P.ActivateOn()));
-            P.SetActivateOnOrdinal(AValue.toInteger());
+            P.SetActivateOnOrdinal(value.toInteger());
             break;
         case ufProfileFrequency:
             if (read) return V(P.Frequency());
-            P.SetFrequency(AValue.toInteger());
+            P.SetFrequency(value.toInteger());
             break;
         case ufProfileIdle:
             if (read) return V(P.Idle());
-            P.SetIdle(AValue.toInteger());
+            P.SetIdle(value.toInteger());
             break;
         case ufProfilePelColor:
             if (read) return V(P.PelColor());
-            P.SetPelColor(AValue.toInteger());
+            P.SetPelColor(value.toInteger());
             break;
         case ufProfilePelColorNOT:
             if (read) return V(P.PelColorNOT());
-            P.SetPelColorNOT(AValue.toBoolean());
+            P.SetPelColorNOT(value.toBoolean());
             break;
         case ufProfilePelXClient:
             if (read) return V(P.PelXClient());
-            P.SetPelXClient(AValue.toReal());
+            P.SetPelXClient(value.toReal());
             break;
         case ufProfilePelXScreen:
             if (read) return V(P.PelXScreen());
-            P.SetPelXScreen(AValue.toInteger());
+            P.SetPelXScreen(value.toInteger());
             break;
         case ufProfilePelYClient:
             if (read) return V(P.PelYClient());
-            P.SetPelYClient(AValue.toReal());
+            P.SetPelYClient(value.toReal());
             break;
         case ufProfilePelYScreen:
             if (read) return V(P.PelYScreen());
-            P.SetPelYScreen(AValue.toInteger());
+            P.SetPelYScreen(value.toInteger());
             break;
         case ufProfileInstant:
             if (read) return V(P.Instant());
-            P.SetInstant(AValue.toBoolean());
+            P.SetInstant(value.toBoolean());
             break;
         case ufProfileStatusOffOn:
             if (read) return V(P.StatusOffOn());
-            P.SetStatusOffOn(AValue.toInteger());
+            P.SetStatusOffOn(value.toInteger());
             break;
         case ufProfileActive:
             if (read) return V(P.Active());
-            P.SetActive(AValue.toBoolean());
+            P.SetActive(value.toBoolean());
             break;
         default:
             break;
@@ -84,74 +95,74 @@ quill::FieldValue TSettingsIO_User::profileField(TSettingsIO_User_Field AField, 
     return V(std::string());
 }
 
-quill::FieldValue TSettingsIO_User::keySendField(TSettingsIO_User_Field AField, TSettingsIO_UserKeySend& A,
-                                                 const quill::FieldValue& AValue) {
+quill::FieldValue TSettingsIO_User::keySendField(TSettingsIO_User_Field field, TSettingsIO_UserKeySend& A,
+                                                 const quill::FieldValue& value) {
     using V = quill::FieldValue;
-    const bool read = AValue.isNull();
-    switch (AField) {
+    const bool read = value.isNull();
+    switch (field) {
         case ufSendShift:
             if (read) return V(A.Shift());
-            A.SetShift(AValue.toBoolean());
+            A.SetShift(value.toBoolean());
             break;
         case ufSendCtrl:
             if (read) return V(A.Ctrl());
-            A.SetCtrl(AValue.toBoolean());
+            A.SetCtrl(value.toBoolean());
             break;
         case ufSendAlt:
             if (read) return V(A.Alt());
-            A.SetAlt(AValue.toBoolean());
+            A.SetAlt(value.toBoolean());
             break;
         case ufSendSend:
             if (read) return V(A.Keys());
-            A.SetKeys(AValue.toString());
+            A.SetKeys(value.toString());
             break;
         case ufSendRaw:
             if (read) return V(A.Raw());
-            A.SetRaw(AValue.toBoolean());
+            A.SetRaw(value.toBoolean());
             break;
         case ufXCoordClient:
             if (read) return V(A.XCoordClient());
-            A.SetXCoordClient(AValue.toReal());
+            A.SetXCoordClient(value.toReal());
             break;
         case ufXCoordScreen:
             if (read) return V(A.XCoordScreen());
-            A.SetXCoordScreen(AValue.toInteger());
+            A.SetXCoordScreen(value.toInteger());
             break;
         case ufYCoordClient:
             if (read) return V(A.YCoordClient());
-            A.SetYCoordClient(AValue.toReal());
+            A.SetYCoordClient(value.toReal());
             break;
         case ufYCoordScreen:
             if (read) return V(A.YCoordScreen());
-            A.SetYCoordScreen(AValue.toInteger());
+            A.SetYCoordScreen(value.toInteger());
             break;
         case ufSendDuration:
             if (read) return V(A.Duration());
-            A.SetDuration(AValue.toInteger());
+            A.SetDuration(value.toInteger());
             break;
         case ufSendPreDelay:
             if (read) return V(A.PreDelay());
-            A.SetPreDelay(AValue.toInteger());
+            A.SetPreDelay(value.toInteger());
             break;
         case ufSendDelay:
             if (read) return V(A.Delay());
-            A.SetDelay(AValue.toInteger());
+            A.SetDelay(value.toInteger());
             break;
         case ufSendActive:
             if (read) return V(A.Active());
-            A.SetActive(AValue.toBoolean());
+            A.SetActive(value.toBoolean());
             break;
         case ufSendComment:
             if (read) return V(A.Comment());
-            A.SetComment(AValue.toString());
+            A.SetComment(value.toString());
             break;
         case ufSendMethod:
             if (read) return V(A.GetSendMethod());
-            A.SetSendMethod(AValue.toInteger());
+            A.SetSendMethod(value.toInteger());
             break;
         case ufSendPlaySound:
             if (read) return V(A.PlaySound());
-            A.SetPlaySound(AValue.toString());
+            A.SetPlaySound(value.toString());
             break;
         default:
             break;

@@ -31,32 +31,32 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) 
 
 }  // namespace
 
-TSettingsIO_UserKeySend::TSettingsIO_UserKeySend(std::string AID)
-    : FActive(true),
-      FDuration(100),
-      FID(std::move(AID)),
-      FRaw(true),
-      FSendMethod(3),
-      FXCoordScreen(-1),
-      FYCoordScreen(-1),
-      FPlaySoundCache(std::make_shared<std::vector<std::uint8_t>>()) {}
+TSettingsIO_UserKeySend::TSettingsIO_UserKeySend(std::string id)
+    : active_(true),
+      duration_(100),
+      id_(std::move(id)),
+      raw_(true),
+      sendMethod_(3),
+      xCoordScreen_(-1),
+      yCoordScreen_(-1),
+      playSoundCache_(std::make_shared<std::vector<std::uint8_t>>()) {}
 
 std::unique_ptr<TSettingsIO_UserKeySend> TSettingsIO_UserKeySend::CreateBlank() {
     return std::unique_ptr<TSettingsIO_UserKeySend>(new TSettingsIO_UserKeySend(Blank{}));
 }
 
 int TSettingsIO_UserKeySend::GetSendMethod() const {
-    if (FSendMethod != 0) return FSendMethod;
-    return FRaw ? 2 : 1;
+    if (sendMethod_ != 0) return sendMethod_;
+    return raw_ ? 2 : 1;
 }
 
-void TSettingsIO_UserKeySend::SetPlaySound(std::string AValue) {
-    auto bytes = readWholeFile(AValue);
-    FPlaySound = std::move(AValue);
+void TSettingsIO_UserKeySend::SetPlaySound(std::string value) {
+    auto bytes = readWholeFile(value);
+    playSound_ = std::move(value);
     if (bytes)
-        FPlaySoundCache = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
-    else if (!FPlaySoundCache)
-        FPlaySoundCache = std::make_shared<std::vector<std::uint8_t>>();
+        playSoundCache_ = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
+    else if (!playSoundCache_)
+        playSoundCache_ = std::make_shared<std::vector<std::uint8_t>>();
 }
 
 std::span<const PublishedProperty<TSettingsIO_UserKeySend>> TSettingsIO_UserKeySend::publishedProperties() {

@@ -14,9 +14,9 @@ namespace quill {
 
 class TSettingsIO_UserKeySend {
 public:
-    // Constructor defaults: Active, Duration 100, ID = AID, an empty sound cache, SendMethod 3,
+    // Constructor defaults: Active, Duration 100, ID = id, an empty sound cache, SendMethod 3,
     // no mouse position (-1, -1), Raw.
-    explicit TSettingsIO_UserKeySend(std::string AID);
+    explicit TSettingsIO_UserKeySend(std::string id);
     TSettingsIO_UserKeySend(const TSettingsIO_UserKeySend&) = delete;
     TSettingsIO_UserKeySend& operator=(const TSettingsIO_UserKeySend&) = delete;
 
@@ -29,71 +29,71 @@ public:
     // SendMethod when it is set; otherwise Raw decides between 2 (True) and 1 (False).
     int GetSendMethod() const;
 
-    bool Active() const { return FActive; }
-    void SetActive(bool AValue) { FActive = AValue; }
-    bool Alt() const { return FAlt; }
-    void SetAlt(bool AValue) { FAlt = AValue; }
-    const std::string& Comment() const { return FComment; }
-    void SetComment(std::string AValue) { FComment = std::move(AValue); }
-    bool Ctrl() const { return FCtrl; }
-    void SetCtrl(bool AValue) { FCtrl = AValue; }
-    std::int32_t Delay() const { return FDelay; }
-    void SetDelay(std::int32_t AValue) { FDelay = AValue < 0 ? 0 : AValue; }
-    std::int32_t Duration() const { return FDuration; }
-    void SetDuration(std::int32_t AValue) { FDuration = AValue < 0 ? 0 : AValue; }
-    const std::string& ID() const { return FID; }
-    void SetID(std::string AValue) { FID = std::move(AValue); }
-    const std::string& Keys() const { return FKeys; }
-    void SetKeys(std::string AValue) { FKeys = std::move(AValue); }
-    const std::string& PlaySound() const { return FPlaySound; }
+    bool Active() const { return active_; }
+    void SetActive(bool value) { active_ = value; }
+    bool Alt() const { return alt_; }
+    void SetAlt(bool value) { alt_ = value; }
+    const std::string& Comment() const { return comment_; }
+    void SetComment(std::string value) { comment_ = std::move(value); }
+    bool Ctrl() const { return ctrl_; }
+    void SetCtrl(bool value) { ctrl_ = value; }
+    std::int32_t Delay() const { return delay_; }
+    void SetDelay(std::int32_t value) { delay_ = value < 0 ? 0 : value; }
+    std::int32_t Duration() const { return duration_; }
+    void SetDuration(std::int32_t value) { duration_ = value < 0 ? 0 : value; }
+    const std::string& ID() const { return id_; }
+    void SetID(std::string value) { id_ = std::move(value); }
+    const std::string& Keys() const { return keys_; }
+    void SetKeys(std::string value) { keys_ = std::move(value); }
+    const std::string& PlaySound() const { return playSound_; }
     // Stores the path and makes sure a sound cache exists; when a file exists at the path its
     // whole content replaces the cache, otherwise the cache keeps what it held. A file that
     // exists but cannot be read throws QuillError and changes nothing.
-    void SetPlaySound(std::string AValue);
-    std::int32_t PreDelay() const { return FPreDelay; }
-    void SetPreDelay(std::int32_t AValue) { FPreDelay = AValue < 0 ? 0 : AValue; }
-    bool Raw() const { return FRaw; }
-    void SetRaw(bool AValue) { FRaw = AValue; }
-    std::int32_t SendMethod() const { return FSendMethod; }
-    void SetSendMethod(std::int32_t AValue) { FSendMethod = AValue; }
-    bool Shift() const { return FShift; }
-    void SetShift(bool AValue) { FShift = AValue; }
-    double XCoordClient() const { return FXCoordClient; }
-    void SetXCoordClient(double AValue) { FXCoordClient = AValue; }
-    std::int32_t XCoordScreen() const { return FXCoordScreen; }
-    void SetXCoordScreen(std::int32_t AValue) { FXCoordScreen = AValue; }
-    double YCoordClient() const { return FYCoordClient; }
-    void SetYCoordClient(double AValue) { FYCoordClient = AValue; }
-    std::int32_t YCoordScreen() const { return FYCoordScreen; }
-    void SetYCoordScreen(std::int32_t AValue) { FYCoordScreen = AValue; }
+    void SetPlaySound(std::string value);
+    std::int32_t PreDelay() const { return preDelay_; }
+    void SetPreDelay(std::int32_t value) { preDelay_ = value < 0 ? 0 : value; }
+    bool Raw() const { return raw_; }
+    void SetRaw(bool value) { raw_ = value; }
+    std::int32_t SendMethod() const { return sendMethod_; }
+    void SetSendMethod(std::int32_t value) { sendMethod_ = value; }
+    bool Shift() const { return shift_; }
+    void SetShift(bool value) { shift_ = value; }
+    double XCoordClient() const { return xCoordClient_; }
+    void SetXCoordClient(double value) { xCoordClient_ = value; }
+    std::int32_t XCoordScreen() const { return xCoordScreen_; }
+    void SetXCoordScreen(std::int32_t value) { xCoordScreen_ = value; }
+    double YCoordClient() const { return yCoordClient_; }
+    void SetYCoordClient(double value) { yCoordClient_ = value; }
+    std::int32_t YCoordScreen() const { return yCoordScreen_; }
+    void SetYCoordScreen(std::int32_t value) { yCoordScreen_ = value; }
 
     // The bytes of the PlaySound file. Null when the Action has no cache at all (read from a
     // file with no sound), which plays the default beep; an empty cache plays nothing. A
     // reload replaces the buffer, so a player holding the old one can finish it.
-    std::shared_ptr<const std::vector<std::uint8_t>> PlaySoundCache() const { return FPlaySoundCache; }
+    std::shared_ptr<const std::vector<std::uint8_t>> PlaySoundCache() const { return playSoundCache_; }
 
 private:
     struct Blank {};
     explicit TSettingsIO_UserKeySend(Blank) {}
 
-    bool FActive = false;
-    bool FAlt = false;
-    std::string FComment;
-    bool FCtrl = false;
-    std::int32_t FDelay = 0;
-    std::int32_t FDuration = 0;
-    std::string FID;
-    std::string FKeys;
-    std::string FPlaySound;
-    std::int32_t FPreDelay = 0;
-    bool FRaw = false;
-    std::int32_t FSendMethod = 0;
-    bool FShift = false;
-    double FXCoordClient = 0.0;
-    std::int32_t FXCoordScreen = 0;
-    double FYCoordClient = 0.0;
-    std::int32_t FYCoordScreen = 0;
-    std::shared_ptr<std::vector<std::uint8_t>> FPlaySoundCache;
+    bool active_ = false;
+    bool alt_ = false;
+    std::string comment_;
+    bool ctrl_ = false;
+    std::int32_t delay_ = 0;
+    std::int32_t duration_ = 0;
+    std::string id_;
+    std::string keys_;
+    std::string playSound_;
+    std::int32_t preDelay_ = 0;
+    bool raw_ = false;
+    std::int32_t sendMethod_ = 0;
+    bool shift_ = false;
+    double xCoordClient_ = 0.0;
+    std::int32_t xCoordScreen_ = 0;
+    double yCoordClient_ = 0.0;
+    std::int32_t yCoordScreen_ = 0;
+    std::shared_ptr<std::vector<std::uint8_t>> playSoundCache_;
 };
 
 }  // namespace quill

@@ -10,23 +10,23 @@
 
 namespace quill {
 
-TSettingsIO_UserProfile::TSettingsIO_UserProfile(TSettingsIO_User* AOwner)
-    : FOwner(AOwner), FID(NewGuidText()) {}
+TSettingsIO_UserProfile::TSettingsIO_UserProfile(TSettingsIO_User* owner)
+    : owner_(owner), id_(NewGuidText()) {}
 
-void TSettingsIO_UserProfile::SetActivateOnOrdinal(int AOrdinal) {
-    if (AOrdinal < aoInterval || AOrdinal > aoAreaScan)
-        throw QuillError("Invalid property value (ActivateOn = " + std::to_string(AOrdinal) + ")");
-    FActivateOn = static_cast<TSettingsIO_UserProfile_ActivateOn>(AOrdinal);
+void TSettingsIO_UserProfile::SetActivateOnOrdinal(int ordinal) {
+    if (ordinal < aoInterval || ordinal > aoAreaScan)
+        throw QuillError("Invalid property value (ActivateOn = " + std::to_string(ordinal) + ")");
+    activateOn_ = static_cast<TSettingsIO_UserProfile_ActivateOn>(ordinal);
 }
 
-std::string TSettingsIO_UserProfile::GetDescription(bool AFull) const {
-    std::string name = FDescription;
+std::string TSettingsIO_UserProfile::GetDescription(bool full) const {
+    std::string name = description_;
     if (TrimBlanks(name).empty()) {
         // Position from 1; 0 when the Group stands in no list.
-        int index = FOwner ? FOwner->IndexOf(this) : -1;
+        int index = owner_ ? owner_->IndexOf(this) : -1;
         name = std::to_string(index + 1) + " - Untitled Group";
     }
-    return AFull ? "Group:" + name : name;
+    return full ? "Group:" + name : name;
 }
 
 std::span<const PublishedProperty<TSettingsIO_UserProfile>> TSettingsIO_UserProfile::publishedProperties() {

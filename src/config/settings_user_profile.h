@@ -18,89 +18,89 @@ class TSettingsIO_User;
 class TSettingsIO_UserProfile {
 public:
     // Constructor defaults: aoPelColor, Active, Frequency 1000, a fresh GUID as ID, Instant,
-    // StatusOffOn 1. AOwner is the configuration whose list the Group stands in (may be null
+    // StatusOffOn 1. owner is the configuration whose list the Group stands in (may be null
     // until it is adopted).
-    explicit TSettingsIO_UserProfile(TSettingsIO_User* AOwner = nullptr);
+    explicit TSettingsIO_UserProfile(TSettingsIO_User* owner = nullptr);
     TSettingsIO_UserProfile(const TSettingsIO_UserProfile&) = delete;
     TSettingsIO_UserProfile& operator=(const TSettingsIO_UserProfile&) = delete;
 
     static std::span<const PublishedProperty<TSettingsIO_UserProfile>> publishedProperties();
 
-    TSettingsIO_User* Owner() const { return FOwner; }
-    void SetOwner(TSettingsIO_User* AOwner) { FOwner = AOwner; }
+    TSettingsIO_User* Owner() const { return owner_; }
+    void SetOwner(TSettingsIO_User* owner) { owner_ = owner; }
 
-    // The Description, or "<position> - Untitled Group" when it is blank; AFull wraps it as
+    // The Description, or "<position> - Untitled Group" when it is blank; full wraps it as
     // "Group:<name>", the name by which Actions refer to the Group.
-    std::string GetDescription(bool AFull) const;
+    std::string GetDescription(bool full) const;
 
-    TSettingsIO_UserProfile_ActivateOn ActivateOn() const { return FActivateOn; }
-    void SetActivateOn(TSettingsIO_UserProfile_ActivateOn AValue) { FActivateOn = AValue; }
+    TSettingsIO_UserProfile_ActivateOn ActivateOn() const { return activateOn_; }
+    void SetActivateOn(TSettingsIO_UserProfile_ActivateOn value) { activateOn_ = value; }
     // Throws QuillError for an ordinal outside the enumeration.
-    void SetActivateOnOrdinal(int AOrdinal);
-    bool Active() const { return FActive; }
-    void SetActive(bool AValue) { FActive = AValue; }
-    const std::string& AreaScanData() const { return FAreaScanData; }
-    void SetAreaScanData(std::string AValue) { FAreaScanData = std::move(AValue); }
-    const std::string& ColorExpression() const { return FColorExpression; }
-    void SetColorExpression(std::string AValue) { FColorExpression = std::move(AValue); }
-    const std::string& ColorExpressionManual() const { return FColorExpressionManual; }
-    void SetColorExpressionManual(std::string AValue) { FColorExpressionManual = std::move(AValue); }
-    bool ColorExpressionManualUse() const { return FColorExpressionManualUse; }
-    void SetColorExpressionManualUse(bool AValue) { FColorExpressionManualUse = AValue; }
-    const std::string& Description() const { return FDescription; }
-    void SetDescription(std::string AValue) { FDescription = std::move(AValue); }
-    std::int32_t Frequency() const { return FFrequency; }
-    void SetFrequency(std::int32_t AValue) { FFrequency = AValue < 0 ? 0 : AValue; }
-    const std::string& ID() const { return FID; }
-    void SetID(std::string AValue) { FID = std::move(AValue); }
-    std::int32_t Idle() const { return FIdle; }
-    void SetIdle(std::int32_t AValue) { FIdle = AValue < 0 ? 0 : AValue; }
-    bool Instant() const { return FInstant; }
-    void SetInstant(bool AValue) { FInstant = AValue; }
-    bool Interrupt() const { return FInterrupt; }
-    void SetInterrupt(bool AValue) { FInterrupt = AValue; }
+    void SetActivateOnOrdinal(int ordinal);
+    bool Active() const { return active_; }
+    void SetActive(bool value) { active_ = value; }
+    const std::string& AreaScanData() const { return areaScanData_; }
+    void SetAreaScanData(std::string value) { areaScanData_ = std::move(value); }
+    const std::string& ColorExpression() const { return colorExpression_; }
+    void SetColorExpression(std::string value) { colorExpression_ = std::move(value); }
+    const std::string& ColorExpressionManual() const { return colorExpressionManual_; }
+    void SetColorExpressionManual(std::string value) { colorExpressionManual_ = std::move(value); }
+    bool ColorExpressionManualUse() const { return colorExpressionManualUse_; }
+    void SetColorExpressionManualUse(bool value) { colorExpressionManualUse_ = value; }
+    const std::string& Description() const { return description_; }
+    void SetDescription(std::string value) { description_ = std::move(value); }
+    std::int32_t Frequency() const { return frequency_; }
+    void SetFrequency(std::int32_t value) { frequency_ = value < 0 ? 0 : value; }
+    const std::string& ID() const { return id_; }
+    void SetID(std::string value) { id_ = std::move(value); }
+    std::int32_t Idle() const { return idle_; }
+    void SetIdle(std::int32_t value) { idle_ = value < 0 ? 0 : value; }
+    bool Instant() const { return instant_; }
+    void SetInstant(bool value) { instant_ = value; }
+    bool Interrupt() const { return interrupt_; }
+    void SetInterrupt(bool value) { interrupt_ = value; }
     // A colour value 0x00BBGGRR, or 0xFF0000xx for a system colour (negative as a 32-bit integer).
-    std::int32_t PelColor() const { return FPelColor; }
-    void SetPelColor(std::int32_t AValue) { FPelColor = AValue; }
-    bool PelColorNOT() const { return FPelColorNOT; }
-    void SetPelColorNOT(bool AValue) { FPelColorNOT = AValue; }
-    double PelXClient() const { return FPelXClient; }
-    void SetPelXClient(double AValue) { FPelXClient = AValue; }
-    std::int32_t PelXScreen() const { return FPelXScreen; }
-    void SetPelXScreen(std::int32_t AValue) { FPelXScreen = AValue; }
-    double PelYClient() const { return FPelYClient; }
-    void SetPelYClient(double AValue) { FPelYClient = AValue; }
-    std::int32_t PelYScreen() const { return FPelYScreen; }
-    void SetPelYScreen(std::int32_t AValue) { FPelYScreen = AValue; }
-    std::int32_t StatusOffOn() const { return FStatusOffOn; }
-    void SetStatusOffOn(std::int32_t AValue) { FStatusOffOn = AValue; }
+    std::int32_t PelColor() const { return pelColor_; }
+    void SetPelColor(std::int32_t value) { pelColor_ = value; }
+    bool PelColorNOT() const { return pelColorNOT_; }
+    void SetPelColorNOT(bool value) { pelColorNOT_ = value; }
+    double PelXClient() const { return pelXClient_; }
+    void SetPelXClient(double value) { pelXClient_ = value; }
+    std::int32_t PelXScreen() const { return pelXScreen_; }
+    void SetPelXScreen(std::int32_t value) { pelXScreen_ = value; }
+    double PelYClient() const { return pelYClient_; }
+    void SetPelYClient(double value) { pelYClient_ = value; }
+    std::int32_t PelYScreen() const { return pelYScreen_; }
+    void SetPelYScreen(std::int32_t value) { pelYScreen_ = value; }
+    std::int32_t StatusOffOn() const { return statusOffOn_; }
+    void SetStatusOffOn(std::int32_t value) { statusOffOn_ = value; }
 
     // Runtime only: set while the Group's Actions run, so that a Group never runs twice at
     // once; take it with exchange(true).
-    std::atomic<bool>& ReentryFlag() { return FReentry; }
+    std::atomic<bool>& ReentryFlag() { return reentry_; }
 
 private:
-    TSettingsIO_User* FOwner;
-    TSettingsIO_UserProfile_ActivateOn FActivateOn = aoPelColor;
-    bool FActive = true;
-    std::string FAreaScanData;
-    std::string FColorExpression;
-    std::string FColorExpressionManual;
-    bool FColorExpressionManualUse = false;
-    std::string FDescription;
-    std::int32_t FFrequency = 1000;
-    std::string FID;
-    std::int32_t FIdle = 0;
-    bool FInstant = true;
-    bool FInterrupt = false;
-    std::int32_t FPelColor = 0;
-    bool FPelColorNOT = false;
-    double FPelXClient = 0.0;
-    std::int32_t FPelXScreen = 0;
-    double FPelYClient = 0.0;
-    std::int32_t FPelYScreen = 0;
-    std::int32_t FStatusOffOn = 1;
-    std::atomic<bool> FReentry{false};
+    TSettingsIO_User* owner_;
+    TSettingsIO_UserProfile_ActivateOn activateOn_ = aoPelColor;
+    bool active_ = true;
+    std::string areaScanData_;
+    std::string colorExpression_;
+    std::string colorExpressionManual_;
+    bool colorExpressionManualUse_ = false;
+    std::string description_;
+    std::int32_t frequency_ = 1000;
+    std::string id_;
+    std::int32_t idle_ = 0;
+    bool instant_ = true;
+    bool interrupt_ = false;
+    std::int32_t pelColor_ = 0;
+    bool pelColorNOT_ = false;
+    double pelXClient_ = 0.0;
+    std::int32_t pelXScreen_ = 0;
+    double pelYClient_ = 0.0;
+    std::int32_t pelYScreen_ = 0;
+    std::int32_t statusOffOn_ = 1;
+    std::atomic<bool> reentry_{false};
 };
 
 }  // namespace quill

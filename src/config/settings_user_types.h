@@ -1,7 +1,7 @@
 #pragma once
 
 // The enumerations of the configuration model: what fires a Group, and every field the grids
-// and the import edit through TSettingsIO_User::FieldValue.
+// and the import edit through TSettingsIO_User::GetFieldValue and SetFieldValue.
 
 #include <array>
 #include <string_view>

@@ -33,38 +33,38 @@ std::vector<std::uint8_t> TSharedSettingsIO::SaveToStream() const {
     return out.take();
 }
 
-void TSharedSettingsIO::LoadFromStream(std::span<const std::uint8_t> AStream) {
-    ByteReader in(AStream);
+void TSharedSettingsIO::LoadFromStream(std::span<const std::uint8_t> stream) {
+    ByteReader in(stream);
     std::unique_ptr<StreamedObject> read = ReadStoredComponent(in);
     if (read->className() != StreamClassName()) throw QuillError("Content not recognised.");
     AssignSettings(*read);
     ReadExtra(in);
 }
 
-std::string TSharedSettingsIO::LoadFromFile(const std::string& AFileName, std::string_view APassword,
-                                            std::string_view AErrMsg) {
-    FLoadedFromFile = false;
+std::string TSharedSettingsIO::LoadFromFile(const std::string& fileName, std::string_view password,
+                                            std::string_view errMsg) {
+    loadedFromFile_ = false;
     std::error_code ec;
-    if (AFileName.empty() || !std::filesystem::exists(std::filesystem::path(AFileName), ec)) return {};
+    if (fileName.empty() || !std::filesystem::exists(std::filesystem::path(fileName), ec)) return {};
     try {
-        const std::vector<std::uint8_t> file = ReadWholeFile(AFileName);
-        const std::vector<std::uint8_t> plain = DecryptFramed(file, PassphraseDigest(APassword));
+        const std::vector<std::uint8_t> file = ReadWholeFile(fileName);
+        const std::vector<std::uint8_t> plain = DecryptFramed(file, PassphraseDigest(password));
         if (plain.size() < kDigestSize) throw QuillError("Hash invalid.");
         const std::span<const std::uint8_t> stream = std::span(plain).subspan(kDigestSize);
         const crypto::Md5Digest digest = crypto::md5(stream);
         if (!std::equal(digest.begin(), digest.end(), plain.begin())) throw QuillError("Hash invalid.");
         LoadFromStream(stream);
-        FLoadedFromFile = true;
+        loadedFromFile_ = true;
         return {};
     } catch (const std::exception& e) {
-        return FormatMessage(AErrMsg.empty() ? kLoadFailed : AErrMsg, {AFileName, e.what()});
+        return FormatMessage(errMsg.empty() ? kLoadFailed : errMsg, {fileName, e.what()});
     }
 }
 
-bool TSharedSettingsIO::SavedToFile(const std::string& AFileName, std::string_view APassword,
-                                    std::string* AFailureText) const {
-    if (AFailureText) AFailureText->clear();
-    const std::filesystem::path file(AFileName);
+bool TSharedSettingsIO::SavedToFile(const std::string& fileName, std::string_view password,
+                                    std::string* failureText) const {
+    if (failureText) failureText->clear();
+    const std::filesystem::path file(fileName);
     if (!file.parent_path().empty()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -75,12 +75,12 @@ bool TSharedSettingsIO::SavedToFile(const std::string& AFileName, std::string_vi
         const crypto::Md5Digest digest = crypto::md5(stream);
         std::vector<std::uint8_t> plain(digest.begin(), digest.end());
         plain.insert(plain.end(), stream.begin(), stream.end());
-        const std::vector<std::uint8_t> encrypted = EncryptFramed(plain, PassphraseDigest(APassword));
+        const std::vector<std::uint8_t> encrypted = EncryptFramed(plain, PassphraseDigest(password));
         WriteFileAtomically(file, encrypted,
                             [this](const std::filesystem::path& temp) { BeforeFileReplaced(temp); });
         return true;
     } catch (const std::exception& e) {
-        if (AFailureText) *AFailureText = FormatMessage(kSaveFailed, {AFileName, e.what()});
+        if (failureText) *failureText = FormatMessage(kSaveFailed, {fileName, e.what()});
         return false;
     }
 }

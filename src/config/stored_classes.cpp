@@ -37,16 +37,16 @@ std::span<const StoredClass> StoredClasses() {
     return kStoredClasses;
 }
 
-std::unique_ptr<StreamedObject> ReadStoredComponent(ByteReader& AIn) {
-    const std::string className = ReadComponentHeader(AIn);
+std::unique_ptr<StreamedObject> ReadStoredComponent(ByteReader& in) {
+    const std::string className = ReadComponentHeader(in);
     const StoredClass* found = nullptr;
     for (const auto& entry : kStoredClasses) {
         if (entry.name == className) found = &entry;
     }
     if (!found) throw QuillError("Class " + className + " not found");
     std::unique_ptr<StreamedObject> object = found->create();
-    while (auto name = ReadPropertyName(AIn)) object->setProperty(*name, ReadValue(AIn));
-    ReadComponentEnd(AIn);
+    while (auto name = ReadPropertyName(in)) object->setProperty(*name, ReadValue(in));
+    ReadComponentEnd(in);
     return object;
 }
 

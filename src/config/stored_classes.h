@@ -24,6 +24,6 @@ std::span<const StoredClass> StoredClasses();
 // property set through its setter in stream order. Throws QuillError for a bad signature, an
 // unknown class, a property the class does not publish, a value that does not fit, and
 // truncated data.
-std::unique_ptr<StreamedObject> ReadStoredComponent(ByteReader& AIn);
+std::unique_ptr<StreamedObject> ReadStoredComponent(ByteReader& in);
 
 }  // namespace quill

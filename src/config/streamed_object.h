@@ -16,7 +16,7 @@ public:
     virtual std::string_view className() const = 0;
     // Through the property's setter; throws QuillError for a name the class does not
     // publish or a value that does not fit.
-    virtual void setProperty(std::string_view AName, const StreamValue& AValue) = 0;
+    virtual void setProperty(std::string_view name, const StreamValue& value) = 0;
 
     // The object read, when it is of class T; otherwise nullptr.
     template <class T>
@@ -29,12 +29,12 @@ public:
 template <class T>
 class StreamedObjectOf final : public StreamedObject {
 public:
-    StreamedObjectOf(std::string_view AClassName, std::unique_ptr<T> AObject)
-        : className_(AClassName), object_(std::move(AObject)) {}
+    StreamedObjectOf(std::string_view className, std::unique_ptr<T> object)
+        : className_(className), object_(std::move(object)) {}
 
     std::string_view className() const override { return className_; }
-    void setProperty(std::string_view AName, const StreamValue& AValue) override {
-        SetStreamedProperty(*object_, className_, AName, AValue);
+    void setProperty(std::string_view name, const StreamValue& value) override {
+        SetStreamedProperty(*object_, className_, name, value);
     }
     T* get() { return object_.get(); }
     std::unique_ptr<T> release() { return std::move(object_); }

@@ -22,7 +22,8 @@ public:
     // An Action is about to be pressed; the worker waits until the owner has handled it.
     virtual void actionSent(std::uint32_t code, int modifiers) = 0;
     // Asks the owner to stop sending (and come to the front); posted, never waited for.
-    virtual void requestStop(bool bringToFront) = 0;
+    // reason is the text of the error that ended sending, empty when none did.
+    virtual void requestStop(bool bringToFront, const std::string& reason) = 0;
     // A status hot key performed by an Action; posted to the owner's thread.
     virtual void postStatusHotKey(int id) = 0;
     // The Send To text and instance number as the owner shows them now; thread-safe.

@@ -10,46 +10,46 @@ namespace {
 
 class ReentryGuard {
 public:
-    explicit ReentryGuard(std::atomic<bool>& AFlag) : FFlag(AFlag), FTaken(!AFlag.exchange(true)) {}
+    explicit ReentryGuard(std::atomic<bool>& flag) : flag_(flag), taken_(!flag.exchange(true)) {}
     ~ReentryGuard() {
-        if (FTaken) FFlag = false;
+        if (taken_) flag_ = false;
     }
     ReentryGuard(const ReentryGuard&) = delete;
     ReentryGuard& operator=(const ReentryGuard&) = delete;
-    bool Taken() const { return FTaken; }
+    bool Taken() const { return taken_; }
 
 private:
-    std::atomic<bool>& FFlag;
-    bool FTaken;
+    std::atomic<bool>& flag_;
+    bool taken_;
 };
 
-void RunActions(TSettingsIO_User& ASettings_User, TSender& ASender, int AProfileIdx) {
-    TSenders& senders = ASender.Owner();
+void RunActions(TSettingsIO_User& settingsUser, TSender& sender, int profileIdx) {
+    TSenders& senders = sender.Owner();
     if (senders.FindSendTo(false) == kNoWindow) {
         // Never shown: the owner stops without a message.
         if (senders.Settings_Quillane().StopOnNoSendTo()) throw QuillError("Send To window not found");
         return;
     }
-    const std::string& groupId = ASender.Profile().ID();
-    const std::size_t count = ASettings_User.KeySends().size();
-    for (std::size_t j = 0; j < count && j < ASettings_User.KeySends().size(); ++j) {
-        if (senders.IsSendingStopped(AProfileIdx)) break;
-        const TSettingsIO_UserKeySend& keySend = *ASettings_User.KeySends()[j];
+    const std::string& groupId = sender.Profile().ID();
+    const std::size_t count = settingsUser.KeySends().size();
+    for (std::size_t j = 0; j < count && j < settingsUser.KeySends().size(); ++j) {
+        if (senders.IsSendingStopped(profileIdx)) break;
+        const TSettingsIO_UserKeySend& keySend = *settingsUser.KeySends()[j];
         if (keySend.ID() != groupId || !keySend.Active() || keySend.Keys().empty()) continue;
         const WindowId target = senders.FindSendTo(keySend.GetSendMethod() == 3);
-        SendKeys(keySend, target, AProfileIdx, ASender, ASettings_User);
+        SendKeys(keySend, target, profileIdx, sender, settingsUser);
     }
 }
 
 }  // namespace
 
-void Profile_OnTimer(TSettingsIO_User& ASettings_User, TSender& ASender, int AProfileIdx) {
-    ReentryGuard reentry(ASender.Profile().ReentryFlag());
+void Profile_OnTimer(TSettingsIO_User& settingsUser, TSender& sender, int profileIdx) {
+    ReentryGuard reentry(sender.Profile().ReentryFlag());
     if (!reentry.Taken()) return;
     try {
-        RunActions(ASettings_User, ASender, AProfileIdx);
-    } catch (...) {
-        ASender.Owner().Host().requestStop(false);
+        RunActions(settingsUser, sender, profileIdx);
+    } catch (const std::exception& error) {
+        sender.Owner().Host().requestStop(false, error.what());
     }
 }
 

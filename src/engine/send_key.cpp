@@ -22,54 +22,54 @@ public:
     PressedStack(const PressedStack&) = delete;
     PressedStack& operator=(const PressedStack&) = delete;
     ~PressedStack() {
-        while (!FReleases.empty()) {
+        while (!releases_.empty()) {
             try {
                 ReleaseLast();
-            } catch (...) {
-                // The next release is still owed.
+            } catch (const std::exception&) {
+                // The next release is still owed; a destructor has no one to report to.
             }
         }
     }
-    void Push(std::function<void()> ARelease) { FReleases.push_back(std::move(ARelease)); }
+    void Push(std::function<void()> release) { releases_.push_back(std::move(release)); }
     void ReleaseAll() {
-        while (!FReleases.empty()) ReleaseLast();
+        while (!releases_.empty()) ReleaseLast();
     }
     void ReleaseLast() {
-        auto release = std::move(FReleases.back());
-        FReleases.pop_back();
+        auto release = std::move(releases_.back());
+        releases_.pop_back();
         release();
     }
 
 private:
-    std::vector<std::function<void()>> FReleases;
+    std::vector<std::function<void()>> releases_;
 };
 
 // Runs the Group at the code's index once, if it has a runtime.
-void ExecuteGroup(TSettingsIO_User& ASettings_User, TSenders& ASenders, std::uint32_t ACode) {
-    const int index = static_cast<int>(ACode >> 16);
-    const int runtime = ASenders.IndexOfSender(ASettings_User.Profile(index).ID());
+void ExecuteGroup(TSettingsIO_User& settingsUser, TSenders& senders, std::uint32_t code) {
+    const int index = static_cast<int>(code >> 16);
+    const int runtime = senders.IndexOfSender(settingsUser.Profile(index).ID());
     if (runtime >= 0) {
-        ASenders.SendersList()[static_cast<std::size_t>(runtime)]->ActivateIfReady(ASettings_User, true);
+        senders.SendersList()[static_cast<std::size_t>(runtime)]->ActivateIfReady(settingsUser, true);
     }
 }
 
 // The codes that are not keys. True when the code was one of them (handled).
-bool HandleSpecialCode(TSettingsIO_User& ASettings_User, const KeyPress& APress, bool ADown) {
-    TSenders& senders = APress.sender.Owner();
-    switch (APress.code & 0xFFFF) {
+bool HandleSpecialCode(TSettingsIO_User& settingsUser, const KeyPress& press, bool down) {
+    TSenders& senders = press.sender.Owner();
+    switch (press.code & 0xFFFF) {
         case kCodeNoKey:
             return true;
         case kCodeResetLoop:
-            senders.FResetLoop = true;
+            senders.resetLoop_ = true;
             return true;
         case kCodeStatusHotKey:
             // A Group run on demand cannot set off status hot keys.
-            if (ADown && APress.profileIdx != -1) {
-                senders.Host().postStatusHotKey(static_cast<int>(APress.code >> 16));
+            if (down && press.profileIdx != -1) {
+                senders.Host().postStatusHotKey(static_cast<int>(press.code >> 16));
             }
             return true;
         case kCodeExecuteGroup:
-            if (ADown) ExecuteGroup(ASettings_User, senders, APress.code);
+            if (down) ExecuteGroup(settingsUser, senders, press.code);
             return true;
         default:
             return false;
@@ -77,97 +77,97 @@ bool HandleSpecialCode(TSettingsIO_User& ASettings_User, const KeyPress& APress,
 }
 
 // Where a mouse button clicks, in screen coordinates: the Action's own point, else the
-// area-scan hit (client coordinates of AScanWindow), else the pointer.
-Point ClickPoint(const KeyPress& APress, Point ACursor, WindowId AScanWindow) {
-    Point p = APress.point;
-    if (APress.sender.AreaScanUsed() && (p.x == -1 || p.y == -1)) {
-        const Point hit = APress.sender.Owner().GetPlatform().windows.clientToScreen(
-            AScanWindow, APress.sender.AreaScanHitPoint());
+// area-scan hit (client coordinates of scanWindow), else the pointer.
+Point ClickPoint(const KeyPress& press, Point cursor, WindowId scanWindow) {
+    Point p = press.point;
+    if (press.sender.AreaScanUsed() && (p.x == -1 || p.y == -1)) {
+        const Point hit = press.sender.Owner().GetPlatform().windows.clientToScreen(
+            scanWindow, press.sender.AreaScanHitPoint());
         if (p.x == -1) p.x = hit.x;
         if (p.y == -1) p.y = hit.y;
     }
-    if (p.x == -1) p.x = ACursor.x;
-    if (p.y == -1) p.y = ACursor.y;
+    if (p.x == -1) p.x = cursor.x;
+    if (p.y == -1) p.y = cursor.y;
     return p;
 }
 
 // Methods 1 and 2.
 class MessageSender {
 public:
-    MessageSender(TSettingsIO_User& ASettings_User, const KeyPress& APress, bool AUseSend)
-        : FSettings(ASettings_User),
-          FPress(APress),
-          FSenders(APress.sender.Owner()),
-          FPlatform(FSenders.GetPlatform()),
-          FUseSend(AUseSend) {}
+    MessageSender(TSettingsIO_User& settingsUser, const KeyPress& press, bool useSend)
+        : settings_(settingsUser),
+          press_(press),
+          senders_(press.sender.Owner()),
+          platform_(senders_.GetPlatform()),
+          useSend_(useSend) {}
 
     void Send() {
         // Every event carries the Action's modifiers as held, as the thread's keyboard state
         // would on the desktop the stored methods come from.
         PressedStack pressed;
-        if (FPress.modifiers & kModShift) Press(pressed, kVkShift);
-        if (FPress.modifiers & kModAlt) Press(pressed, kVkAlt);
-        if (FPress.modifiers & kModCtrl) Press(pressed, kVkCtrl);
-        const bool mouse = IsMouseButtonCode(FPress.code);
+        if (press_.modifiers & kModShift) Press(pressed, kVkShift);
+        if (press_.modifiers & kModAlt) Press(pressed, kVkAlt);
+        if (press_.modifiers & kModCtrl) Press(pressed, kVkCtrl);
+        const bool mouse = IsMouseButtonCode(press_.code);
         bool codeDown = false;
         if (mouse) {
             codeDown = PressMouse(pressed);
-        } else if (!HandleSpecialCode(FSettings, FPress, true)) {
-            codeDown = Press(pressed, static_cast<int>(FPress.code));
+        } else if (!HandleSpecialCode(settings_, press_, true)) {
+            codeDown = Press(pressed, static_cast<int>(press_.code));
         }
-        if (FPress.duration > 0) {
-            FSenders.Wait(static_cast<std::uint32_t>(FPress.duration), FPress.profileIdx);
+        if (press_.duration > 0) {
+            senders_.Wait(static_cast<std::uint32_t>(press_.duration), press_.profileIdx);
         }
         if (codeDown) {
             pressed.ReleaseLast();
         } else if (!mouse) {
-            HandleSpecialCode(FSettings, FPress, false);
+            HandleSpecialCode(settings_, press_, false);
         }
         pressed.ReleaseAll();  // Ctrl, Alt, Shift
     }
 
 private:
-    bool PostKey(int AKey, bool ADown) {
-        if (!FPlatform.input.hasKey(AKey)) return false;
-        FPlatform.input.postKey(FPress.window, AKey, ADown, FPress.modifiers, FUseSend);
+    bool PostKey(int keyCode, bool down) {
+        if (!platform_.input.hasKey(keyCode)) return false;
+        platform_.input.postKey(press_.window, keyCode, down, press_.modifiers, useSend_);
         return true;
     }
 
-    bool Press(PressedStack& APressed, int AKey) {
-        if (!PostKey(AKey, true)) return false;
-        APressed.Push([this, AKey] { PostKey(AKey, false); });
+    bool Press(PressedStack& pressed, int keyCode) {
+        if (!PostKey(keyCode, true)) return false;
+        pressed.Push([this, keyCode] { PostKey(keyCode, false); });
         return true;
     }
 
-    bool PressMouse(PressedStack& APressed) {
-        Input& input = FPlatform.input;
+    bool PressMouse(PressedStack& pressed) {
+        Input& input = platform_.input;
         const Point cursor = input.cursorPos();
-        if (FPlatform.windows.windowFromPoint(cursor) != FPress.window) return false;
-        const Point click = ClickPoint(FPress, cursor, FSenders.FindSendTo(false));
+        if (platform_.windows.windowFromPoint(cursor) != press_.window) return false;
+        const Point click = ClickPoint(press_, cursor, senders_.FindSendTo(false));
         if (!(cursor == click)) input.setCursorPos(click);
-        const Point client = FPlatform.windows.screenToClient(FPress.window, click);
-        const int button = static_cast<int>(FPress.code);
-        input.postMouseButton(FPress.window, button, true, client, FPress.modifiers, FUseSend);
+        const Point client = platform_.windows.screenToClient(press_.window, click);
+        const int button = static_cast<int>(press_.code);
+        input.postMouseButton(press_.window, button, true, client, press_.modifiers, useSend_);
         // The up goes where the down went, even if the pointer has moved off the target since.
-        APressed.Push([this, button, client] {
-            FPlatform.input.postMouseButton(FPress.window, button, false, client, FPress.modifiers, FUseSend);
+        pressed.Push([this, button, client] {
+            platform_.input.postMouseButton(press_.window, button, false, client, press_.modifiers, useSend_);
         });
         return true;
     }
 
-    TSettingsIO_User& FSettings;
-    const KeyPress& FPress;
-    TSenders& FSenders;
-    const Platform& FPlatform;
-    bool FUseSend;
+    TSettingsIO_User& settings_;
+    const KeyPress& press_;
+    TSenders& senders_;
+    const Platform& platform_;
+    bool useSend_;
 };
 
 // Method 3: the downs in one submission, the hold, the ups in one submission.
-void SendKeyByInput(TSettingsIO_User& ASettings_User, const KeyPress& APress) {
-    if (APress.window == kNoWindow) return;
-    TSenders& senders = APress.sender.Owner();
+void SendKeyByInput(TSettingsIO_User& settingsUser, const KeyPress& press) {
+    if (press.window == kNoWindow) return;
+    TSenders& senders = press.sender.Owner();
     const Platform& platform = senders.GetPlatform();
-    const bool mouse = IsMouseButtonCode(APress.code);
+    const bool mouse = IsMouseButtonCode(press.code);
     Point click{};
     if (mouse) {
         const Point cursor = platform.input.cursorPos();
@@ -175,54 +175,54 @@ void SendKeyByInput(TSettingsIO_User& ASettings_User, const KeyPress& APress) {
                             senders.Host().sendToText())) {
             return;
         }
-        click = ClickPoint(APress, cursor, APress.window);
+        click = ClickPoint(press, cursor, press.window);
     }
-    auto addInput = [&](std::vector<InputRecord>& ARecords, bool AUp) {
+    auto addInput = [&](std::vector<InputRecord>& records, bool up) {
         if (mouse) {
-            ARecords.push_back(
-                InputRecord{InputRecord::Kind::Mouse, static_cast<int>(APress.code), AUp, click});
-        } else if (!HandleSpecialCode(ASettings_User, APress, !AUp)) {
-            ARecords.push_back(InputRecord{InputRecord::Kind::Key, static_cast<int>(APress.code), AUp, {}});
+            records.push_back(
+                InputRecord{InputRecord::Kind::Mouse, static_cast<int>(press.code), up, click});
+        } else if (!HandleSpecialCode(settingsUser, press, !up)) {
+            records.push_back(InputRecord{InputRecord::Kind::Key, static_cast<int>(press.code), up, {}});
         }
     };
-    auto key = [](int AKey, bool AUp) { return InputRecord{InputRecord::Kind::Key, AKey, AUp, {}}; };
+    auto key = [](int keyCode, bool up) { return InputRecord{InputRecord::Kind::Key, keyCode, up, {}}; };
 
     std::vector<InputRecord> downs;
-    if (APress.modifiers & kModShift) downs.push_back(key(kVkShift, false));
-    if (APress.modifiers & kModAlt) downs.push_back(key(kVkAlt, false));
-    if (APress.modifiers & kModCtrl) downs.push_back(key(kVkCtrl, false));
+    if (press.modifiers & kModShift) downs.push_back(key(kVkShift, false));
+    if (press.modifiers & kModAlt) downs.push_back(key(kVkAlt, false));
+    if (press.modifiers & kModCtrl) downs.push_back(key(kVkCtrl, false));
     addInput(downs, false);
 
     std::vector<InputRecord> ups;
     addInput(ups, true);
-    if (APress.modifiers & kModCtrl) ups.push_back(key(kVkCtrl, true));
-    if (APress.modifiers & kModAlt) ups.push_back(key(kVkAlt, true));
-    if (APress.modifiers & kModShift) ups.push_back(key(kVkShift, true));
+    if (press.modifiers & kModCtrl) ups.push_back(key(kVkCtrl, true));
+    if (press.modifiers & kModAlt) ups.push_back(key(kVkAlt, true));
+    if (press.modifiers & kModShift) ups.push_back(key(kVkShift, true));
 
     PressedStack pressed;
     if (!downs.empty()) platform.input.inject(downs);
     if (!ups.empty()) pressed.Push([&] { platform.input.inject(ups); });
-    if (APress.duration > 0) senders.Wait(static_cast<std::uint32_t>(APress.duration), APress.profileIdx);
+    if (press.duration > 0) senders.Wait(static_cast<std::uint32_t>(press.duration), press.profileIdx);
     if (!ups.empty()) pressed.ReleaseLast();
 }
 
 }  // namespace
 
-void SendKey(TSettingsIO_User& ASettings_User, const KeyPress& APress) {
-    if (APress.code == kCodePlaySound) {
-        Sound& sound = APress.sender.Owner().GetPlatform().sound;
-        if (!APress.soundCache) {
+void SendKey(TSettingsIO_User& settingsUser, const KeyPress& press) {
+    if (press.code == kCodePlaySound) {
+        Sound& sound = press.sender.Owner().GetPlatform().sound;
+        if (!press.soundCache) {
             sound.beep();
-        } else if (!APress.soundCache->empty()) {
-            sound.playWav(APress.soundCache);
+        } else if (!press.soundCache->empty()) {
+            sound.playWav(press.soundCache);
         }
         return;
     }
-    if (APress.method != 3) {
-        MessageSender(ASettings_User, APress, APress.method == 2).Send();
+    if (press.method != 3) {
+        MessageSender(settingsUser, press, press.method == 2).Send();
         return;
     }
-    SendKeyByInput(ASettings_User, APress);
+    SendKeyByInput(settingsUser, press);
 }
 
 }  // namespace quill

@@ -28,10 +28,10 @@ struct KeyPress {
     int modifiers;
 };
 
-inline bool IsMouseButtonCode(std::uint32_t ACode) {
-    return ACode == kLeftButton || ACode == kRightButton || ACode == kMiddleButton;
+inline bool IsMouseButtonCode(std::uint32_t keyCode) {
+    return keyCode == kLeftButton || keyCode == kRightButton || keyCode == kMiddleButton;
 }
 
-void SendKey(TSettingsIO_User& ASettings_User, const KeyPress& APress);
+void SendKey(TSettingsIO_User& settingsUser, const KeyPress& press);
 
 }  // namespace quill

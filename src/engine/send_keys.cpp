@@ -9,17 +9,17 @@
 
 namespace quill {
 
-int ActionModifiers(const TSettingsIO_UserKeySend& AKeySend) {
-    return (AKeySend.Shift() ? kModShift : 0) | (AKeySend.Alt() ? kModAlt : 0) |
-           (AKeySend.Ctrl() ? kModCtrl : 0);
+int ActionModifiers(const TSettingsIO_UserKeySend& keySend) {
+    return (keySend.Shift() ? kModShift : 0) | (keySend.Alt() ? kModAlt : 0) |
+           (keySend.Ctrl() ? kModCtrl : 0);
 }
 
-void SendKeys(const TSettingsIO_UserKeySend& AKeySend, WindowId AWindow, int AProfileIdx, TSender& ASender,
-              TSettingsIO_User& ASettings_User) {
-    const ActionSend action{AKeySend, AWindow,        AProfileIdx,
-                            ASender,  ASettings_User, ActionModifiers(AKeySend)};
-    const std::string& keys = AKeySend.Keys();
-    TSenders& senders = ASender.Owner();
+void SendKeys(const TSettingsIO_UserKeySend& keySend, WindowId window, int profileIdx, TSender& sender,
+              TSettingsIO_User& settingsUser) {
+    const ActionSend action{keySend, window,        profileIdx,
+                            sender,  settingsUser, ActionModifiers(keySend)};
+    const std::string& keys = keySend.Keys();
+    TSenders& senders = sender.Owner();
 
     const THotKeyDataList& hotKeys = senders.HotKeyData();
     for (std::size_t p = 0; p < hotKeys.size(); ++p) {
@@ -28,7 +28,7 @@ void SendKeys(const TSettingsIO_UserKeySend& AKeySend, WindowId AWindow, int APr
             return;
         }
     }
-    const auto& profiles = ASettings_User.Profiles();
+    const auto& profiles = settingsUser.Profiles();
     for (std::size_t i = 0; i < profiles.size(); ++i) {
         if (SameTextIgnoringCase(profiles[i]->GetDescription(true), keys)) {
             SendCode(action, (static_cast<std::uint32_t>(i) << 16) | kCodeExecuteGroup);
@@ -43,37 +43,37 @@ void SendKeys(const TSettingsIO_UserKeySend& AKeySend, WindowId AWindow, int APr
     Input& input = senders.GetPlatform().input;
     std::size_t pos = 0;
     while (pos < keys.size()) {
-        if (senders.IsSendingStopped(AProfileIdx)) return;
+        if (senders.IsSendingStopped(profileIdx)) return;
         const char32_t ch = DecodeUtf8(keys, pos);
         // Only the Action's own modifiers are held: "A" and "a" press the same key.
         SendCode(action, static_cast<std::uint32_t>(input.virtualKeyForChar(ch) & 0xFF));
     }
 }
 
-void SendCode(const ActionSend& AAction, std::uint32_t ACode) {
-    if (AAction.window == kNoWindow) return;
-    TSenders& senders = AAction.sender.Owner();
-    const TSettingsIO_UserKeySend& keySend = AAction.keySend;
+void SendCode(const ActionSend& action, std::uint32_t code) {
+    if (action.window == kNoWindow) return;
+    TSenders& senders = action.sender.Owner();
+    const TSettingsIO_UserKeySend& keySend = action.keySend;
 
     Point point{};
-    if (IsMouseButtonCode(ACode)) {
+    if (IsMouseButtonCode(code)) {
         Windows& windows = senders.GetPlatform().windows;
-        const Rect client = windows.clientRect(AAction.window).value_or(Rect{});
+        const Rect client = windows.clientRect(action.window).value_or(Rect{});
         const Point clientPoint{
             static_cast<int>(RoundHalfEven(client.width() / 100.0 * keySend.XCoordClient())),
             static_cast<int>(RoundHalfEven(client.height() / 100.0 * keySend.YCoordClient()))};
-        point = windows.clientToScreen(AAction.window, clientPoint);
+        point = windows.clientToScreen(action.window, clientPoint);
         if (keySend.XCoordScreen() == -1) point.x = -1;
         if (keySend.YCoordScreen() == -1) point.y = -1;
     }
     if (keySend.PreDelay() != 0) {
-        senders.Wait(static_cast<std::uint32_t>(keySend.PreDelay()), AAction.profileIdx);
+        senders.Wait(static_cast<std::uint32_t>(keySend.PreDelay()), action.profileIdx);
     }
-    senders.Host().actionSent(ACode, AAction.modifiers);
-    SendKey(AAction.settings, KeyPress{AAction.window, ACode, AAction.settings.ThreadAttach(),
-                                       keySend.PlaySoundCache(), AAction.sender, keySend.GetSendMethod(),
-                                       AAction.profileIdx, point, keySend.Duration(), AAction.modifiers});
-    if (keySend.Delay() != 0) senders.Wait(static_cast<std::uint32_t>(keySend.Delay()), AAction.profileIdx);
+    senders.Host().actionSent(code, action.modifiers);
+    SendKey(action.settings, KeyPress{action.window, code, action.settings.ThreadAttach(),
+                                       keySend.PlaySoundCache(), action.sender, keySend.GetSendMethod(),
+                                       action.profileIdx, point, keySend.Duration(), action.modifiers});
+    if (keySend.Delay() != 0) senders.Wait(static_cast<std::uint32_t>(keySend.Delay()), action.profileIdx);
 }
 
 }  // namespace quill

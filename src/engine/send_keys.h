@@ -24,12 +24,12 @@ struct ActionSend {
 
 // Keys naming a status hot key, a Group, a key of the name table, or else literal text typed
 // character by character.
-void SendKeys(const TSettingsIO_UserKeySend& AKeySend, WindowId AWindow, int AProfileIdx, TSender& ASender,
-              TSettingsIO_User& ASettings_User);
+void SendKeys(const TSettingsIO_UserKeySend& keySend, WindowId window, int profileIdx, TSender& sender,
+              TSettingsIO_User& settingsUser);
 // One code: the pre-delay, the owner's notification, the press, the delay.
-void SendCode(const ActionSend& AAction, std::uint32_t ACode);
+void SendCode(const ActionSend& action, std::uint32_t code);
 
 // The modifier bits of an Action.
-int ActionModifiers(const TSettingsIO_UserKeySend& AKeySend);
+int ActionModifiers(const TSettingsIO_UserKeySend& keySend);
 
 }  // namespace quill

@@ -6,11 +6,11 @@
 
 namespace quill {
 
-std::vector<std::string> SendToCandidateTitles(Windows& AWindows, std::string_view AOwnCaption) {
+std::vector<std::string> SendToCandidateTitles(Windows& windows, std::string_view ownCaption) {
     std::vector<std::string> titles;
-    for (TitledWindow& w : AWindows.visibleTopLevelWindows()) {
+    for (TitledWindow& w : windows.visibleTopLevelWindows()) {
         std::string title = std::move(w.title);
-        if (TrimBlanks(title).empty() || SameTextIgnoringCase(title, AOwnCaption)) continue;
+        if (TrimBlanks(title).empty() || SameTextIgnoringCase(title, ownCaption)) continue;
         const bool listed = std::any_of(titles.begin(), titles.end(),
                                         [&](const std::string& t) { return SameTextIgnoringCase(t, title); });
         if (!listed) titles.push_back(std::move(title));
@@ -26,17 +26,17 @@ std::vector<std::string> SendToCandidateTitles(Windows& AWindows, std::string_vi
     return titles;
 }
 
-std::optional<std::string> SendToTextAtPoint(Windows& AWindows, Point AScreen, WindowId AOwnWindow) {
-    const WindowId window = AWindows.windowFromPoint(AScreen);
+std::optional<std::string> SendToTextAtPoint(Windows& windows, Point screen, WindowId ownWindow) {
+    const WindowId window = windows.windowFromPoint(screen);
     if (window == kNoWindow) return std::nullopt;
-    const TitledWindow top = AWindows.titledTopLevelAncestor(window);
+    const TitledWindow top = windows.titledTopLevelAncestor(window);
     const WindowId root = top.window;
     const std::string& title = top.title;
-    if (root == kNoWindow || root == AOwnWindow) return std::nullopt;
+    if (root == kNoWindow || root == ownWindow) return std::nullopt;
     if (title.empty()) return std::nullopt;
     if (window == root) return title;
 
-    const std::vector<WindowId> descendants = AWindows.descendants(root);
+    const std::vector<WindowId> descendants = windows.descendants(root);
     const auto it = std::find(descendants.begin(), descendants.end(), window);
     // The window may have gone between the two queries.
     if (it == descendants.end()) return std::nullopt;

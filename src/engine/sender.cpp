@@ -5,50 +5,50 @@
 
 namespace quill {
 
-TSender::TSender(TSenders& AOwner, TSettingsIO_UserProfile& AProfile, int AProfileIdx)
-    : FCountStart(AOwner.GetPlatform().clock.tickCount()),
-      FOwner(AOwner),
-      FProfile(AProfile),
-      FProfileIdx(AProfileIdx) {
-    if (FProfile.Instant()) FCountStart -= static_cast<std::uint32_t>(FProfile.Frequency());
-    if (FProfile.ActivateOn() == aoPelColor) {
-        FTriggerPixels = std::make_unique<TriggerPixelCondition>(
-            FOwner.MakeConditionContext(), FProfile.ColorExpression(), FProfile.ColorExpressionManual(),
-            FProfile.ColorExpressionManualUse());
+TSender::TSender(TSenders& owner, TSettingsIO_UserProfile& profile, int profileIdx)
+    : countStart_(owner.GetPlatform().clock.tickCount()),
+      owner_(owner),
+      profile_(profile),
+      profileIdx_(profileIdx) {
+    if (profile_.Instant()) countStart_ -= static_cast<std::uint32_t>(profile_.Frequency());
+    if (profile_.ActivateOn() == aoPelColor) {
+        triggerPixels_ = std::make_unique<TriggerPixelCondition>(
+            owner_.MakeConditionContext(), profile_.ColorExpression(), profile_.ColorExpressionManual(),
+            profile_.ColorExpressionManualUse());
     }
 }
 
 TSender::~TSender() = default;
 
-AreaScanCondition& TSender::UseAreaScan(std::string_view AAreaScanData) {
-    FAreaScan = std::make_unique<AreaScanCondition>(FOwner.MakeConditionContext(), AAreaScanData);
-    return *FAreaScan;
+AreaScanCondition& TSender::UseAreaScan(std::string_view areaScanData) {
+    areaScan_ = std::make_unique<AreaScanCondition>(owner_.MakeConditionContext(), areaScanData);
+    return *areaScan_;
 }
 
 bool TSender::Hold() {
     const std::thread::id me = std::this_thread::get_id();
     std::thread::id expected{};
-    if (FHolder.compare_exchange_strong(expected, me)) {
-        FHoldDepth = 1;
+    if (holder_.compare_exchange_strong(expected, me)) {
+        holdDepth_ = 1;
         return true;
     }
     if (expected != me) return false;
-    ++FHoldDepth;
+    ++holdDepth_;
     return true;
 }
 
 void TSender::Release() {
-    if (--FHoldDepth == 0) FHolder.store(std::thread::id{});
+    if (--holdDepth_ == 0) holder_.store(std::thread::id{});
 }
 
-void TSender::ActivateIfReady(TSettingsIO_User& ASettings_User, bool AExecuting) {
-    if (!AExecuting && FOwner.SendingStatus(FProfileIdx) == 0) return;
-    if (!AExecuting && ASettings_User.DelayBetweenGroups()) {
+void TSender::ActivateIfReady(TSettingsIO_User& settingsUser, bool executing) {
+    if (!executing && owner_.SendingStatus(profileIdx_) == 0) return;
+    if (!executing && settingsUser.DelayBetweenGroups()) {
         // Spent on every visit, before the test, whether or not the Group fires.
-        const int delay = ASettings_User.DelayBetweenGroupsRandom()
-                              ? FOwner.Random().Random(ASettings_User.GroupDelay())
-                              : ASettings_User.GroupDelay();
-        FOwner.Wait(static_cast<std::uint32_t>(delay), FProfileIdx);
+        const int delay = settingsUser.DelayBetweenGroupsRandom()
+                              ? owner_.Random().Random(settingsUser.GroupDelay())
+                              : settingsUser.GroupDelay();
+        owner_.Wait(static_cast<std::uint32_t>(delay), profileIdx_);
     }
     if (!Hold()) return;
     struct Releaser {
@@ -57,27 +57,27 @@ void TSender::ActivateIfReady(TSettingsIO_User& ASettings_User, bool AExecuting)
     } releaser{*this};
 
     if (!IsReady()) return;
-    Clock& clock = FOwner.GetPlatform().clock;
-    FCountStart = clock.tickCount();
-    Profile_OnTimer(ASettings_User, *this, AExecuting ? -1 : FProfileIdx);
-    FOwner.FIdleCount = clock.tickCount();
+    Clock& clock = owner_.GetPlatform().clock;
+    countStart_ = clock.tickCount();
+    Profile_OnTimer(settingsUser, *this, executing ? -1 : profileIdx_);
+    owner_.idleCount_ = clock.tickCount();
 }
 
 bool TSender::IsReady() {
-    const std::uint32_t now = FOwner.GetPlatform().clock.tickCount();
-    switch (FProfile.ActivateOn()) {
+    const std::uint32_t now = owner_.GetPlatform().clock.tickCount();
+    switch (profile_.ActivateOn()) {
         case aoInterval:
-            return static_cast<std::uint32_t>(now - FCountStart.load()) >=
-                   static_cast<std::uint32_t>(FProfile.Frequency());
+            return static_cast<std::uint32_t>(now - countStart_.load()) >=
+                   static_cast<std::uint32_t>(profile_.Frequency());
         case aoPelColor:
-            return FTriggerPixels && FTriggerPixels->IsReady();
+            return triggerPixels_ && triggerPixels_->IsReady();
         case aoAlways:
             return true;
         case aoIdle:
-            return static_cast<std::uint32_t>(now - FOwner.FIdleCount.load()) >=
-                   static_cast<std::uint32_t>(FProfile.Idle());
+            return static_cast<std::uint32_t>(now - owner_.idleCount_.load()) >=
+                   static_cast<std::uint32_t>(profile_.Idle());
         case aoAreaScan:
-            return FAreaScan && FAreaScan->IsReady();
+            return areaScan_ && areaScan_->IsReady();
     }
     return false;
 }

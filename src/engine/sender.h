@@ -21,29 +21,29 @@ class TSenders;
 class TSender {
 public:
     // An Instant Group's first interval has already elapsed.
-    TSender(TSenders& AOwner, TSettingsIO_UserProfile& AProfile, int AProfileIdx);
+    TSender(TSenders& owner, TSettingsIO_UserProfile& profile, int profileIdx);
     ~TSender();
     TSender(const TSender&) = delete;
     TSender& operator=(const TSender&) = delete;
 
-    // One visit. AExecuting runs the Group on demand: its Off status and the delay between
+    // One visit. executing runs the Group on demand: its Off status and the delay between
     // Groups are ignored, its condition is not. Runs on the caller's thread; a Group busy on
     // another thread is left alone. A condition that cannot be evaluated throws.
-    void ActivateIfReady(TSettingsIO_User& ASettings_User, bool AExecuting);
+    void ActivateIfReady(TSettingsIO_User& settingsUser, bool executing);
     bool IsReady();
 
-    TSettingsIO_UserProfile& Profile() const { return FProfile; }
-    int ProfileIdx() const { return FProfileIdx; }
-    TSenders& Owner() const { return FOwner; }
+    TSettingsIO_UserProfile& Profile() const { return profile_; }
+    int ProfileIdx() const { return profileIdx_; }
+    TSenders& Owner() const { return owner_; }
 
     // Decodes the area scan (QuillError when the text is malformed); done at Start.
-    AreaScanCondition& UseAreaScan(std::string_view AAreaScanData);
-    bool AreaScanUsed() const { return FAreaScan != nullptr; }
+    AreaScanCondition& UseAreaScan(std::string_view areaScanData);
+    bool AreaScanUsed() const { return areaScan_ != nullptr; }
     // Where a mouse Action without a position of its own clicks, in client coordinates.
-    Point AreaScanHitPoint() const { return FAreaScan->HitPoint(); }
+    Point AreaScanHitPoint() const { return areaScan_->HitPoint(); }
 
     // The start of the current interval; written by whichever thread fires or switches it.
-    std::atomic<std::uint32_t> FCountStart;
+    std::atomic<std::uint32_t> countStart_;
 
 private:
     // A Group's test and Actions run on one thread at a time; the holding thread may enter
@@ -51,13 +51,13 @@ private:
     bool Hold();
     void Release();
 
-    TSenders& FOwner;
-    TSettingsIO_UserProfile& FProfile;
-    int FProfileIdx;
-    std::unique_ptr<TriggerPixelCondition> FTriggerPixels;
-    std::unique_ptr<AreaScanCondition> FAreaScan;
-    std::atomic<std::thread::id> FHolder{};
-    int FHoldDepth = 0;  // touched by the holding thread only
+    TSenders& owner_;
+    TSettingsIO_UserProfile& profile_;
+    int profileIdx_;
+    std::unique_ptr<TriggerPixelCondition> triggerPixels_;
+    std::unique_ptr<AreaScanCondition> areaScan_;
+    std::atomic<std::thread::id> holder_{};
+    int holdDepth_ = 0;  // touched by the holding thread only
 };
 
 }  // namespace quill

@@ -9,8 +9,8 @@
 
 namespace quill {
 
-TSenderThread::TSenderThread(TSenders& ASendersRef, WavBytes AStartSound)
-    : FSendersRef(ASendersRef), FStartSound(std::move(AStartSound)), FThread([this] { Run(); }) {}
+TSenderThread::TSenderThread(TSenders& sendersRef, WavBytes startSound)
+    : sendersRef_(sendersRef), startSound_(std::move(startSound)), thread_([this] { Run(); }) {}
 
 TSenderThread::~TSenderThread() {
     Terminate();
@@ -18,80 +18,82 @@ TSenderThread::~TSenderThread() {
 }
 
 void TSenderThread::Join() {
-    if (FThread.joinable()) FThread.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void TSenderThread::Run() {
     try {
-        FSendersRef.Host().workerThreadStarted();
-    } catch (...) {
+        sendersRef_.Host().workerThreadStarted();
+    } catch (const std::exception&) {
         // A priority the system refuses is no reason not to run.
     }
     Execute();
-    FThreadDead = true;
+    threadDead_ = true;
 }
 
 void TSenderThread::Execute() {
-    TSenders& s = FSendersRef;
-    if (s.FInStart.exchange(true)) return;
+    TSenders& s = sendersRef_;
+    if (s.inStart_.exchange(true)) return;
     bool failed = false;
+    std::string reason;
     try {
         EngineHost& host = s.Host();
         const Platform& platform = s.GetPlatform();
         host.setHotKeyEditorEnabled(false);
-        if (FStartSound && s.Settings_Quillane().PlaySounds()) {
+        if (startSound_ && s.Settings_Quillane().PlaySounds()) {
             platform.sound.stop();
-            platform.sound.playWav(FStartSound);
+            platform.sound.playWav(startSound_);
         }
         // Sending was set by Start before this thread began; setting it here again could undo
         // a Stop that came in between.
         host.engineStarted();
-        s.FRandom.Seed(platform.clock.tickCount());
+        s.random_.Seed(platform.clock.tickCount());
 
-        const int n = static_cast<int>(s.FSenders.size());
+        const int n = static_cast<int>(s.senders_.size());
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         std::vector<int> interruptOrder = order;
-        while (!Terminated() && s.FSending) OnePass(order, interruptOrder);
-    } catch (...) {
+        while (!Terminated() && s.sending_) OnePass(order, interruptOrder);
+    } catch (const std::exception& error) {
         failed = true;
+        reason = error.what();
     }
-    s.FSending = false;
-    s.FInStart = false;
+    s.sending_ = false;
+    s.inStart_ = false;
     // A condition that cannot be evaluated ends the run; the owner stops as for any error
     // inside a Group.
-    if (failed) s.Host().requestStop(false);
+    if (failed) s.Host().requestStop(false, reason);
 }
 
-void TSenderThread::OnePass(std::vector<int>& AOrder, std::vector<int>& AInterruptOrder) {
-    TSenders& s = FSendersRef;
-    TSettingsIO_User& settingsUser = *s.FSettings_User;
+void TSenderThread::OnePass(std::vector<int>& order, std::vector<int>& interruptOrder) {
+    TSenders& s = sendersRef_;
+    TSettingsIO_User& settingsUser = *s.settingsUser_;
     const bool randomize = settingsUser.RandomizeGroups();
-    const std::size_t n = AOrder.size();
+    const std::size_t n = order.size();
     if (n > 0) {
-        if (randomize) ShuffleOrder(AOrder, s.FRandom);
+        if (randomize) ShuffleOrder(order, s.random_);
         for (std::size_t pos = 0; pos < n; ++pos) {
             if (s.IsSendingStopped(-1)) break;
-            if (randomize) ShuffleOrder(AInterruptOrder, s.FRandom);
+            if (randomize) ShuffleOrder(interruptOrder, s.random_);
             for (std::size_t i = 0; i < n; ++i) {
                 if (s.IsSendingStopped(-1)) break;
-                TSender& sender = *s.FSenders[static_cast<std::size_t>(AInterruptOrder[i])];
+                TSender& sender = *s.senders_[static_cast<std::size_t>(interruptOrder[i])];
                 if (sender.Profile().Interrupt()) sender.ActivateIfReady(settingsUser, false);
-                if (s.FResetLoop) break;
+                if (s.resetLoop_) break;
             }
-            if (s.FResetLoop) break;
-            TSender& sender = *s.FSenders[static_cast<std::size_t>(AOrder[pos])];
+            if (s.resetLoop_) break;
+            TSender& sender = *s.senders_[static_cast<std::size_t>(order[pos])];
             if (!sender.Profile().Interrupt()) sender.ActivateIfReady(settingsUser, false);
-            if (s.FResetLoop) break;
+            if (s.resetLoop_) break;
         }
     }
     const std::int32_t loopDelay = s.Settings_Quillane().InternalDelay();
-    if (!s.FResetLoop && loopDelay != 0) s.Wait(static_cast<std::uint32_t>(loopDelay), -1);
-    if (s.FResetLoop) {
+    if (!s.resetLoop_ && loopDelay != 0) s.Wait(static_cast<std::uint32_t>(loopDelay), -1);
+    if (s.resetLoop_) {
         const std::uint32_t now = s.GetPlatform().clock.tickCount();
-        for (const auto& sender : s.FSenders) sender->FCountStart = now;
+        for (const auto& sender : s.senders_) sender->countStart_ = now;
     }
-    s.FResetLoop = false;
+    s.resetLoop_ = false;
 }
 
 }  // namespace quill

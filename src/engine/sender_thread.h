@@ -14,28 +14,28 @@ class TSenders;
 
 class TSenderThread {
 public:
-    // Starts the thread at once; AStartSound is played first when sounds are on.
-    TSenderThread(TSenders& ASendersRef, WavBytes AStartSound);
+    // Starts the thread at once; startSound is played first when sounds are on.
+    TSenderThread(TSenders& sendersRef, WavBytes startSound);
     ~TSenderThread();
     TSenderThread(const TSenderThread&) = delete;
     TSenderThread& operator=(const TSenderThread&) = delete;
 
-    void Terminate() { FTerminated = true; }
-    bool Terminated() const { return FTerminated.load(); }
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_.load(); }
     // Set as the thread's last act; Join then returns at once.
-    bool ThreadDead() const { return FThreadDead.load(); }
+    bool ThreadDead() const { return threadDead_.load(); }
     void Join();
 
 private:
     void Run();
     void Execute();
-    void OnePass(std::vector<int>& AOrder, std::vector<int>& AInterruptOrder);
+    void OnePass(std::vector<int>& order, std::vector<int>& interruptOrder);
 
-    TSenders& FSendersRef;
-    WavBytes FStartSound;
-    std::atomic<bool> FTerminated{false};
-    std::atomic<bool> FThreadDead{false};
-    std::thread FThread;  // last: the thread starts once the fields above exist
+    TSenders& sendersRef_;
+    WavBytes startSound_;
+    std::atomic<bool> terminated_{false};
+    std::atomic<bool> threadDead_{false};
+    std::thread thread_;  // last: the thread starts once the fields above exist
 };
 
 }  // namespace quill

@@ -11,184 +11,184 @@ namespace {
 // Clears a re-entry guard of Start or Stop on every way out.
 class FlagGuard {
 public:
-    explicit FlagGuard(bool& AFlag) : FFlag(AFlag) { FFlag = true; }
-    ~FlagGuard() { FFlag = false; }
+    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = false; }
     FlagGuard(const FlagGuard&) = delete;
     FlagGuard& operator=(const FlagGuard&) = delete;
 
 private:
-    bool& FFlag;
+    bool& flag_;
 };
 
 }  // namespace
 
-TSenders::TSenders(const Platform& APlatform, EngineHost& AHost, HotKeyRegistered& AHotKeyRegistered,
-                   HotKeySink& AHotKeyWindow)
-    : FIdleCount(APlatform.clock.tickCount()),
-      FPlatform(APlatform),
-      FHost(AHost),
-      FHotKeyRegistered(AHotKeyRegistered),
-      FHotKeyWindow(AHotKeyWindow) {}
+TSenders::TSenders(const Platform& platform, EngineHost& host, HotKeyRegistered& hotKeyRegistered,
+                   HotKeySink& hotKeyWindow)
+    : idleCount_(platform.clock.tickCount()),
+      platform_(platform),
+      host_(host),
+      hotKeyRegistered_(hotKeyRegistered),
+      hotKeyWindow_(hotKeyWindow) {}
 
 TSenders::~TSenders() {
-    if (!FSenderThread && !FSending) return;
-    FSending = false;
-    if (FSenderThread) FSenderThread->Terminate();
+    if (!senderThread_ && !sending_) return;
+    sending_ = false;
+    if (senderThread_) senderThread_->Terminate();
     EndRun();
 }
 
-void TSenders::CacheSounds(const TSettingsIO_Quillane& ASettings_Quillane) {
-    FStartSoundCache = nullptr;
-    FStopSoundCache = nullptr;
-    const std::string& start = ASettings_Quillane.StartSoundFile();
-    FStartSoundCache = start.empty() ? StartSound() : WavBytes(LoadSoundCache(start));
-    const std::string& stop = ASettings_Quillane.StopSoundFile();
-    FStopSoundCache = stop.empty() ? StopSound() : WavBytes(LoadSoundCache(stop));
+void TSenders::CacheSounds(const TSettingsIO_Quillane& settingsQuillane) {
+    startSoundCache_ = nullptr;
+    stopSoundCache_ = nullptr;
+    const std::string& start = settingsQuillane.StartSoundFile();
+    startSoundCache_ = start.empty() ? StartSound() : WavBytes(LoadSoundCache(start));
+    const std::string& stop = settingsQuillane.StopSoundFile();
+    stopSoundCache_ = stop.empty() ? StopSound() : WavBytes(LoadSoundCache(stop));
 }
 
-bool TSenders::CanActivateProfile(const TSettingsIO_User& ASettings_User, int AProfileIndex) const {
-    if (!ASettings_User.IsActiveProfile(AProfileIndex) || !ASettings_User.IsValidProfile(AProfileIndex)) {
+bool TSenders::CanActivateProfile(const TSettingsIO_User& settingsUser, int profileIndex) const {
+    if (!settingsUser.IsActiveProfile(profileIndex) || !settingsUser.IsValidProfile(profileIndex)) {
         return false;
     }
-    const std::string& id = ASettings_User.Profile(AProfileIndex).ID();
-    const int count = ASettings_User.KeySendCount(id);
+    const std::string& id = settingsUser.Profile(profileIndex).ID();
+    const int count = settingsUser.KeySendCount(id);
     for (int k = 0; k < count; ++k) {
-        if (ASettings_User.IsActiveKeySend(id, k) && ASettings_User.IsValidKeySend(id, k)) return true;
+        if (settingsUser.IsActiveKeySend(id, k) && settingsUser.IsValidKeySend(id, k)) return true;
     }
     return false;
 }
 
-int TSenders::IndexOfSender(std::string_view AID) const {
-    for (std::size_t i = 0; i < FSenders.size(); ++i) {
-        if (FSenders[i]->Profile().ID() == AID) return static_cast<int>(i);
+int TSenders::IndexOfSender(std::string_view id) const {
+    for (std::size_t i = 0; i < senders_.size(); ++i) {
+        if (senders_[i]->Profile().ID() == id) return static_cast<int>(i);
     }
     return -1;
 }
 
-void TSenders::Start(TSettingsIO_Quillane& ASettings_Quillane, TSettingsIO_User& ASettings_User) {
-    if (FStartingThread) return;
-    FlagGuard starting(FStartingThread);
-    if (FStoppingThread || FSending) return;
+void TSenders::Start(TSettingsIO_Quillane& settingsQuillane, TSettingsIO_User& settingsUser) {
+    if (startingThread_) return;
+    FlagGuard starting(startingThread_);
+    if (stoppingThread_ || sending_) return;
     // A worker whose loop ended on its own still holds its run; finish that first.
-    if (FSenderThread) EndRun();
+    if (senderThread_) EndRun();
 
-    FSettings_Quillane = &ASettings_Quillane;
-    FSettings_User = &ASettings_User;
+    settingsQuillane_ = &settingsQuillane;
+    settingsUser_ = &settingsUser;
     try {
-        FHotKeyData.clear();
-        DecodeHotKeyData(ASettings_User.SecondaryHotKeys(), FHotKeyData);
-        FHotKeyRegistered.RegisterHotKeyList(&FHotKeyWindow, FHotKeyData, nullptr);
-        FSendingStatusArray = std::vector<std::atomic<int>>(ASettings_User.Profiles().size());
-        BuildSenders(ASettings_User);
-        if (!FSenders.empty()) {
+        hotKeyData_.clear();
+        DecodeHotKeyData(settingsUser.SecondaryHotKeys(), hotKeyData_);
+        hotKeyRegistered_.RegisterHotKeyList(&hotKeyWindow_, hotKeyData_, nullptr);
+        sendingStatusArray_ = std::vector<std::atomic<int>>(settingsUser.Profiles().size());
+        BuildSenders(settingsUser);
+        if (!senders_.empty()) {
             // Set before the worker exists, so that a worker ending at once leaves it false.
-            FSending = true;
-            FSenderThread = std::make_unique<TSenderThread>(*this, FStartSoundCache);
+            sending_ = true;
+            senderThread_ = std::make_unique<TSenderThread>(*this, startSoundCache_);
         }
     } catch (...) {
-        FSending = false;
+        sending_ = false;
         EndRun();
-        FHotKeyData.clear();
+        hotKeyData_.clear();
         throw;
     }
-    if (!FSending && !FSenderThread) {
-        FHost.showWarning(std::string(kNothingToSendText));
+    if (!sending_ && !senderThread_) {
+        host_.showWarning(std::string(kNothingToSendText));
         EndRun();
-        FHotKeyData.clear();
+        hotKeyData_.clear();
     }
 }
 
-void TSenders::BuildSenders(TSettingsIO_User& ASettings_User) {
-    const int count = static_cast<int>(ASettings_User.Profiles().size());
+void TSenders::BuildSenders(TSettingsIO_User& settingsUser) {
+    const int count = static_cast<int>(settingsUser.Profiles().size());
     for (int i = 0; i < count; ++i) {
-        TSettingsIO_UserProfile& profile = ASettings_User.Profile(i);
-        FSendingStatusArray[static_cast<std::size_t>(i)] = profile.StatusOffOn();
-        if (!CanActivateProfile(ASettings_User, i)) continue;
+        TSettingsIO_UserProfile& profile = settingsUser.Profile(i);
+        sendingStatusArray_[static_cast<std::size_t>(i)] = profile.StatusOffOn();
+        if (!CanActivateProfile(settingsUser, i)) continue;
         auto sender = std::make_unique<TSender>(*this, profile, i);
         if (profile.ActivateOn() == aoAreaScan) {
             AreaScanCondition& scan = sender->UseAreaScan(profile.AreaScanData());
             if (scan.WantsFrame()) {
-                if (auto frame = FHost.createAreaScanFrame(scan)) scan.AttachFrame(std::move(frame));
+                if (auto frame = host_.createAreaScanFrame(scan)) scan.AttachFrame(std::move(frame));
             }
         }
-        FSenders.push_back(std::move(sender));
+        senders_.push_back(std::move(sender));
     }
 }
 
-void TSenders::Stop(bool APlaySound) {
-    if (FStoppingThread) return;
-    FlagGuard stopping(FStoppingThread);
-    if (FStartingThread || (!FSending && !FSenderThread)) return;
+void TSenders::Stop(bool playSound) {
+    if (stoppingThread_) return;
+    FlagGuard stopping(stoppingThread_);
+    if (startingThread_ || (!sending_ && !senderThread_)) return;
 
-    FSending = false;
-    if (FSenderThread) {
-        FSenderThread->Terminate();
+    sending_ = false;
+    if (senderThread_) {
+        senderThread_->Terminate();
         // The worker's last calls may wait for the owner, so the owner keeps handling events.
-        while (!FSenderThread->ThreadDead()) {
-            FHost.processEvents();
-            if (FSenderThread->ThreadDead()) break;
-            FPlatform.clock.sleep(10);
+        while (!senderThread_->ThreadDead()) {
+            host_.processEvents();
+            if (senderThread_->ThreadDead()) break;
+            platform_.clock.sleep(10);
         }
     }
     EndRun();
-    if (APlaySound && FStopSoundCache) PlayCached(FStopSoundCache);
-    FHost.setHotKeyEditorEnabled(true);
+    if (playSound && stopSoundCache_) PlayCached(stopSoundCache_);
+    host_.setHotKeyEditorEnabled(true);
 }
 
 void TSenders::EndRun() {
-    if (FSenderThread) FSenderThread->Join();
-    FSenders.clear();
-    FSendingStatusArray.clear();
-    FHotKeyRegistered.UnregisterHotKeyList(&FHotKeyWindow, FHotKeyData, nullptr);
-    FSenderThread.reset();
+    if (senderThread_) senderThread_->Join();
+    senders_.clear();
+    sendingStatusArray_.clear();
+    hotKeyRegistered_.UnregisterHotKeyList(&hotKeyWindow_, hotKeyData_, nullptr);
+    senderThread_.reset();
 }
 
-void TSenders::PlayCached(const WavBytes& ACache) {
-    FPlatform.sound.stop();
-    FPlatform.sound.playWav(ACache);
+void TSenders::PlayCached(const WavBytes& cache) {
+    platform_.sound.stop();
+    platform_.sound.playWav(cache);
 }
 
-bool TSenders::IsSendingStopped(int AProfileIdx) const {
-    if (!FSending) return true;
-    if (AProfileIdx == -1) return false;
-    return SendingStatus(AProfileIdx) == 0;
+bool TSenders::IsSendingStopped(int profileIdx) const {
+    if (!sending_) return true;
+    if (profileIdx == -1) return false;
+    return SendingStatus(profileIdx) == 0;
 }
 
-void TSenders::Wait(std::uint32_t AMilliseconds, int AProfileIdx) {
-    Clock& clock = FPlatform.clock;
+void TSenders::Wait(std::uint32_t milliseconds, int profileIdx) {
+    Clock& clock = platform_.clock;
     const std::uint32_t start = clock.tickCount();
     // Elapsed time modulo 2^32, so that a wait across the counter's wrap lasts its full time.
-    while (static_cast<std::uint32_t>(clock.tickCount() - start) < AMilliseconds) {
+    while (static_cast<std::uint32_t>(clock.tickCount() - start) < milliseconds) {
         clock.sleep(10);
-        if (IsSendingStopped(AProfileIdx)) return;
+        if (IsSendingStopped(profileIdx)) return;
     }
 }
 
-int TSenders::SendingStatus(int AProfileIdx) const {
-    if (AProfileIdx < 0 || AProfileIdx >= SendingStatusCount()) return 0;
-    return FSendingStatusArray[static_cast<std::size_t>(AProfileIdx)].load();
+int TSenders::SendingStatus(int profileIdx) const {
+    if (profileIdx < 0 || profileIdx >= SendingStatusCount()) return 0;
+    return sendingStatusArray_[static_cast<std::size_t>(profileIdx)].load();
 }
 
-void TSenders::SetSendingStatus(int AProfileIdx, int AValue) {
-    if (AProfileIdx < 0 || AProfileIdx >= SendingStatusCount()) return;
-    FSendingStatusArray[static_cast<std::size_t>(AProfileIdx)].store(AValue);
+void TSenders::SetSendingStatus(int profileIdx, int value) {
+    if (profileIdx < 0 || profileIdx >= SendingStatusCount()) return;
+    sendingStatusArray_[static_cast<std::size_t>(profileIdx)].store(value);
 }
 
-WindowId TSenders::FindSendTo(bool AForegroundOnly) const {
-    return FindSendToWindow(FPlatform.windows, FHost.sendToText(), FHost.sendToInstance(), AForegroundOnly);
+WindowId TSenders::FindSendTo(bool foregroundOnly) const {
+    return FindSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance(), foregroundOnly);
 }
 
 PlacedWindow TSenders::FindPlacedSendTo() const {
-    return FindPlacedSendToWindow(FPlatform.windows, FHost.sendToText(), FHost.sendToInstance());
+    return FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
 }
 
 ConditionContext TSenders::MakeConditionContext() {
-    return ConditionContext{FPlatform.windows,
-                            FPlatform.screen,
-                            FPlatform.input,
-                            FPlatform.sound,
+    return ConditionContext{platform_.windows,
+                            platform_.screen,
+                            platform_.input,
+                            platform_.sound,
                             [this] { return FindPlacedSendTo(); },
-                            [this] { FHost.requestStop(true); }};
+                            [this] { host_.requestStop(true, {}); }};
 }
 
 }  // namespace quill

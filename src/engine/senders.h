@@ -31,9 +31,9 @@ constexpr std::string_view kNothingToSendText = "Using the current configuration
 
 class TSenders {
 public:
-    // AHotKeyWindow receives the status hot keys registered while sending (ids 1 to n).
-    TSenders(const Platform& APlatform, EngineHost& AHost, HotKeyRegistered& AHotKeyRegistered,
-             HotKeySink& AHotKeyWindow);
+    // hotKeyWindow receives the status hot keys registered while sending (ids 1 to n).
+    TSenders(const Platform& platform, EngineHost& host, HotKeyRegistered& hotKeyRegistered,
+             HotKeySink& hotKeyWindow);
     // The owner stops the engine first; a worker still running here is ended without
     // processing the owner's events.
     ~TSenders();
@@ -42,77 +42,77 @@ public:
 
     // Reads the start and stop sound files, or takes the built-in chimes when none is set. A
     // file that cannot be read leaves that sound silent.
-    void CacheSounds(const TSettingsIO_Quillane& ASettings_Quillane);
-    bool CanActivateProfile(const TSettingsIO_User& ASettings_User, int AProfileIndex) const;
+    void CacheSounds(const TSettingsIO_Quillane& settingsQuillane);
+    bool CanActivateProfile(const TSettingsIO_User& settingsUser, int profileIndex) const;
     // Index in SendersList of the runtime of the Group with that ID (case-sensitive), or -1.
-    int IndexOfSender(std::string_view AID) const;
+    int IndexOfSender(std::string_view id) const;
 
     // Both on the owner's thread. The settings must outlive the run. Start throws QuillError
     // (after undoing what it began) when a Group's stored condition cannot be decoded.
-    void Start(TSettingsIO_Quillane& ASettings_Quillane, TSettingsIO_User& ASettings_User);
+    void Start(TSettingsIO_Quillane& settingsQuillane, TSettingsIO_User& settingsUser);
     // Returns once the worker has ended; meanwhile the host processes its events.
-    void Stop(bool APlaySound);
+    void Stop(bool playSound);
 
-    const std::vector<std::unique_ptr<TSender>>& SendersList() const { return FSenders; }
-    bool Sending() const { return FSending.load(); }
+    const std::vector<std::unique_ptr<TSender>>& SendersList() const { return senders_; }
+    bool Sending() const { return sending_.load(); }
     // True while a worker exists, also one whose loop ended on its own and awaits Stop.
-    bool HasWorker() const { return FSenderThread != nullptr; }
+    bool HasWorker() const { return senderThread_ != nullptr; }
 
     // True when not sending; else, for a Group index, when that Group is off.
-    bool IsSendingStopped(int AProfileIdx) const;
-    // Sleeps in 10 ms steps until the time is up or IsSendingStopped(AProfileIdx).
-    void Wait(std::uint32_t AMilliseconds, int AProfileIdx);
+    bool IsSendingStopped(int profileIdx) const;
+    // Sleeps in 10 ms steps until the time is up or IsSendingStopped(profileIdx).
+    void Wait(std::uint32_t milliseconds, int profileIdx);
 
     // The run-time on/off status per Group index (non-zero is on); empty while idle.
-    int SendingStatusCount() const { return static_cast<int>(FSendingStatusArray.size()); }
-    int SendingStatus(int AProfileIdx) const;
-    void SetSendingStatus(int AProfileIdx, int AValue);
+    int SendingStatusCount() const { return static_cast<int>(sendingStatusArray_.size()); }
+    int SendingStatus(int profileIdx) const;
+    void SetSendingStatus(int profileIdx, int value);
 
     // The status hot keys of the last Start; kept after Stop for describing sent codes.
-    const THotKeyDataList& HotKeyData() const { return FHotKeyData; }
+    const THotKeyDataList& HotKeyData() const { return hotKeyData_; }
 
     // Set by a "Reset loop" Action; read and cleared by the worker after each pass.
-    std::atomic<bool> FResetLoop{false};
+    std::atomic<bool> resetLoop_{false};
     // The tick at which a Group last finished firing.
-    std::atomic<std::uint32_t> FIdleCount;
+    std::atomic<std::uint32_t> idleCount_;
 
     // For the runtimes and the sending code.
-    const Platform& GetPlatform() const { return FPlatform; }
-    EngineHost& Host() const { return FHost; }
+    const Platform& GetPlatform() const { return platform_; }
+    EngineHost& Host() const { return host_; }
     // Valid from Start until Stop.
-    TSettingsIO_Quillane& Settings_Quillane() const { return *FSettings_Quillane; }
+    TSettingsIO_Quillane& Settings_Quillane() const { return *settingsQuillane_; }
     // The Send To window found anew, as the owner's Send To controls name it now.
-    WindowId FindSendTo(bool AForegroundOnly) const;
+    WindowId FindSendTo(bool foregroundOnly) const;
     PlacedWindow FindPlacedSendTo() const;
     ConditionContext MakeConditionContext();
     // The worker's generator; used on the worker thread only.
-    EngineRandom& Random() { return FRandom; }
+    EngineRandom& Random() { return random_; }
 
 private:
     friend class TSenderThread;
 
-    void BuildSenders(TSettingsIO_User& ASettings_User);
+    void BuildSenders(TSettingsIO_User& settingsUser);
     void EndRun();
-    void PlayCached(const WavBytes& ACache);
+    void PlayCached(const WavBytes& cache);
 
-    Platform FPlatform;
-    EngineHost& FHost;
-    HotKeyRegistered& FHotKeyRegistered;
-    HotKeySink& FHotKeyWindow;
+    Platform platform_;
+    EngineHost& host_;
+    HotKeyRegistered& hotKeyRegistered_;
+    HotKeySink& hotKeyWindow_;
 
-    std::vector<std::unique_ptr<TSender>> FSenders;
-    std::atomic<bool> FSending{false};
-    std::atomic<bool> FInStart{false};
-    bool FStartingThread = false;
-    bool FStoppingThread = false;
-    std::unique_ptr<TSenderThread> FSenderThread;
-    std::vector<std::atomic<int>> FSendingStatusArray;
-    THotKeyDataList FHotKeyData;
-    WavBytes FStartSoundCache;
-    WavBytes FStopSoundCache;
-    TSettingsIO_Quillane* FSettings_Quillane = nullptr;
-    TSettingsIO_User* FSettings_User = nullptr;
-    EngineRandom FRandom;
+    std::vector<std::unique_ptr<TSender>> senders_;
+    std::atomic<bool> sending_{false};
+    std::atomic<bool> inStart_{false};
+    bool startingThread_ = false;
+    bool stoppingThread_ = false;
+    std::unique_ptr<TSenderThread> senderThread_;
+    std::vector<std::atomic<int>> sendingStatusArray_;
+    THotKeyDataList hotKeyData_;
+    WavBytes startSoundCache_;
+    WavBytes stopSoundCache_;
+    TSettingsIO_Quillane* settingsQuillane_ = nullptr;
+    TSettingsIO_User* settingsUser_ = nullptr;
+    EngineRandom random_;
 };
 
 }  // namespace quill

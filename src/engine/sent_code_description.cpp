@@ -4,28 +4,28 @@
 
 namespace quill {
 
-std::string DescribeSentCode(std::uint32_t ACode, int AModifiers, const THotKeyDataList& AHotKeys,
-                             const TSettingsIO_User& ASettings_User, Input& AInput) {
-    const std::uint32_t number = ACode >> 16;
-    switch (ACode & 0xFFFF) {
+std::string DescribeSentCode(std::uint32_t code, int modifiers, const THotKeyDataList& hotKeys,
+                             const TSettingsIO_User& settingsUser, Input& input) {
+    const std::uint32_t number = code >> 16;
+    switch (code & 0xFFFF) {
         case kCodeStatusHotKey:
-            if (number >= 1 && number <= AHotKeys.size()) return AHotKeys[number - 1]->GetDescription(false);
+            if (number >= 1 && number <= hotKeys.size()) return hotKeys[number - 1]->GetDescription(false);
             return "?";
         case kCodeExecuteGroup:
-            if (number < ASettings_User.Profiles().size()) {
-                return ASettings_User.Profiles()[number]->GetDescription(true);
+            if (number < settingsUser.Profiles().size()) {
+                return settingsUser.Profiles()[number]->GetDescription(true);
             }
             return "?";
         default:
             break;
     }
-    std::string text = GetKeyName(static_cast<int>(ACode), (AModifiers & kModShift) != 0, AInput);
+    std::string text = GetKeyName(static_cast<int>(code), (modifiers & kModShift) != 0, input);
     if (text.empty()) text.push_back('?');
     // Shift+Ctrl+Alt+ in front, in that order.
     std::string prefix;
-    if (AModifiers & kModShift) prefix.append("Shift+");
-    if (AModifiers & kModCtrl) prefix.append("Ctrl+");
-    if (AModifiers & kModAlt) prefix.append("Alt+");
+    if (modifiers & kModShift) prefix.append("Shift+");
+    if (modifiers & kModCtrl) prefix.append("Ctrl+");
+    if (modifiers & kModAlt) prefix.append("Alt+");
     return prefix.append(text);
 }
 

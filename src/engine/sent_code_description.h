@@ -15,8 +15,8 @@ namespace quill {
 // A status hot key by its wrapped description ("Hot Key:..."), a Group by its full one
 // ("Group:..."), otherwise the key's name (what the layout types for it, with Shift when the
 // modifiers hold Shift), "?" when that is empty, with "Shift+", "Ctrl+" and "Alt+" in front
-// in that order. AHotKeys is the hot key list of the run.
-std::string DescribeSentCode(std::uint32_t ACode, int AModifiers, const THotKeyDataList& AHotKeys,
-                             const TSettingsIO_User& ASettings_User, Input& AInput);
+// in that order. hotKeys is the hot key list of the run.
+std::string DescribeSentCode(std::uint32_t code, int modifiers, const THotKeyDataList& hotKeys,
+                             const TSettingsIO_User& settingsUser, Input& input);
 
 }  // namespace quill

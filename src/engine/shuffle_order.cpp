@@ -6,13 +6,13 @@ namespace quill {
 
 int EngineRandom::Random(int AN) {
     if (AN <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, AN - 1)(FEngine);
+    return std::uniform_int_distribution<int>(0, AN - 1)(engine_);
 }
 
-void ShuffleOrder(std::vector<int>& AOrder, EngineRandom& ARandom) {
-    for (int j = static_cast<int>(AOrder.size()) - 1; j >= 1; --j) {
-        const int r = ARandom.Random(j - 1);
-        std::swap(AOrder[static_cast<std::size_t>(j)], AOrder[static_cast<std::size_t>(r)]);
+void ShuffleOrder(std::vector<int>& order, EngineRandom& random) {
+    for (int j = static_cast<int>(order.size()) - 1; j >= 1; --j) {
+        const int r = random.Random(j - 1);
+        std::swap(order[static_cast<std::size_t>(j)], order[static_cast<std::size_t>(r)]);
     }
 }
 

@@ -18,32 +18,32 @@ struct StatusHotKeyHooks {
     // responsive during a long list.
     std::function<void()> processPendingEvents;
     // The run-time status of the Group at that index changed: repaint its Status cell.
-    std::function<void(int AProfileIdx)> repaintStatusCell;
+    std::function<void(int profileIdx)> repaintStatusCell;
 };
 
 enum class GroupListMode { TurnOff, Execute, TurnOn };
 
 class StatusHotKeyDispatcher {
 public:
-    StatusHotKeyDispatcher(TSenders& ASenders, StatusHotKeyHooks AHooks);
+    StatusHotKeyDispatcher(TSenders& senders, StatusHotKeyHooks hooks);
 
     // Ignored unless sending runs and no other status hot key is being applied. Executed
     // Groups run here, on the caller's thread; an error in their condition escapes.
-    void HotKeyPressed(int AId, TSettingsIO_User& ASettings_User);
-    bool InWMHotKey() const { return FInWMHotKey; }
+    void HotKeyPressed(int id, TSettingsIO_User& settingsUser);
+    bool InWMHotKey() const { return inWMHotKey_; }
 
-    // AGroupIds: Group IDs joined by U+0007. With AToggle, a Group no longer at its configured
-    // status is switched back instead, and AToggled is set.
-    void ApplyGroupList(std::string_view AGroupIds, bool AToggle, GroupListMode AMode, bool& AToggled,
-                        TSettingsIO_User& ASettings_User);
+    // groupIds: Group IDs joined by U+0007. With toggle, a Group no longer at its configured
+    // status is switched back instead, and toggled is set.
+    void ApplyGroupList(std::string_view groupIds, bool toggle, GroupListMode mode, bool& toggled,
+                        TSettingsIO_User& settingsUser);
 
 private:
-    void ApplyToGroup(std::string_view AID, bool AToggle, GroupListMode AMode, bool& AToggled,
-                      TSettingsIO_User& ASettings_User);
+    void ApplyToGroup(std::string_view id, bool toggle, GroupListMode mode, bool& toggled,
+                      TSettingsIO_User& settingsUser);
 
-    TSenders& FSenders;
-    StatusHotKeyHooks FHooks;
-    bool FInWMHotKey = false;
+    TSenders& senders_;
+    StatusHotKeyHooks hooks_;
+    bool inWMHotKey_ = false;
 };
 
 }  // namespace quill

@@ -18,7 +18,7 @@ QString AboutVersionText() {
     return QStringLiteral("Version %1").arg(QString::fromStdString(GetProgramVersion()));
 }
 
-TAboutBox::TAboutBox(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow) : QDialog(AMainWindow) {
+TAboutBox::TAboutBox(const TSettingsIO_Quillane& settings, QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName(QStringLiteral("AboutBox"));
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" About Quillane"));
@@ -55,9 +55,9 @@ TAboutBox::TAboutBox(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow
     layout->setSizeConstraint(QLayout::SetFixedSize);
     purpose->setMinimumWidth(260);
 
-    SetStayOnTop(this, ASettings.StayOnTop());
+    SetStayOnTop(this, settings.StayOnTop());
     adjustSize();
-    CentreOnWindow(this, AMainWindow);
+    CentreOnWindow(this, mainWindow);
 }
 
 }  // namespace quill::gui

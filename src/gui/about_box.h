@@ -16,7 +16,7 @@ QString AboutVersionText();
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    TAboutBox(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow);
+    TAboutBox(const TSettingsIO_Quillane& settings, QWidget* mainWindow);
 };
 
 }  // namespace quill::gui

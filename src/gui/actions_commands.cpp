@@ -26,125 +26,125 @@ constexpr std::array kCopiedActionFields = {
 const QString kWaveFilter = QStringLiteral("Wave Files (*.wav)");
 const QString kWaveCaption = QStringLiteral(" Open Wave File");
 
-double percentOf(int AValue, int AExtent) {
+double percentOf(int value, int extent) {
     // No percentage exists for an empty client area; 0 keeps the stored text readable.
-    return AExtent > 0 ? static_cast<double>(AValue) / AExtent * 100.0 : 0.0;
+    return extent > 0 ? static_cast<double>(value) / extent * 100.0 : 0.0;
 }
 
 }  // namespace
 
-void CopyAction(TSettingsIO_User& AConfiguration, const std::string& ASourceID, int ASource,
-                const std::string& ATargetID, int ATarget) {
+void CopyAction(TSettingsIO_User& configuration, const std::string& sourceID, int source,
+                const std::string& targetID, int target) {
     for (TSettingsIO_User_Field field : kCopiedActionFields) {
-        AConfiguration.FieldValue(field, ATarget, ATargetID,
-                                  AConfiguration.FieldValue(field, ASource, ASourceID, {}));
+        configuration.SetFieldValue(field, target, targetID,
+                                  configuration.GetFieldValue(field, source, sourceID));
     }
     // The stored method itself: reading the field gives the method Raw decides for 0.
     const TSettingsIO_UserKeySend& from =
-        AConfiguration.KeySend(AConfiguration.IndexOfSendOccurence(ASourceID, ASource));
-    AConfiguration.KeySend(AConfiguration.IndexOfSendOccurence(ATargetID, ATarget))
+        configuration.KeySend(configuration.IndexOfSendOccurence(sourceID, source));
+    configuration.KeySend(configuration.IndexOfSendOccurence(targetID, target))
         .SetSendMethod(from.SendMethod());
     // A copied "Play Sound" plays the same file; one that cannot be read now leaves the copy silent.
     try {
-        AConfiguration.FieldValue(ufSendPlaySound, ATarget, ATargetID, from.PlaySound());
+        configuration.SetFieldValue(ufSendPlaySound, target, targetID, from.PlaySound());
     } catch (const QuillError&) {
     }
 }
 
 void ActionCommands::begin() {
-    if (FDeps.stopSending) FDeps.stopSending();
-    FGroups.EndInPlaceEdit();
+    if (deps_.stopSending) deps_.stopSending();
+    groups_.EndInPlaceEdit();
 }
 
-void ActionCommands::Add(ActionAddOrigin AOrigin) {
-    if (FGroups.profileID().empty()) FGroups.commands().Add(GroupAddOrigin::ForActions);
-    if (FGroups.profileID().empty()) return;
+void ActionCommands::Add(ActionAddOrigin origin) {
+    if (groups_.profileID().empty()) groups_.commands().Add(GroupAddOrigin::ForActions);
+    if (groups_.profileID().empty()) return;
     begin();
-    TSettingsIO_User& config = FDeps.configuration;
-    const int current = FPanel.currentAction();
-    config.AddKeySend(FGroups.profileID(),
-                      AOrigin == ActionAddOrigin::InsertKey && current >= 0 ? current : -1);
-    FPanel.RefreshActionsGrid();
-    if (AOrigin == ActionAddOrigin::Button && !FGroups.editing().importing()) FPanel.SelectLastAction();
+    TSettingsIO_User& config = deps_.configuration;
+    const int current = panel_.currentAction();
+    config.AddKeySend(groups_.profileID(),
+                      origin == ActionAddOrigin::InsertKey && current >= 0 ? current : -1);
+    panel_.RefreshActionsGrid();
+    if (origin == ActionAddOrigin::Button && !groups_.editing().importing()) panel_.SelectLastAction();
     config.SetModified(true);
 }
 
 void ActionCommands::Delete() {
-    const int row = FPanel.currentAction();
+    const int row = panel_.currentAction();
     if (row < 0) return;
-    TSettingsIO_User& config = FDeps.configuration;
-    const std::string id = FGroups.profileID();
-    std::string comment = config.FieldValue(ufSendComment, row, id, {}).toString();
+    TSettingsIO_User& config = deps_.configuration;
+    const std::string id = groups_.profileID();
+    std::string comment = config.GetFieldValue(ufSendComment, row, id).toString();
     if (!comment.empty()) comment = "\"" + comment + "\" ";
     const std::string question = FormatMessage("Delete %sAction. Are You Sure ?", {comment});
-    if (FDeps.prompter.messageDialog(
-            &FPanel, QString::fromStdString(question), MessageKind::Confirmation,
+    if (deps_.prompter.messageDialog(
+            &panel_, QString::fromStdString(question), MessageKind::Confirmation,
             static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No),
             MessageButton::No) != MessageButton::Yes) {
         return;
     }
     begin();
     config.DeleteKeySend(id, row);
-    FPanel.RefreshActionsGrid();
+    panel_.RefreshActionsGrid();
     config.SetModified(true);
 }
 
 void ActionCommands::Duplicate() {
-    const int source = FPanel.currentAction();
+    const int source = panel_.currentAction();
     if (source < 0) return;
     begin();
-    TSettingsIO_User& config = FDeps.configuration;
-    const std::string id = FGroups.profileID();
+    TSettingsIO_User& config = deps_.configuration;
+    const std::string id = groups_.profileID();
     config.AddKeySend(id, -1);
     CopyAction(config, id, source, id, config.KeySendCount(id) - 1);
-    FPanel.RefreshActionsGrid();
-    FPanel.SelectLastAction();
+    panel_.RefreshActionsGrid();
+    panel_.SelectLastAction();
     config.SetModified(true);
 }
 
-void ActionCommands::PickMousePosition(int ARow, QWidget* AButton) {
-    if (!FDeps.restoreSendToWindow) return;
-    const WindowId window = FDeps.restoreSendToWindow();
+void ActionCommands::PickMousePosition(int row, QWidget* button) {
+    if (!deps_.restoreSendToWindow) return;
+    const WindowId window = deps_.restoreSendToWindow();
     if (window == kNoWindow) return;
-    TSettingsIO_User& config = FDeps.configuration;
-    const std::string id = FGroups.profileID();
-    QWidget* owner = FPanel.window();
-    const QRect buttonRect(AButton->mapTo(owner, QPoint(0, 0)), AButton->size());
+    TSettingsIO_User& config = deps_.configuration;
+    const std::string id = groups_.profileID();
+    QWidget* owner = panel_.window();
+    const QRect buttonRect(button->mapTo(owner, QPoint(0, 0)), button->size());
     TMouseCoordsDialog dialog(owner, MouseCoordsTarget{window, config.SendToName(), config.SendToInstNo()},
-                              buttonRect, FDeps.settings, FDeps.platform.windows, FDeps.platform.input,
-                              FDeps.prompter);
-    dialog.setCoordinates(QString::fromStdString(config.FieldValue(ufXCoordScreen, ARow, id, {}).toString()),
-                          QString::fromStdString(config.FieldValue(ufYCoordScreen, ARow, id, {}).toString()));
+                              buttonRect, deps_.settings, deps_.platform.windows, deps_.platform.input,
+                              deps_.prompter);
+    dialog.setCoordinates(QString::fromStdString(config.GetFieldValue(ufXCoordScreen, row, id).toString()),
+                          QString::fromStdString(config.GetFieldValue(ufYCoordScreen, row, id).toString()));
     if (dialog.exec() != QDialog::Accepted) return;
     // The window may have been minimised meanwhile.
-    const WindowId again = FDeps.restoreSendToWindow();
-    if (again == kNoWindow || ARow >= config.KeySendCount(id)) return;
+    const WindowId again = deps_.restoreSendToWindow();
+    if (again == kNoWindow || row >= config.KeySendCount(id)) return;
     bool xOk = false;
     bool yOk = false;
     const int x = dialog.xText().toInt(&xOk);
     const int y = dialog.yText().toInt(&yOk);
     // The dialog accepts whole numbers only; anything else stores nothing.
     if (!xOk || !yOk) return;
-    const Rect client = FDeps.platform.windows.clientRect(again).value_or(Rect{});
-    GridModel& model = FPanel.model();
-    model.writeField(ufXCoordScreen, ARow, x);
-    model.writeField(ufYCoordScreen, ARow, y);
-    model.writeField(ufXCoordClient, ARow, percentOf(x, client.width()));
-    model.writeField(ufYCoordClient, ARow, percentOf(y, client.height()));
-    FDeps.settings.SetStayOnTopMouseCoords(dialog.stayOnTop());
+    const Rect client = deps_.platform.windows.clientRect(again).value_or(Rect{});
+    GridModel& model = panel_.model();
+    model.writeField(ufXCoordScreen, row, x);
+    model.writeField(ufYCoordScreen, row, y);
+    model.writeField(ufXCoordClient, row, percentOf(x, client.width()));
+    model.writeField(ufYCoordClient, row, percentOf(y, client.height()));
+    deps_.settings.SetStayOnTopMouseCoords(dialog.stayOnTop());
 }
 
-void ActionCommands::PickSoundFile(int ARow) {
-    TSettingsIO_User& config = FDeps.configuration;
-    const std::string id = FGroups.profileID();
+void ActionCommands::PickSoundFile(int row) {
+    TSettingsIO_User& config = deps_.configuration;
+    const std::string id = groups_.profileID();
     const QString proposed =
-        QString::fromStdString(config.FieldValue(ufSendPlaySound, ARow, id, {}).toString());
-    const QString chosen = FDeps.prompter.openFileName(FPanel.window(), kWaveCaption, proposed, kWaveFilter);
-    if (chosen.isEmpty() || ARow >= config.KeySendCount(id)) return;
+        QString::fromStdString(config.GetFieldValue(ufSendPlaySound, row, id).toString());
+    const QString chosen = deps_.prompter.openFileName(panel_.window(), kWaveCaption, proposed, kWaveFilter);
+    if (chosen.isEmpty() || row >= config.KeySendCount(id)) return;
     try {
-        FPanel.model().writeField(ufSendPlaySound, ARow, chosen.toStdString());
+        panel_.model().writeField(ufSendPlaySound, row, chosen.toStdString());
     } catch (const QuillError& error) {
-        FDeps.prompter.messageDialog(FPanel.window(), QString::fromStdString(error.what()),
+        deps_.prompter.messageDialog(panel_.window(), QString::fromStdString(error.what()),
                                      MessageKind::Error, static_cast<int>(MessageButton::Ok));
     }
 }

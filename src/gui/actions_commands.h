@@ -28,31 +28,31 @@ enum class ActionAddOrigin {
 
 class ActionCommands {
 public:
-    ActionCommands(const GridDeps& ADeps, ActionsPanel& APanel, GroupsPanel& AGroups)
-        : FDeps(ADeps), FPanel(APanel), FGroups(AGroups) {}
+    ActionCommands(const GridDeps& deps, ActionsPanel& panel, GroupsPanel& groups)
+        : deps_(deps), panel_(panel), groups_(groups) {}
 
     // With no Group selected, a Group is added first.
-    void Add(ActionAddOrigin AOrigin);
+    void Add(ActionAddOrigin origin);
     // Asks first; No changes nothing.
     void Delete();
     void Duplicate();
 
-    // The mouse position dialog for the Action at ARow, opened over AButton.
-    void PickMousePosition(int ARow, QWidget* AButton);
-    // The sound file dialog for the Action at ARow.
-    void PickSoundFile(int ARow);
+    // The mouse position dialog for the Action at row, opened over button.
+    void PickMousePosition(int row, QWidget* button);
+    // The sound file dialog for the Action at row.
+    void PickSoundFile(int row);
 
 private:
     void begin();
 
-    const GridDeps& FDeps;
-    ActionsPanel& FPanel;
-    GroupsPanel& FGroups;
+    const GridDeps& deps_;
+    ActionsPanel& panel_;
+    GroupsPanel& groups_;
 };
 
-// The fields a duplicate takes from its source: occurrence ASource of Group ASourceID into
-// occurrence ATarget of Group ATargetID.
-void CopyAction(TSettingsIO_User& AConfiguration, const std::string& ASourceID, int ASource,
-                const std::string& ATargetID, int ATarget);
+// The fields a duplicate takes from its source: occurrence source of Group sourceID into
+// occurrence target of Group targetID.
+void CopyAction(TSettingsIO_User& configuration, const std::string& sourceID, int source,
+                const std::string& targetID, int target);
 
 }  // namespace quill::gui

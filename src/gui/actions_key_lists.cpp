@@ -7,16 +7,16 @@
 
 namespace quill::gui {
 
-QStringList PerformListEntries(const TSettingsIO_User& AConfiguration) {
+QStringList PerformListEntries(const TSettingsIO_User& configuration) {
     QStringList entries;
     THotKeyDataList hotKeys;
     try {
-        DecodeHotKeyData(AConfiguration.SecondaryHotKeys(), hotKeys);
+        DecodeHotKeyData(configuration.SecondaryHotKeys(), hotKeys);
     } catch (const QuillError&) {
         hotKeys.clear();
     }
     for (const auto& hotKey : hotKeys) entries.append(QString::fromStdString(hotKey->GetDescription(false)));
-    for (const auto& profile : AConfiguration.Profiles()) {
+    for (const auto& profile : configuration.Profiles()) {
         entries.append(QString::fromStdString(profile->GetDescription(true)));
     }
     for (const KeyName& key : KeyNameTable) {

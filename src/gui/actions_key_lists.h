@@ -12,6 +12,6 @@ class TSettingsIO_User;
 namespace quill::gui {
 
 // Status hot keys whose text cannot be read are left out of the list.
-QStringList PerformListEntries(const TSettingsIO_User& AConfiguration);
+QStringList PerformListEntries(const TSettingsIO_User& configuration);
 
 }  // namespace quill::gui

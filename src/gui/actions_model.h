@@ -11,24 +11,24 @@ namespace quill::gui {
 class ActionsModel final : public GridModel {
     Q_OBJECT
 public:
-    ActionsModel(TSettingsIO_User& AConfiguration, const GridEngineState& AEngine,
-                 QObject* AParent = nullptr);
+    ActionsModel(TSettingsIO_User& configuration, const GridEngineState& engine,
+                 QObject* parent = nullptr);
 
     // The Group whose Actions the grid shows (empty: none); the grid shows them anew.
-    void setProfileID(std::string AID);
-    const std::string& profileID() const { return FProfileID; }
+    void setProfileID(std::string id);
+    const std::string& profileID() const { return profileID_; }
     int itemCount() const override;
 
 protected:
-    std::string fieldOwnerID() const override { return FProfileID; }
-    void moveInList(int AFrom, int ATo) override;
-    QVariant cellData(int ARow, int AColumn, int ARole) const override;
+    std::string fieldOwnerID() const override { return profileID_; }
+    void moveInList(int from, int to) override;
+    QVariant cellData(int row, int column, int role) const override;
 
 private:
-    QString displayText(int ARow, int AColumn) const;
-    CellTick activeTick(int ARow) const;
+    QString displayText(int row, int column) const;
+    CellTick activeTick(int row) const;
 
-    std::string FProfileID;
+    std::string profileID_;
 };
 
 }  // namespace quill::gui

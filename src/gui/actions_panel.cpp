@@ -19,33 +19,33 @@
 
 namespace quill::gui {
 
-ActionsPanel::ActionsPanel(const GridDeps& ADeps, GroupsPanel& AGroups, QWidget* AParent)
-    : QGroupBox(QStringLiteral("&Actions"), AParent),
+ActionsPanel::ActionsPanel(const GridDeps& deps, GroupsPanel& groups, QWidget* parent)
+    : QGroupBox(QStringLiteral("&Actions"), parent),
       SendAdd(MakeHeaderButton(this, "SendAdd", QStringLiteral("+"), u"ActionAdd")),
       SendDelete(MakeHeaderButton(this, "SendDelete", QStringLiteral("\u2212"), u"ActionDelete")),
       SendDuplicate(MakeHeaderButton(this, "SendDuplicate", QStringLiteral("\u2750"), u"ActionDuplicate")),
       SendsVisible(MakeHeaderButton(this, "SendsVisible", QString(), u"")),
-      FDeps(ADeps),
-      FGroups(AGroups),
-      FEditing(AGroups.sharedEditing()),
-      FModel(new ActionsModel(FDeps.configuration, FDeps.engine)),
-      SendGrid(new GridView(*FModel, *FEditing, SendsColSizes)),
+      deps_(deps),
+      groups_(groups),
+      editing_(groups.sharedEditing()),
+      model_(new ActionsModel(deps_.configuration, deps_.engine)),
+      SendGrid(new GridView(*model_, *editing_, SendsColSizes)),
       SendScrollBar(new QScrollBar(Qt::Vertical)),
-      FCommands(std::make_unique<ActionCommands>(FDeps, *this, AGroups)) {
+      commands_(std::make_unique<ActionCommands>(deps_, *this, groups)) {
     setObjectName(QStringLiteral("SendsGroup"));
-    FModel->setParent(SendGrid);
+    model_->setParent(SendGrid);
     SendGrid->setObjectName(QStringLiteral("SendGrid"));
     SendScrollBar->setObjectName(QStringLiteral("SendScrollBar"));
     SetControlHint(SendGrid, u"Actions");
     SetArrowGlyph(SendsVisible, false);
 
     GridEditorHooks hooks;
-    hooks.performEntries = [this] { return PerformListEntries(FDeps.configuration); };
-    hooks.mouseCoords = [this](int ARow, QWidget* AButton) { FCommands->PickMousePosition(ARow, AButton); };
-    hooks.playSound = [this](int ARow) { FCommands->PickSoundFile(ARow); };
-    hooks.activeChanged = [this] { emit FGroups.activeGroupsChanged(); };
-    FDelegate = new GridDelegate(*SendGrid, FDeps.platform.screen, std::move(hooks));
-    SendGrid->setItemDelegate(FDelegate);
+    hooks.performEntries = [this] { return PerformListEntries(deps_.configuration); };
+    hooks.mouseCoords = [this](int row, QWidget* button) { commands_->PickMousePosition(row, button); };
+    hooks.playSound = [this](int row) { commands_->PickSoundFile(row); };
+    hooks.activeChanged = [this] { emit groups_.activeGroupsChanged(); };
+    delegate_ = new GridDelegate(*SendGrid, deps_.platform.screen, std::move(hooks));
+    SendGrid->setItemDelegate(delegate_);
     SendGrid->attachScrollBar(SendScrollBar);
 
     auto* column = new QVBoxLayout(this);
@@ -58,22 +58,22 @@ ActionsPanel::ActionsPanel(const GridDeps& ADeps, GroupsPanel& AGroups, QWidget*
 
     connect(SendGrid, &GridView::rowMoveRequested, this, &ActionsPanel::rowMoveRequested);
     connect(SendGrid, &GridView::insertRequested, this,
-            [this] { FCommands->Add(ActionAddOrigin::InsertKey); });
-    connect(SendGrid, &GridView::deleteRequested, this, [this] { FCommands->Delete(); });
-    connect(SendAdd, &QToolButton::clicked, this, [this] { FCommands->Add(ActionAddOrigin::Button); });
-    connect(SendDelete, &QToolButton::clicked, this, [this] { FCommands->Delete(); });
-    connect(SendDuplicate, &QToolButton::clicked, this, [this] { FCommands->Duplicate(); });
-    AGroups.attachActions(this);
+            [this] { commands_->Add(ActionAddOrigin::InsertKey); });
+    connect(SendGrid, &GridView::deleteRequested, this, [this] { commands_->Delete(); });
+    connect(SendAdd, &QToolButton::clicked, this, [this] { commands_->Add(ActionAddOrigin::Button); });
+    connect(SendDelete, &QToolButton::clicked, this, [this] { commands_->Delete(); });
+    connect(SendDuplicate, &QToolButton::clicked, this, [this] { commands_->Duplicate(); });
+    groups.attachActions(this);
     RefreshActionsGrid();
 }
 
 ActionsPanel::~ActionsPanel() {
-    FEditing->end();
-    if (!FGroupsGone) FGroups.attachActions(nullptr);
+    editing_->end();
+    if (!groupsGone_) groups_.attachActions(nullptr);
 }
 
 int ActionsPanel::currentAction() const {
-    if (!FModel->hasItems()) return -1;
+    if (!model_->hasItems()) return -1;
     const QModelIndex current = SendGrid->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
@@ -81,60 +81,60 @@ int ActionsPanel::currentAction() const {
 void ActionsPanel::RefreshActionsGrid() {
     // The current row stays where it was, as far as the new list reaches; no editor opens.
     const int row = SendGrid->currentIndex().isValid() ? SendGrid->currentIndex().row() : 0;
-    FModel->setProfileID(FGroups.profileID());
-    if (FModel->hasItems()) {
-        SendGrid->setCurrentQuietly(std::min(row, FModel->itemCount() - 1), SendGrid->currentColumnOrLast());
+    model_->setProfileID(groups_.profileID());
+    if (model_->hasItems()) {
+        SendGrid->setCurrentQuietly(std::min(row, model_->itemCount() - 1), SendGrid->currentColumnOrLast());
     }
     updateButtons();
     SendGrid->syncScrollBar();
 }
 
 void ActionsPanel::SelectLastAction() {
-    SendGrid->selectCell(FModel->itemCount() - 1, SendGrid->currentColumnOrLast());
+    SendGrid->selectCell(model_->itemCount() - 1, SendGrid->currentColumnOrLast());
 }
 
 void ActionsPanel::FillKeyLists() {
     if (auto* editor = qobject_cast<PerformEditor*>(SendGrid->inPlaceEditor())) {
-        editor->setEntries(PerformListEntries(FDeps.configuration));
+        editor->setEntries(PerformListEntries(deps_.configuration));
     }
 }
 
 void ActionsPanel::RepaintGrid() {
-    FModel->repaintAll();
+    model_->repaintAll();
 }
 
-void ActionsPanel::SetConfigurationEnabled(bool AEnabled) {
-    FConfigurationEnabled = AEnabled;
-    SendAdd->setEnabled(AEnabled);
-    SendGrid->setEnabled(AEnabled);
+void ActionsPanel::SetConfigurationEnabled(bool enabled) {
+    configurationEnabled_ = enabled;
+    SendAdd->setEnabled(enabled);
+    SendGrid->setEnabled(enabled);
     updateButtons();
 }
 
-void ActionsPanel::showPanelContents(bool AOpen) {
+void ActionsPanel::showPanelContents(bool open) {
     for (QWidget* widget : {static_cast<QWidget*>(SendAdd), static_cast<QWidget*>(SendDelete),
                             static_cast<QWidget*>(SendDuplicate), static_cast<QWidget*>(SendGrid),
                             static_cast<QWidget*>(SendScrollBar)}) {
-        widget->setVisible(AOpen);
+        widget->setVisible(open);
     }
-    SendScrollBar->setEnabled(AOpen);
-    SetArrowGlyph(SendsVisible, !AOpen);
+    SendScrollBar->setEnabled(open);
+    SetArrowGlyph(SendsVisible, !open);
 }
 
-void ActionsPanel::resizeEvent(QResizeEvent* AEvent) {
-    QGroupBox::resizeEvent(AEvent);
+void ActionsPanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
     PlaceHeaderButtons(this, SendAdd, SendDelete, SendDuplicate, nullptr, SendsVisible);
 }
 
-void ActionsPanel::rowMoveRequested(int AFrom, int ATo) {
-    if (!FModel->hasItems()) return;
-    if (FDeps.stopSending) FDeps.stopSending();
-    FModel->moveItem(AFrom, ATo);
+void ActionsPanel::rowMoveRequested(int from, int to) {
+    if (!model_->hasItems()) return;
+    if (deps_.stopSending) deps_.stopSending();
+    model_->moveItem(from, to);
     SendGrid->syncScrollBar();
-    FDeps.configuration.SetModified(true);
+    deps_.configuration.SetModified(true);
 }
 
 void ActionsPanel::updateButtons() {
-    const bool actions = FConfigurationEnabled && FModel->hasItems();
+    const bool actions = configurationEnabled_ && model_->hasItems();
     SendDelete->setEnabled(actions);
     SendDuplicate->setEnabled(actions);
 }

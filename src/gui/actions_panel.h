@@ -24,12 +24,12 @@ class GroupsPanel;
 class ActionsPanel final : public QGroupBox {
     Q_OBJECT
 public:
-    ActionsPanel(const GridDeps& ADeps, GroupsPanel& AGroups, QWidget* AParent = nullptr);
+    ActionsPanel(const GridDeps& deps, GroupsPanel& groups, QWidget* parent = nullptr);
     ~ActionsPanel() override;
 
     GridView* sendGrid() const { return SendGrid; }
-    ActionsModel& model() const { return *FModel; }
-    ActionCommands& commands() const { return *FCommands; }
+    ActionsModel& model() const { return *model_; }
+    ActionCommands& commands() const { return *commands_; }
 
     // The row of the current Action, or -1.
     int currentAction() const;
@@ -41,11 +41,11 @@ public:
     // list is filled anew whenever it drops down as well.
     void FillKeyLists();
     void RepaintGrid();
-    void SetConfigurationEnabled(bool AEnabled);
+    void SetConfigurationEnabled(bool enabled);
 
     // Collapsing: the buttons and the grid shown or hidden.
     QToolButton* collapseButton() const { return SendsVisible; }
-    void showPanelContents(bool AOpen);
+    void showPanelContents(bool open);
 
     QToolButton* SendAdd;
     QToolButton* SendDelete;
@@ -53,24 +53,24 @@ public:
     QToolButton* SendsVisible;
 
 protected:
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void rowMoveRequested(int AFrom, int ATo);
+    void rowMoveRequested(int from, int to);
     void updateButtons();
 
     friend class GroupsPanel;
 
-    GridDeps FDeps;
-    GroupsPanel& FGroups;
-    std::shared_ptr<GridEditing> FEditing;
-    bool FGroupsGone = false;
-    ActionsModel* FModel;
+    GridDeps deps_;
+    GroupsPanel& groups_;
+    std::shared_ptr<GridEditing> editing_;
+    bool groupsGone_ = false;
+    ActionsModel* model_;
     GridView* SendGrid;
-    GridDelegate* FDelegate;
+    GridDelegate* delegate_;
     QScrollBar* SendScrollBar;
-    std::unique_ptr<ActionCommands> FCommands;
-    bool FConfigurationEnabled = true;
+    std::unique_ptr<ActionCommands> commands_;
+    bool configurationEnabled_ = true;
 };
 
 }  // namespace quill::gui

@@ -9,75 +9,75 @@
 
 namespace quill::gui {
 
-PerformEditor::PerformEditor(QWidget* AParent)
-    : QWidget(AParent),
-      FCombo(new DropDownCombo(this)),
-      FLineEdit(new InPlaceLineEdit),
-      FMouseCoordsButton(new QToolButton(this)),
-      FPlaySoundButton(new QToolButton(this)) {
-    FCombo->setObjectName(QStringLiteral("InPlaceSend"));
-    FCombo->setEditable(true);
-    FCombo->setLineEdit(FLineEdit);
-    FCombo->setCompleter(nullptr);
-    FCombo->setInsertPolicy(QComboBox::NoInsert);
-    FCombo->setMaxVisibleItems(kPerformVisibleItems);
-    SetEditorColours(FCombo, kGridCellColour);
-    FMouseCoordsButton->setObjectName(QStringLiteral("InPlaceMouseCoords"));
-    FMouseCoordsButton->setText(kMouseCoordsGlyph);
-    FPlaySoundButton->setObjectName(QStringLiteral("InPlacePlaySound"));
-    FPlaySoundButton->setText(kPlaySoundGlyph);
-    FMouseCoordsButton->hide();
-    FPlaySoundButton->hide();
-    setFocusProxy(FCombo);
-    connect(FLineEdit, &InPlaceLineEdit::userChanged, this, &PerformEditor::keysChanged);
-    connect(FCombo, &QComboBox::textActivated, this, [this](const QString& AText) {
-        if (!FLoading) emit keysChanged(AText);
+PerformEditor::PerformEditor(QWidget* parent)
+    : QWidget(parent),
+      combo_(new DropDownCombo(this)),
+      lineEdit_(new InPlaceLineEdit),
+      mouseCoordsButton_(new QToolButton(this)),
+      playSoundButton_(new QToolButton(this)) {
+    combo_->setObjectName(QStringLiteral("InPlaceSend"));
+    combo_->setEditable(true);
+    combo_->setLineEdit(lineEdit_);
+    combo_->setCompleter(nullptr);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->setMaxVisibleItems(kPerformVisibleItems);
+    SetEditorColours(combo_, kGridCellColour);
+    mouseCoordsButton_->setObjectName(QStringLiteral("InPlaceMouseCoords"));
+    mouseCoordsButton_->setText(kMouseCoordsGlyph);
+    playSoundButton_->setObjectName(QStringLiteral("InPlacePlaySound"));
+    playSoundButton_->setText(kPlaySoundGlyph);
+    mouseCoordsButton_->hide();
+    playSoundButton_->hide();
+    setFocusProxy(combo_);
+    connect(lineEdit_, &InPlaceLineEdit::userChanged, this, &PerformEditor::keysChanged);
+    connect(combo_, &QComboBox::textActivated, this, [this](const QString& text) {
+        if (!loading_) emit keysChanged(text);
     });
 }
 
-void PerformEditor::load(const QString& AKeys) {
-    FLoading = true;
-    FLineEdit->load(AKeys);
-    FLoading = false;
+void PerformEditor::load(const QString& keysText) {
+    loading_ = true;
+    lineEdit_->load(keysText);
+    loading_ = false;
 }
 
-void PerformEditor::setEntries(const QStringList& AEntries) {
-    FLoading = true;
-    const QString text = FLineEdit->text();
+void PerformEditor::setEntries(const QStringList& entries) {
+    loading_ = true;
+    const QString text = lineEdit_->text();
     {
-        const QSignalBlocker block(FCombo);
-        FCombo->clear();
-        FCombo->addItems(AEntries);
-        FCombo->setCurrentIndex(-1);
+        const QSignalBlocker block(combo_);
+        combo_->clear();
+        combo_->addItems(entries);
+        combo_->setCurrentIndex(-1);
     }
-    if (FLineEdit->text() != text) FLineEdit->load(text);
-    FLoading = false;
+    if (lineEdit_->text() != text) lineEdit_->load(text);
+    loading_ = false;
 }
 
-void PerformEditor::showButtons(const QString& AKeys) {
-    const int button = PerformButtonFor(AKeys);
-    FMouseCoordsButton->setVisible(button == 1);
-    FPlaySoundButton->setVisible(button == 2);
+void PerformEditor::showButtons(const QString& keysText) {
+    const int button = PerformButtonFor(keysText);
+    mouseCoordsButton_->setVisible(button == 1);
+    playSoundButton_->setVisible(button == 2);
     place();
 }
 
-void PerformEditor::resizeEvent(QResizeEvent* AEvent) {
-    QWidget::resizeEvent(AEvent);
+void PerformEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
     place();
 }
 
 void PerformEditor::place() {
-    const bool button = !FMouseCoordsButton->isHidden() || !FPlaySoundButton->isHidden();
+    const bool button = !mouseCoordsButton_->isHidden() || !playSoundButton_->isHidden();
     // A shown button takes its width from the combo's right end.
     const int combo = button ? std::max(width() - kCellButtonWidth, 0) : width();
-    FCombo->setGeometry(0, 0, combo, height());
+    combo_->setGeometry(0, 0, combo, height());
     const QRect right(combo, 0, kCellButtonWidth, height());
-    FMouseCoordsButton->setGeometry(right);
-    FPlaySoundButton->setGeometry(right);
+    mouseCoordsButton_->setGeometry(right);
+    playSoundButton_->setGeometry(right);
 }
 
-int PerformButtonFor(const QString& AKeys) {
-    const std::string keys = AKeys.toStdString();
+int PerformButtonFor(const QString& keysText) {
+    const std::string keys = keysText.toStdString();
     const int row = IndexOfKeyName(std::string_view(keys));
     if (row < 0) return 0;
     const std::uint32_t code = KeyNameTable[static_cast<std::size_t>(row)].code;

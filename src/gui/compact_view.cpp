@@ -75,33 +75,33 @@ CompactViewForm::CompactViewForm() : QWidget(nullptr, Qt::Tool | Qt::WindowStays
     CentreOnWindow(this, nullptr);
 }
 
-void CompactViewForm::showEvent(QShowEvent* AEvent) {
-    QWidget::showEvent(AEvent);
+void CompactViewForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     CompactView->setEnabled(true);
     // Two size changes, so that the window lays itself out anew on every show.
     resize(width() + 1, height());
     resize(width() - 1, height());
 }
 
-void CompactViewForm::closeEvent(QCloseEvent* AEvent) {
-    QWidget::closeEvent(AEvent);
-    if (AEvent->isAccepted()) emit closed();
+void CompactViewForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit closed();
 }
 
-void CompactViewForm::keyPressEvent(QKeyEvent* AEvent) {
-    if (AEvent->key() == Qt::Key_Escape) {
+void CompactViewForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
         close();
         return;
     }
-    QWidget::keyPressEvent(AEvent);
+    QWidget::keyPressEvent(event);
 }
 
-bool CompactViewForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Escape) {
+bool CompactViewForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();
         return true;
     }
-    return QWidget::eventFilter(AWatched, AEvent);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace quill::gui

@@ -10,26 +10,26 @@
 
 namespace quill::gui {
 
-QString HintToolTip(const QString& AHintText) {
-    if (AHintText.isEmpty()) return {};
+QString HintToolTip(const QString& hintText) {
+    if (hintText.isEmpty()) return {};
     QTextDocument measure;
     measure.setDefaultFont(QToolTip::font());
-    measure.setHtml(AHintText);
-    if (measure.idealWidth() <= kHintMaxWidth) return QStringLiteral("<qt>%1</qt>").arg(AHintText);
+    measure.setHtml(hintText);
+    if (measure.idealWidth() <= kHintMaxWidth) return QStringLiteral("<qt>%1</qt>").arg(hintText);
     // A fixed-width table is the one width limit Qt's rich text honours in a tooltip.
     return QStringLiteral(
                "<qt><table width=\"%1\" cellspacing=\"0\" "
                "cellpadding=\"0\"><tr><td>%2</td></tr></table></qt>")
-        .arg(QString::number(kHintMaxWidth), AHintText);
+        .arg(QString::number(kHintMaxWidth), hintText);
 }
 
-void SetControlHint(QWidget* AControl, QStringView AKey) {
-    if (!AControl) return;
-    AControl->setToolTip(HintToolTip(GetHintText(AKey)));
-    AControl->setToolTipDuration(kHintHidePause);
+void SetControlHint(QWidget* control, QStringView key) {
+    if (!control) return;
+    control->setToolTip(HintToolTip(GetHintText(key)));
+    control->setToolTipDuration(kHintHidePause);
 }
 
-HintSwitch::HintSwitch(QWidget* AWindow, bool AShown) : QObject(AWindow), window_(AWindow), shown_(AShown) {
+HintSwitch::HintSwitch(QWidget* window, bool shown) : QObject(window), window_(window), shown_(shown) {
     // Tooltip events go to the control under the pointer, so only the application sees them all.
     qApp->installEventFilter(this);
 }
@@ -38,14 +38,14 @@ HintSwitch::~HintSwitch() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-void HintSwitch::setShown(bool AShown) {
-    shown_ = AShown;
+void HintSwitch::setShown(bool shown) {
+    shown_ = shown;
     if (!shown_) QToolTip::hideText();
 }
 
-bool HintSwitch::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (shown_ || AEvent->type() != QEvent::ToolTip || !window_) return false;
-    auto* widget = qobject_cast<QWidget*>(AWatched);
+bool HintSwitch::eventFilter(QObject* watched, QEvent* event) {
+    if (shown_ || event->type() != QEvent::ToolTip || !window_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
     return widget && widget->window() == window_;
 }
 

@@ -17,26 +17,26 @@ constexpr int kHintHidePause = 10000;
 
 // The tooltip form of a hint text: rich text, wrapped at kHintMaxWidth pixels when it is
 // longer. Empty for an empty text.
-QString HintToolTip(const QString& AHintText);
+QString HintToolTip(const QString& hintText);
 
-// Gives the control the hint of AKey from the built-in hint texts (no hint for an unknown key).
-void SetControlHint(QWidget* AControl, QStringView AKey);
+// Gives the control the hint of key from the built-in hint texts (no hint for an unknown key).
+void SetControlHint(QWidget* control, QStringView key);
 
 // Shows or suppresses the hints of the controls of one window (not of its dialogs, which are
 // windows of their own and take the state when they are created). Owned by that window.
 class HintSwitch : public QObject {
     Q_OBJECT
 public:
-    HintSwitch(QWidget* AWindow, bool AShown);
+    HintSwitch(QWidget* window, bool shown);
     ~HintSwitch() override;
     HintSwitch(const HintSwitch&) = delete;
     HintSwitch& operator=(const HintSwitch&) = delete;
 
     bool isShown() const { return shown_; }
-    void setShown(bool AShown);
+    void setShown(bool shown);
 
 protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> window_;

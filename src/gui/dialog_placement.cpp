@@ -24,52 +24,52 @@ QRect dialogRect(const QWidget* dialog) {
 
 }  // namespace
 
-QRect RestoredDialogRect(const QRect& AMain, const QSize& ADesigned, const DialogPlace& AStored,
-                         const QRect& AWorkArea) {
-    const int width = AStored.width != 0 ? AStored.width : ADesigned.width();
-    const int height = AStored.height != 0 ? AStored.height : ADesigned.height();
-    const int left = AStored.leftOffset != 0 ? AMain.left() - AStored.leftOffset
-                                             : AMain.left() + (AMain.width() - width) / 2;
-    const int top = AStored.topOffset != 0 ? AMain.top() - AStored.topOffset
-                                           : AMain.top() + (AMain.height() - height) / 2;
-    return toQRect(KeepFormOnWorkArea(Rect{left, top, left + width, top + height}, toRect(AWorkArea)));
+QRect RestoredDialogRect(const QRect& mainRect, const QSize& designed, const DialogPlace& stored,
+                         const QRect& workArea) {
+    const int width = stored.width != 0 ? stored.width : designed.width();
+    const int height = stored.height != 0 ? stored.height : designed.height();
+    const int left = stored.leftOffset != 0 ? mainRect.left() - stored.leftOffset
+                                             : mainRect.left() + (mainRect.width() - width) / 2;
+    const int top = stored.topOffset != 0 ? mainRect.top() - stored.topOffset
+                                           : mainRect.top() + (mainRect.height() - height) / 2;
+    return toQRect(KeepFormOnWorkArea(Rect{left, top, left + width, top + height}, toRect(workArea)));
 }
 
-DialogPlace StoredDialogPlace(const QRect& AMain, const QRect& ADialog) {
-    return DialogPlace{ADialog.width(), ADialog.height(), AMain.left() - ADialog.left(),
-                       AMain.top() - ADialog.top()};
+DialogPlace StoredDialogPlace(const QRect& mainRect, const QRect& dialog) {
+    return DialogPlace{dialog.width(), dialog.height(), mainRect.left() - dialog.left(),
+                       mainRect.top() - dialog.top()};
 }
 
-QRect WorkAreaOf(const QWidget* AWidget) {
-    const QScreen* screen = AWidget ? AWidget->screen() : nullptr;
+QRect WorkAreaOf(const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void RestoreDialogPlace(QWidget* ADialog, const QWidget* AMain, const DialogPlace& AStored) {
-    const QRect work = WorkAreaOf(AMain ? AMain : ADialog);
-    const QRect main = AMain ? AMain->frameGeometry() : work;
-    const QRect placed = RestoredDialogRect(main, ADialog->size(), AStored, work);
-    ADialog->resize(placed.size());
-    ADialog->move(placed.topLeft());
+void RestoreDialogPlace(QWidget* dialog, const QWidget* mainRect, const DialogPlace& stored) {
+    const QRect work = WorkAreaOf(mainRect ? mainRect : dialog);
+    const QRect main = mainRect ? mainRect->frameGeometry() : work;
+    const QRect placed = RestoredDialogRect(main, dialog->size(), stored, work);
+    dialog->resize(placed.size());
+    dialog->move(placed.topLeft());
 }
 
-DialogPlace CurrentDialogPlace(const QWidget* ADialog, const QWidget* AMain) {
-    const QRect main = AMain ? AMain->frameGeometry() : WorkAreaOf(ADialog);
-    return StoredDialogPlace(main, dialogRect(ADialog));
+DialogPlace CurrentDialogPlace(const QWidget* dialog, const QWidget* mainRect) {
+    const QRect main = mainRect ? mainRect->frameGeometry() : WorkAreaOf(dialog);
+    return StoredDialogPlace(main, dialogRect(dialog));
 }
 
-void CentreOnWindow(QWidget* ADialog, const QWidget* AMain) {
-    const Rect work = toRect(WorkAreaOf(AMain ? AMain : ADialog));
+void CentreOnWindow(QWidget* dialog, const QWidget* mainRect) {
+    const Rect work = toRect(WorkAreaOf(mainRect ? mainRect : dialog));
     std::optional<Rect> over;
-    if (AMain) over = toRect(AMain->frameGeometry());
-    const Rect placed = KeepFormOnWorkArea(CentreForm(toRect(dialogRect(ADialog)), over, work), work);
-    ADialog->move(placed.left, placed.top);
+    if (mainRect) over = toRect(mainRect->frameGeometry());
+    const Rect placed = KeepFormOnWorkArea(CentreForm(toRect(dialogRect(dialog)), over, work), work);
+    dialog->move(placed.left, placed.top);
 }
 
-void SetFixedDialogBorder(QWidget* ADialog) {
-    const Qt::WindowFlags kept = ADialog->windowFlags() & Qt::WindowStaysOnTopHint;
-    ADialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+void SetFixedDialogBorder(QWidget* dialog) {
+    const Qt::WindowFlags kept = dialog->windowFlags() & Qt::WindowStaysOnTopHint;
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | kept);
 }
 

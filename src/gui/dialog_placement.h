@@ -19,25 +19,25 @@ struct DialogPlace {
     int topOffset = 0;
 };
 
-// The rectangle a dialog of ADesigned size opens in over the main window AMain.
-QRect RestoredDialogRect(const QRect& AMain, const QSize& ADesigned, const DialogPlace& AStored,
-                         const QRect& AWorkArea);
-// What a dialog at ADialog stores when it closes.
-DialogPlace StoredDialogPlace(const QRect& AMain, const QRect& ADialog);
+// The rectangle a dialog of designed size opens in over the main window main.
+QRect RestoredDialogRect(const QRect& main, const QSize& designed, const DialogPlace& stored,
+                         const QRect& workArea);
+// What a dialog at dialog stores when it closes.
+DialogPlace StoredDialogPlace(const QRect& main, const QRect& dialog);
 
 // The same on widgets: the main window's frame and the dialog's size.
-void RestoreDialogPlace(QWidget* ADialog, const QWidget* AMain, const DialogPlace& AStored);
-DialogPlace CurrentDialogPlace(const QWidget* ADialog, const QWidget* AMain);
+void RestoreDialogPlace(QWidget* dialog, const QWidget* main, const DialogPlace& stored);
+DialogPlace CurrentDialogPlace(const QWidget* dialog, const QWidget* main);
 
 // Centres the dialog over the main window (over the work area without one), then keeps it
 // on the work area.
-void CentreOnWindow(QWidget* ADialog, const QWidget* AMain);
+void CentreOnWindow(QWidget* dialog, const QWidget* main);
 
 // A fixed-size dialog's border: a title and a close button, no minimise or maximise button
 // (window managers offer those to any dialog that does not say otherwise).
-void SetFixedDialogBorder(QWidget* ADialog);
+void SetFixedDialogBorder(QWidget* dialog);
 
 // The work area of the screen the widget is on (the primary screen's for none).
-QRect WorkAreaOf(const QWidget* AWidget);
+QRect WorkAreaOf(const QWidget* widget);
 
 }  // namespace quill::gui

@@ -44,7 +44,7 @@ void QtEngineHost::actionSent(std::uint32_t code, int modifiers) {
     });
 }
 
-void QtEngineHost::requestStop(bool bringToFront) {
+void QtEngineHost::requestStop(bool bringToFront, const std::string& /*reason*/) {
     post([this, bringToFront] {
         if (events_) events_->stopRequested(bringToFront);
     });

@@ -40,7 +40,7 @@ public:
 
     void engineStarted() override;
     void actionSent(std::uint32_t code, int modifiers) override;
-    void requestStop(bool bringToFront) override;
+    void requestStop(bool bringToFront, const std::string& reason) override;
     void postStatusHotKey(int id) override;
     std::string sendToText() override;
     int sendToInstance() override;

@@ -35,9 +35,9 @@ constexpr int kIdRole = Qt::UserRole;
 
 }  // namespace
 
-TExportDialog::TExportDialog(TSettingsIO_Quillane& ASettings, const TSettingsIO_User& AConfiguration,
-                             QWidget* AMainWindow)
-    : QDialog(AMainWindow), FSettings(ASettings), FConfiguration(AConfiguration), FMainWindow(AMainWindow) {
+TExportDialog::TExportDialog(TSettingsIO_Quillane& settings, const TSettingsIO_User& configuration,
+                             QWidget* mainWindow)
+    : QDialog(mainWindow), settings_(settings), configuration_(configuration), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(QStringLiteral(" Export"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -47,7 +47,7 @@ TExportDialog::TExportDialog(TSettingsIO_Quillane& ASettings, const TSettingsIO_
 
     GroupsCheckList = new QListWidget;
     GroupsCheckList->setObjectName(QStringLiteral("GroupsCheckList"));
-    for (const auto& profile : AConfiguration.Profiles()) {
+    for (const auto& profile : configuration.Profiles()) {
         auto* item =
             new QListWidgetItem(QString::fromStdString(profile->GetDescription(false)), GroupsCheckList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -66,7 +66,7 @@ TExportDialog::TExportDialog(TSettingsIO_Quillane& ASettings, const TSettingsIO_
     CopyButton = new QPushButton(QStringLiteral(" &Copy To Clipboard "));
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     connect(CopyButton, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(FExportText)); });
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(exportText_)); });
     auto* textBox = new QGroupBox(QStringLiteral(" Export Text "));
     auto* textLayout = new QVBoxLayout(textBox);
     textLayout->addWidget(ExportMemo);
@@ -98,7 +98,7 @@ TExportDialog::TExportDialog(TSettingsIO_Quillane& ASettings, const TSettingsIO_
     layout->addWidget(Splitter, 1);
     layout->addLayout(buttons);
 
-    if (ASettings.ShowQuillHints()) {
+    if (settings.ShowQuillHints()) {
         SetControlHint(GroupsCheckList, u"ExportGroups");
         SetControlHint(ExportMemo, u"ExportText");
     }
@@ -106,11 +106,11 @@ TExportDialog::TExportDialog(TSettingsIO_Quillane& ASettings, const TSettingsIO_
     connect(GroupsCheckList, &QListWidget::itemChanged, this, &TExportDialog::rebuildExportText);
     rebuildExportText();
 
-    SetStayOnTop(this, ASettings.StayOnTop());
+    SetStayOnTop(this, settings.StayOnTop());
     resize(kDesignedWidth, kDesignedHeight);
-    RestoreDialogPlace(this, AMainWindow,
-                       DialogPlace{ASettings.ExportDialogWidth(), ASettings.ExportDialogHeight(),
-                                   ASettings.ExportDialogLeft(), ASettings.ExportDialogTop()});
+    RestoreDialogPlace(this, mainWindow,
+                       DialogPlace{settings.ExportDialogWidth(), settings.ExportDialogHeight(),
+                                   settings.ExportDialogLeft(), settings.ExportDialogTop()});
 }
 
 void TExportDialog::rebuildExportText() {
@@ -119,31 +119,31 @@ void TExportDialog::rebuildExportText() {
         const QListWidgetItem* item = GroupsCheckList->item(row);
         if (item->checkState() == Qt::Checked) ids.push_back(item->data(kIdRole).toString().toStdString());
     }
-    FExportText = BuildExportText(FConfiguration, ids, LocaleDecimalSeparator());
+    exportText_ = BuildExportText(configuration_, ids, LocaleDecimalSeparator());
     ExportMemo->setPlainText(
-        QString::fromStdString(FExportText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QString::fromStdString(exportText_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ExportMemo->selectAll();
-    CopyButton->setEnabled(!FExportText.empty());
+    CopyButton->setEnabled(!exportText_.empty());
 }
 
-void TExportDialog::showEvent(QShowEvent* AEvent) {
-    QDialog::showEvent(AEvent);
-    if (FPanelWidthApplied) return;
-    FPanelWidthApplied = true;
-    const int stored = FSettings.ExportDialogProfilesWidth();
+void TExportDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (panelWidthApplied_) return;
+    panelWidthApplied_ = true;
+    const int stored = settings_.ExportDialogProfilesWidth();
     const int panel = stored != 0 ? stored : kDesignedPanelWidth;
     const int total = Splitter->width() - Splitter->handleWidth();
     Splitter->setSizes({panel, std::max(total - panel, kPanelMinimum)});
 }
 
-void TExportDialog::done(int AResult) {
-    const DialogPlace place = CurrentDialogPlace(this, FMainWindow);
-    FSettings.SetExportDialogWidth(place.width);
-    FSettings.SetExportDialogHeight(place.height);
-    FSettings.SetExportDialogLeft(place.leftOffset);
-    FSettings.SetExportDialogTop(place.topOffset);
-    if (FPanelWidthApplied) FSettings.SetExportDialogProfilesWidth(GroupsGroupBox->width());
-    QDialog::done(AResult);
+void TExportDialog::done(int result) {
+    const DialogPlace place = CurrentDialogPlace(this, mainWindow_);
+    settings_.SetExportDialogWidth(place.width);
+    settings_.SetExportDialogHeight(place.height);
+    settings_.SetExportDialogLeft(place.leftOffset);
+    settings_.SetExportDialogTop(place.topOffset);
+    if (panelWidthApplied_) settings_.SetExportDialogProfilesWidth(GroupsGroupBox->width());
+    QDialog::done(result);
 }
 
 }  // namespace quill::gui

@@ -24,25 +24,25 @@ namespace quill::gui {
 class TExportDialog : public QDialog {
     Q_OBJECT
 public:
-    TExportDialog(TSettingsIO_Quillane& ASettings, const TSettingsIO_User& AConfiguration,
-                  QWidget* AMainWindow);
+    TExportDialog(TSettingsIO_Quillane& settings, const TSettingsIO_User& configuration,
+                  QWidget* mainWindow);
 
     // The export text of the ticked Groups (lines joined by CR LF); empty when none is ticked.
-    const std::string& exportText() const { return FExportText; }
+    const std::string& exportText() const { return exportText_; }
 
-    void done(int AResult) override;
+    void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* AEvent) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuildExportText();
 
-    TSettingsIO_Quillane& FSettings;
-    const TSettingsIO_User& FConfiguration;
-    QWidget* FMainWindow;
-    std::string FExportText;
-    bool FPanelWidthApplied = false;
+    TSettingsIO_Quillane& settings_;
+    const TSettingsIO_User& configuration_;
+    QWidget* mainWindow_;
+    std::string exportText_;
+    bool panelWidthApplied_ = false;
 
     QSplitter* Splitter;
     QGroupBox* GroupsGroupBox;

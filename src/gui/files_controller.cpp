@@ -25,75 +25,75 @@ namespace {
 
 constexpr int kCaptionReserve = 196;
 
-QString fromStd(const std::string& AText) {
-    return QString::fromStdString(AText);
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
-std::string fileNamePart(const std::string& APath) {
-    const std::size_t slash = APath.find_last_of('/');
-    return slash == std::string::npos ? APath : APath.substr(slash + 1);
+std::string fileNamePart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string folderPart(const std::string& APath) {
-    const std::size_t slash = APath.find_last_of('/');
-    return slash == std::string::npos ? std::string() : APath.substr(0, slash);
+std::string folderPart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 // The name with its extension (after the last dot of the file-name part) replaced.
-std::string withConfigurationExtension(const std::string& APath) {
-    const std::size_t slash = APath.find_last_of('/');
-    const std::size_t dot = APath.find_last_of('.');
+std::string withConfigurationExtension(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasExtension ? APath.substr(0, dot) : APath) + ".quillane";
+    return (hasExtension ? path.substr(0, dot) : path) + ".quillane";
 }
 
-bool fileExists(const std::string& APath) {
+bool fileExists(const std::string& path) {
     std::error_code ec;
-    return !APath.empty() && std::filesystem::is_regular_file(std::filesystem::path(APath), ec);
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ec);
 }
 
 }  // namespace
 
-std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string>& AParams) {
-    std::vector<std::string> params = AParams;
+std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string>& given) {
+    std::vector<std::string> params = given;
     for (std::string& p : params) {
         if (p.size() > 2 && p[0] == '-' && p[1] == '-') p.erase(0, 1);
     }
     return params;
 }
 
-FilesController::FilesController(MainWindowUi& AUi, QMainWindow* AWindow, TSettingsIO_Quillane& ASettings,
-                                 TSettingsIO_User& AConfiguration, Prompter& APrompter,
-                                 std::string ADataFolder, std::string AProgramName, FilesHooks AHooks)
-    : QObject(AWindow),
-      FUi(AUi),
-      FWindow(AWindow),
-      FSettings(ASettings),
-      FConfiguration(AConfiguration),
-      FPrompter(APrompter),
-      FDataFolder(std::move(ADataFolder)),
-      FProgramName(fromStd(AProgramName)),
-      FHooks(std::move(AHooks)) {
-    connect(FUi.NewItem, &QAction::triggered, this, &FilesController::NewConfiguration);
-    connect(FUi.OpenItem, &QAction::triggered, this, &FilesController::OpenClicked);
-    connect(FUi.SaveItem, &QAction::triggered, this, &FilesController::SaveClicked);
-    connect(FUi.SaveAsItem, &QAction::triggered, this, &FilesController::SaveAsClicked);
-    FSettings.SetRecentFilesListener(
-        [this](const std::vector<std::string>& AEntries) { RebuildRecentFiles(AEntries); });
+FilesController::FilesController(MainWindowUi& ui, QMainWindow* window, TSettingsIO_Quillane& settings,
+                                 TSettingsIO_User& configuration, Prompter& prompter,
+                                 std::string dataFolder, std::string programName, FilesHooks hooks)
+    : QObject(window),
+      ui_(ui),
+      window_(window),
+      settings_(settings),
+      configuration_(configuration),
+      prompter_(prompter),
+      dataFolder_(std::move(dataFolder)),
+      programName_(fromStd(programName)),
+      hooks_(std::move(hooks)) {
+    connect(ui_.NewItem, &QAction::triggered, this, &FilesController::NewConfiguration);
+    connect(ui_.OpenItem, &QAction::triggered, this, &FilesController::OpenClicked);
+    connect(ui_.SaveItem, &QAction::triggered, this, &FilesController::SaveClicked);
+    connect(ui_.SaveAsItem, &QAction::triggered, this, &FilesController::SaveAsClicked);
+    settings_.SetRecentFilesListener(
+        [this](const std::vector<std::string>& entries) { RebuildRecentFiles(entries); });
 }
 
 FilesController::~FilesController() {
-    FSettings.SetRecentFilesListener(nullptr);
+    settings_.SetRecentFilesListener(nullptr);
 }
 
 std::string FilesController::CurrentFileName() const {
-    return FNew ? FDataFolder + "/Untitled.quillane" : FSettings.SettingsFileName();
+    return new_ ? dataFolder_ + "/Untitled.quillane" : settings_.SettingsFileName();
 }
 
 bool FilesController::QuerySaveChanges() {
-    if (!FConfiguration.Modified()) return true;
+    if (!configuration_.Modified()) return true;
     const MessageButton answer =
-        FPrompter.messageDialog(FWindow, fromStd(FormatMessage("Save changes to %s ?", {CurrentFileName()})),
+        prompter_.messageDialog(window_, fromStd(FormatMessage("Save changes to %s ?", {CurrentFileName()})),
                                 MessageKind::Confirmation,
                                 static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No) |
                                     static_cast<int>(MessageButton::Cancel));
@@ -102,7 +102,7 @@ bool FilesController::QuerySaveChanges() {
             return true;
         case MessageButton::Yes:
             SaveClicked();
-            return !FConfiguration.Modified();
+            return !configuration_.Modified();
         default:
             return false;
     }
@@ -110,50 +110,50 @@ bool FilesController::QuerySaveChanges() {
 
 void FilesController::NewConfiguration() {
     if (!QuerySaveChanges()) return;
-    FNew = true;
+    new_ = true;
     ResetConfigurationView(true);
-    if (FHooks.addFirstGroup) FHooks.addFirstGroup();
-    FConfiguration.SetModified(false);
-    if (FHooks.fillKeyLists) FHooks.fillKeyLists();
-    if (FHooks.refreshActiveButton) FHooks.refreshActiveButton();
+    if (hooks_.addFirstGroup) hooks_.addFirstGroup();
+    configuration_.SetModified(false);
+    if (hooks_.fillKeyLists) hooks_.fillKeyLists();
+    if (hooks_.refreshActiveButton) hooks_.refreshActiveButton();
 }
 
 void FilesController::OpenClicked() {
     if (!QuerySaveChanges()) return;
-    const QString path = FPrompter.openFileName(FWindow, QStringLiteral(" Open Quill Configuration"),
+    const QString path = prompter_.openFileName(window_, QStringLiteral(" Open Quill Configuration"),
                                                 fromStd(folderPart(CurrentFileName())), kConfigurationFilter);
     if (!path.isEmpty()) OpenConfiguration(path.toStdString(), false);
 }
 
-void FilesController::OpenConfiguration(const std::string& APath, bool AFallBackToNew) {
-    if (!fileExists(APath)) {
-        FPrompter.messageDialog(FWindow, fromStd(FormatMessage("File not found.\r%s", {APath})),
+void FilesController::OpenConfiguration(const std::string& path, bool fallBackToNew) {
+    if (!fileExists(path)) {
+        prompter_.messageDialog(window_, fromStd(FormatMessage("File not found.\r%s", {path})),
                                 MessageKind::Warning, static_cast<int>(MessageButton::Ok));
-        if (AFallBackToNew) NewConfiguration();
+        if (fallBackToNew) NewConfiguration();
         return;
     }
-    FNew = false;
+    new_ = false;
     ResetConfigurationView(false);
-    ConfigurationFile file(FConfiguration);
-    const std::string failure = file.LoadFromFile(APath, quill::build::kConfigPassphrase, "Cannot open %s");
+    ConfigurationFile file(configuration_);
+    const std::string failure = file.LoadFromFile(path, quill::build::kConfigPassphrase, "Cannot open %s");
     if (!failure.empty()) {
-        FPrompter.messageDialog(FWindow, fromStd(failure), MessageKind::Error,
+        prompter_.messageDialog(window_, fromStd(failure), MessageKind::Error,
                                 static_cast<int>(MessageButton::Ok));
     }
     if (file.LoadedFromFile()) {
-        FSettings.SetSettingsFileName(APath);
+        settings_.SetSettingsFileName(path);
         UpdateCaption(true);
-        if (FHooks.showConfiguration) FHooks.showConfiguration();
+        if (hooks_.showConfiguration) hooks_.showConfiguration();
         EnableConfigurationControls(true);
     }
     // Showing the values is no change of them, and a failed load leaves nothing to save.
-    FConfiguration.SetModified(false);
-    if (FHooks.fillKeyLists) FHooks.fillKeyLists();
-    if (FHooks.refreshActiveButton) FHooks.refreshActiveButton();
+    configuration_.SetModified(false);
+    if (hooks_.fillKeyLists) hooks_.fillKeyLists();
+    if (hooks_.refreshActiveButton) hooks_.refreshActiveButton();
 }
 
 void FilesController::SaveClicked() {
-    if (FNew) {
+    if (new_) {
         SaveAsClicked();
     } else {
         SaveConfiguration(CurrentFileName());
@@ -161,52 +161,52 @@ void FilesController::SaveClicked() {
 }
 
 void FilesController::SaveAsClicked() {
-    const QString chosen = FPrompter.saveFileName(FWindow, QStringLiteral(" Save Quill Configuration"),
+    const QString chosen = prompter_.saveFileName(window_, QStringLiteral(" Save Quill Configuration"),
                                                   fromStd(CurrentFileName()), kConfigurationFilter);
     if (chosen.isEmpty()) return;
     SaveConfiguration(withConfigurationExtension(chosen.toStdString()));
 }
 
-bool FilesController::SaveConfiguration(const std::string& APath) {
-    ConfigurationFile file(FConfiguration);
+bool FilesController::SaveConfiguration(const std::string& path) {
+    ConfigurationFile file(configuration_);
     std::string failure;
-    if (!file.SavedToFile(APath, quill::build::kConfigPassphrase, &failure)) {
+    if (!file.SavedToFile(path, quill::build::kConfigPassphrase, &failure)) {
         if (!failure.empty()) {
-            FPrompter.messageDialog(FWindow, fromStd(failure), MessageKind::Error,
+            prompter_.messageDialog(window_, fromStd(failure), MessageKind::Error,
                                     static_cast<int>(MessageButton::Ok));
         }
         return false;
     }
-    FNew = false;
-    FSettings.SetSettingsFileName(APath);
-    FConfiguration.SetModified(false);
+    new_ = false;
+    settings_.SetSettingsFileName(path);
+    configuration_.SetModified(false);
     UpdateCaption(true);
     return true;
 }
 
-void FilesController::ResetConfigurationView(bool AActive) {
-    if (FHooks.stopSending) FHooks.stopSending();
-    if (FHooks.endInPlaceEdit) FHooks.endInPlaceEdit();
-    FConfiguration.New();
-    UpdateCaption(AActive);
-    if (FHooks.showConfiguration) FHooks.showConfiguration();
-    EnableConfigurationControls(AActive);
+void FilesController::ResetConfigurationView(bool active) {
+    if (hooks_.stopSending) hooks_.stopSending();
+    if (hooks_.endInPlaceEdit) hooks_.endInPlaceEdit();
+    configuration_.New();
+    UpdateCaption(active);
+    if (hooks_.showConfiguration) hooks_.showConfiguration();
+    EnableConfigurationControls(active);
 }
 
-void FilesController::EnableConfigurationControls(bool AEnabled) {
-    FUi.SaveItem->setEnabled(AEnabled);
-    FUi.SaveAsItem->setEnabled(AEnabled);
+void FilesController::EnableConfigurationControls(bool enabled) {
+    ui_.SaveItem->setEnabled(enabled);
+    ui_.SaveAsItem->setEnabled(enabled);
     // The grids with their add, delete and duplicate buttons (the Groups box passes it on).
-    FUi.GroupsGroup->SetConfigurationEnabled(AEnabled);
+    ui_.GroupsGroup->SetConfigurationEnabled(enabled);
 }
 
-void FilesController::UpdateCaption(bool AActive) {
-    FSettingsActive = AActive;
-    QString title = FProgramName;
-    if (AActive) {
+void FilesController::UpdateCaption(bool active) {
+    settingsActive_ = active;
+    QString title = programName_;
+    if (active) {
         QString name = fromStd(fileNamePart(CurrentFileName()));
-        const QFontMetrics metrics(FWindow->font());
-        const int room = FWindow->width() - kCaptionReserve;
+        const QFontMetrics metrics(window_->font());
+        const int room = window_->width() - kCaptionReserve;
         bool cut = false;
         while (!name.isEmpty() && metrics.horizontalAdvance(name) > room) {
             name.chop(1);
@@ -215,44 +215,44 @@ void FilesController::UpdateCaption(bool AActive) {
         if (cut) name += QStringLiteral("...");
         title += QStringLiteral(" -  ") + name;
     }
-    FWindow->setWindowTitle(title);
+    window_->setWindowTitle(title);
 }
 
-void FilesController::OpenRecentFile(int AIndex) {
+void FilesController::OpenRecentFile(int index) {
     if (!QuerySaveChanges()) return;
-    OpenConfiguration(ExtractField(AIndex, FSettings.MRU(), kRecentFileSeparator), false);
+    OpenConfiguration(ExtractField(index, settings_.MRU(), kRecentFileSeparator), false);
 }
 
-void FilesController::RebuildRecentFiles(const std::vector<std::string>& AEntries) {
+void FilesController::RebuildRecentFiles(const std::vector<std::string>& entries) {
     // The clicked item may be the one being replaced: it goes once its click has been handled.
-    for (QAction* action : FRecentActions) {
-        FUi.FileMenu->removeAction(action);
+    for (QAction* action : recentActions_) {
+        ui_.FileMenu->removeAction(action);
         action->deleteLater();
     }
-    FRecentActions.clear();
-    if (AEntries.empty()) return;
-    for (std::size_t i = 0; i < AEntries.size() && i < kRecentFilesShown; ++i) {
-        QString name = fromStd(fileNamePart(AEntries[i]));
+    recentActions_.clear();
+    if (entries.empty()) return;
+    for (std::size_t i = 0; i < entries.size() && i < kRecentFilesShown; ++i) {
+        QString name = fromStd(fileNamePart(entries[i]));
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* action = new QAction(QStringLiteral("%1 - %2").arg(i + 1).arg(name), FUi.FileMenu);
+        auto* action = new QAction(QStringLiteral("%1 - %2").arg(i + 1).arg(name), ui_.FileMenu);
         action->setObjectName(QStringLiteral("RecentFile%1").arg(i));
         const int index = static_cast<int>(i);
         connect(action, &QAction::triggered, this, [this, index] { OpenRecentFile(index); });
-        FUi.FileMenu->insertAction(FUi.ExitItem, action);
-        FRecentActions.push_back(action);
+        ui_.FileMenu->insertAction(ui_.ExitItem, action);
+        recentActions_.push_back(action);
     }
-    auto* separator = new QAction(FUi.FileMenu);
+    auto* separator = new QAction(ui_.FileMenu);
     separator->setSeparator(true);
-    FUi.FileMenu->insertAction(FUi.ExitItem, separator);
-    FRecentActions.push_back(separator);
+    ui_.FileMenu->insertAction(ui_.ExitItem, separator);
+    recentActions_.push_back(separator);
 }
 
-void FilesController::OpenStartingConfiguration(const std::vector<std::string>& AParams) {
+void FilesController::OpenStartingConfiguration(const std::vector<std::string>& given) {
     std::string file;
-    if (GetCmdLineValue(WithLongSwitchesShortened(AParams), "file=", file)) {
+    if (GetCmdLineValue(WithLongSwitchesShortened(given), "file=", file)) {
         OpenConfiguration(file, false);
-    } else if (!FSettings.SettingsFileName().empty()) {
-        OpenConfiguration(FSettings.SettingsFileName(), true);
+    } else if (!settings_.SettingsFileName().empty()) {
+        OpenConfiguration(settings_.SettingsFileName(), true);
     } else {
         NewConfiguration();
     }

@@ -45,51 +45,51 @@ struct FilesHooks {
 class FilesController final : public QObject {
     Q_OBJECT
 public:
-    FilesController(MainWindowUi& AUi, QMainWindow* AWindow, TSettingsIO_Quillane& ASettings,
-                    TSettingsIO_User& AConfiguration, Prompter& APrompter, std::string ADataFolder,
-                    std::string AProgramName, FilesHooks AHooks);
+    FilesController(MainWindowUi& ui, QMainWindow* window, TSettingsIO_Quillane& settings,
+                    TSettingsIO_User& configuration, Prompter& prompter, std::string dataFolder,
+                    std::string programName, FilesHooks hooks);
     ~FilesController() override;
 
     bool QuerySaveChanges();
     void NewConfiguration();
     void OpenClicked();
-    void OpenConfiguration(const std::string& APath, bool AFallBackToNew);
+    void OpenConfiguration(const std::string& path, bool fallBackToNew);
     void SaveClicked();
     void SaveAsClicked();
-    bool SaveConfiguration(const std::string& APath);
-    void ResetConfigurationView(bool AActive);
-    void EnableConfigurationControls(bool AEnabled);
-    void UpdateCaption(bool AActive);
+    bool SaveConfiguration(const std::string& path);
+    void ResetConfigurationView(bool active);
+    void EnableConfigurationControls(bool enabled);
+    void UpdateCaption(bool active);
     // After a resize: the caption for the new width.
-    void RefreshCaption() { UpdateCaption(FSettingsActive); }
-    void OpenRecentFile(int AIndex);
+    void RefreshCaption() { UpdateCaption(settingsActive_); }
+    void OpenRecentFile(int index);
     // The File menu's recent-file items for these entries (most recent first, at most five).
-    void RebuildRecentFiles(const std::vector<std::string>& AEntries);
+    void RebuildRecentFiles(const std::vector<std::string>& entries);
     // The command line's file= switch, else the last file, else a new configuration.
-    void OpenStartingConfiguration(const std::vector<std::string>& AParams);
+    void OpenStartingConfiguration(const std::vector<std::string>& params);
 
     std::string CurrentFileName() const;
-    bool IsNew() const { return FNew; }
-    bool SettingsActive() const { return FSettingsActive; }
+    bool IsNew() const { return new_; }
+    bool SettingsActive() const { return settingsActive_; }
 
 private:
     void finishLoad();
 
-    MainWindowUi& FUi;
-    QMainWindow* FWindow;
-    TSettingsIO_Quillane& FSettings;
-    TSettingsIO_User& FConfiguration;
-    Prompter& FPrompter;
-    std::string FDataFolder;
-    QString FProgramName;
-    FilesHooks FHooks;
-    bool FNew = false;
-    bool FSettingsActive = false;
-    std::vector<QAction*> FRecentActions;
+    MainWindowUi& ui_;
+    QMainWindow* window_;
+    TSettingsIO_Quillane& settings_;
+    TSettingsIO_User& configuration_;
+    Prompter& prompter_;
+    std::string dataFolder_;
+    QString programName_;
+    FilesHooks hooks_;
+    bool new_ = false;
+    bool settingsActive_ = false;
+    std::vector<QAction*> recentActions_;
 };
 
 // The "--name=" spelling of a switch accepted as "-name=": the switch rules look for one
 // leading "-" or "/".
-std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string>& AParams);
+std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string>& params);
 
 }  // namespace quill::gui

@@ -15,14 +15,14 @@ constexpr int kVkControl = 0x11;
 
 }  // namespace
 
-TFindSendToDialog::TFindSendToDialog(Windows& AWindows, Input& AInput, WindowId AMainWindow, QWidget* ASendToBox,
-                                     std::function<void(const std::string&)> ASetSendTo)
-    : QDialog(ASendToBox ? ASendToBox->window() : nullptr),
-      FWindows(AWindows),
-      FInput(AInput),
-      FMainWindow(AMainWindow),
-      FSetSendTo(std::move(ASetSendTo)),
-      FTimer(new QTimer(this)) {
+TFindSendToDialog::TFindSendToDialog(Windows& windows, Input& input, WindowId mainWindow, QWidget* sendToBox,
+                                     std::function<void(const std::string&)> setSendTo)
+    : QDialog(sendToBox ? sendToBox->window() : nullptr),
+      windows_(windows),
+      input_(input),
+      mainWindow_(mainWindow),
+      setSendTo_(std::move(setSendTo)),
+      timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("FindSendToDialog"));
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Find Send To"));
@@ -36,23 +36,23 @@ TFindSendToDialog::TFindSendToDialog(Windows& AWindows, Input& AInput, WindowId 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     resize(300, sizeHint().height());
-    if (ASendToBox) move(ASendToBox->mapToGlobal(QPoint(0, 0)) + QPoint(-16, 16));
+    if (sendToBox) move(sendToBox->mapToGlobal(QPoint(0, 0)) + QPoint(-16, 16));
 
-    FTimer->setInterval(100);
-    connect(FTimer, &QTimer::timeout, this, &TFindSendToDialog::Tick);
-    FTimer->start();
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, &TFindSendToDialog::Tick);
+    timer_->start();
 }
 
 void TFindSendToDialog::Tick() {
-    if (FInTimer) return;
-    FInTimer = true;
+    if (inTimer_) return;
+    inTimer_ = true;
     struct Reset {
         bool& f;
         ~Reset() { f = false; }
-    } reset{FInTimer};
-    if (!FInput.isKeyDown(kVkControl)) return;
-    const std::optional<std::string> text = SendToTextAtPoint(FWindows, FInput.cursorPos(), FMainWindow);
-    if (text && FSetSendTo) FSetSendTo(*text);
+    } reset{inTimer_};
+    if (!input_.isKeyDown(kVkControl)) return;
+    const std::optional<std::string> text = SendToTextAtPoint(windows_, input_.cursorPos(), mainWindow_);
+    if (text && setSendTo_) setSendTo_(*text);
 }
 
 }  // namespace quill::gui

@@ -17,20 +17,20 @@ namespace quill::gui {
 class TFindSendToDialog final : public QDialog {
     Q_OBJECT
 public:
-    // ASendToBox is the main window's Send To box: the dialog opens beside it.
-    TFindSendToDialog(Windows& AWindows, Input& AInput, WindowId AMainWindow, QWidget* ASendToBox,
-                      std::function<void(const std::string&)> ASetSendTo);
+    // sendToBox is the main window's Send To box: the dialog opens beside it.
+    TFindSendToDialog(Windows& windows, Input& input, WindowId mainWindow, QWidget* sendToBox,
+                      std::function<void(const std::string&)> setSendTo);
 
     // One look at the pointer and the Ctrl key, as the 100 ms timer takes it.
     void Tick();
 
 private:
-    Windows& FWindows;
-    Input& FInput;
-    WindowId FMainWindow;
-    std::function<void(const std::string&)> FSetSendTo;
-    QTimer* FTimer;
-    bool FInTimer = false;
+    Windows& windows_;
+    Input& input_;
+    WindowId mainWindow_;
+    std::function<void(const std::string&)> setSendTo_;
+    QTimer* timer_;
+    bool inTimer_ = false;
 };
 
 }  // namespace quill::gui

@@ -14,53 +14,53 @@ namespace {
 
 constexpr int kTextMargin = 3;
 
-QColor toQColor(Rgb AColour) {
-    return QColor(RedOf(AColour), GreenOf(AColour), BlueOf(AColour));
+QColor toQColor(Rgb colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
-QFont symbolFont(int APointSize, bool ABold) {
+QFont symbolFont(int pointSize, bool bold) {
     QFont font = GridFont();
-    font.setPointSize(APointSize);
-    font.setBold(ABold);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
     return font;
 }
 
 constexpr qreal kSmallestTitlePoints = 6;
 
-void drawText(QPainter& APainter, const QRect& AArea, const QString& AText, Qt::Alignment AAlignment) {
-    APainter.drawText(AArea, static_cast<int>(AAlignment | Qt::AlignVCenter | Qt::TextSingleLine), AText);
+void drawText(QPainter& painter, const QRect& area, const QString& text, Qt::Alignment alignment) {
+    painter.drawText(area, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine), text);
 }
 
-void paintTick(QPainter& APainter, const QRect& AArea, CellTick ATick, Qt::Alignment AAlignment) {
-    switch (ATick) {
+void paintTick(QPainter& painter, const QRect& area, CellTick tick, Qt::Alignment alignment) {
+    switch (tick) {
         case CellTick::None:
             return;
         case CellTick::Plain:
-            APainter.setFont(symbolFont(8, false));
+            painter.setFont(symbolFont(8, false));
             break;
         case CellTick::Valid:
-            APainter.setFont(symbolFont(10, true));
-            APainter.setPen(kStatusOnColour);
+            painter.setFont(symbolFont(10, true));
+            painter.setPen(kStatusOnColour);
             break;
         case CellTick::Invalid:
-            APainter.setFont(symbolFont(14, false));
-            APainter.setPen(kStatusOffColour);
+            painter.setFont(symbolFont(14, false));
+            painter.setPen(kStatusOffColour);
             break;
     }
-    drawText(APainter, AArea, ATick == CellTick::Invalid ? kCrossGlyph : kTickGlyph, AAlignment);
+    drawText(painter, area, tick == CellTick::Invalid ? kCrossGlyph : kTickGlyph, alignment);
 }
 
-void fillCell(QPainter& APainter, const QRect& ASection, const QColor& AColour) {
-    APainter.fillRect(CellArea(ASection), AColour);
-    APainter.setPen(kGridLineColour);
-    APainter.drawLine(ASection.topRight(), ASection.bottomRight());
-    APainter.drawLine(ASection.bottomLeft(), ASection.bottomRight());
+void fillCell(QPainter& painter, const QRect& section, const QColor& colour) {
+    painter.fillRect(CellArea(section), colour);
+    painter.setPen(kGridLineColour);
+    painter.drawLine(section.topRight(), section.bottomRight());
+    painter.drawLine(section.bottomLeft(), section.bottomRight());
 }
 
 }  // namespace
 
-QString StatusText(int AStatus) {
-    switch (AStatus) {
+QString StatusText(int status) {
+    switch (status) {
         case 0:
             return QStringLiteral("Off");
         case 1:
@@ -70,8 +70,8 @@ QString StatusText(int AStatus) {
     }
 }
 
-QColor StatusColour(int AStatus) {
-    switch (AStatus) {
+QColor StatusColour(int status) {
+    switch (status) {
         case 0:
             return kStatusOffColour;
         case 1:
@@ -87,85 +87,85 @@ QFont GridFont() {
     return font;
 }
 
-QRect CellArea(const QRect& ASection) {
-    return ASection.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
+QRect CellArea(const QRect& section) {
+    return section.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
 }
 
-void PaintGridCell(QPainter& APainter, const QRect& ASection, const QModelIndex& AIndex,
-                   const TGlobal_ColInfo& AColumn, bool AButtonShown, Screen& AScreen) {
-    APainter.save();
-    const QVariant background = AIndex.data(Qt::BackgroundRole);
-    fillCell(APainter, ASection, background.isValid() ? background.value<QColor>() : kGridCellColour);
-    const QRect area = CellArea(ASection);
-    APainter.setClipRect(area);
-    APainter.setFont(GridFont());
-    APainter.setPen(kGridTextColour);
+void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& index,
+                   const TGlobal_ColInfo& column, bool buttonShown, Screen& screen) {
+    painter.save();
+    const QVariant background = index.data(Qt::BackgroundRole);
+    fillCell(painter, section, background.isValid() ? background.value<QColor>() : kGridCellColour);
+    const QRect area = CellArea(section);
+    painter.setClipRect(area);
+    painter.setFont(GridFont());
+    painter.setPen(kGridTextColour);
     QRect text = area.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const Qt::Alignment alignment = ToQtAlignment(AColumn.FAlignment);
-    const QVariant swatch = AIndex.data(SwatchRole);
+    const Qt::Alignment alignment = ToQtAlignment(column.alignment_);
+    const QVariant swatch = index.data(SwatchRole);
     if (swatch.isValid()) {
-        PaintSwatch(APainter, area, swatch.value<CellSwatch>(), AScreen);
-    } else if (AColumn.FEditType == cieCheckBox) {
-        paintTick(APainter, text, static_cast<CellTick>(AIndex.data(TickRole).toInt()), alignment);
+        PaintSwatch(painter, area, swatch.value<CellSwatch>(), screen);
+    } else if (column.editType_ == cieCheckBox) {
+        paintTick(painter, text, static_cast<CellTick>(index.data(TickRole).toInt()), alignment);
     } else {
-        if (AButtonShown) text.setRight(text.right() - kCellButtonWidth);
-        drawText(APainter, text, AIndex.data(Qt::DisplayRole).toString(), alignment);
+        if (buttonShown) text.setRight(text.right() - kCellButtonWidth);
+        drawText(painter, text, index.data(Qt::DisplayRole).toString(), alignment);
     }
-    APainter.restore();
+    painter.restore();
 }
 
-void PaintTitleCell(QPainter& APainter, const QRect& ASection, const QString& ATitle,
-                    Qt::Alignment AAlignment) {
-    APainter.save();
-    fillCell(APainter, ASection, kGridCellColour);
-    const QRect area = CellArea(ASection).adjusted(kTextMargin, 0, -kTextMargin, 0);
+void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title,
+                    Qt::Alignment alignment) {
+    painter.save();
+    fillCell(painter, section, kGridCellColour);
+    const QRect area = CellArea(section).adjusted(kTextMargin, 0, -kTextMargin, 0);
     // Where Tahoma is missing the stand-in font is wider: a title narrows its font to fit its
     // column rather than lose its first letters.
     QFont font = GridFont();
     while (font.pointSizeF() > kSmallestTitlePoints &&
-           QFontMetrics(font).horizontalAdvance(ATitle) > area.width()) {
+           QFontMetrics(font).horizontalAdvance(title) > area.width()) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
-    APainter.setFont(font);
-    APainter.setPen(kGridTextColour);
-    drawText(APainter, area, ATitle, AAlignment);
-    APainter.restore();
+    painter.setFont(font);
+    painter.setPen(kGridTextColour);
+    drawText(painter, area, title, alignment);
+    painter.restore();
 }
 
-void PaintIndicatorCell(QPainter& APainter, const QRect& ASection, bool ACurrent) {
-    APainter.save();
-    fillCell(APainter, ASection, kGridCellColour);
-    if (ACurrent) {
-        APainter.setFont(symbolFont(6, false));
-        APainter.setPen(kGridTextColour);
-        drawText(APainter, CellArea(ASection), kRowIndicatorGlyph, Qt::AlignHCenter);
+void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current) {
+    painter.save();
+    fillCell(painter, section, kGridCellColour);
+    if (current) {
+        painter.setFont(symbolFont(6, false));
+        painter.setPen(kGridTextColour);
+        drawText(painter, CellArea(section), kRowIndicatorGlyph, Qt::AlignHCenter);
     }
-    APainter.restore();
+    painter.restore();
 }
 
-void PaintSwatch(QPainter& APainter, const QRect& AArea, const CellSwatch& ASwatch, Screen& AScreen) {
-    if (ASwatch.bands.empty()) {
-        APainter.fillRect(AArea, toQColor(ASwatch.fill));
+void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch, Screen& screen) {
+    if (swatch.bands.empty()) {
+        painter.fillRect(area, toQColor(swatch.fill));
     } else {
-        const int count = static_cast<int>(ASwatch.bands.size());
-        const int bandHeight = AArea.height() / count;
+        const int count = static_cast<int>(swatch.bands.size());
+        const int bandHeight = area.height() / count;
         for (int i = 0; i < count; ++i) {
-            const CellSwatch::Band& band = ASwatch.bands[static_cast<std::size_t>(i)];
+            const CellSwatch::Band& band = swatch.bands[static_cast<std::size_t>(i)];
             const std::vector<Rgb> columns =
-                DrawColourRange(AArea.width(), band.low, band.high, band.colour, AScreen);
+                DrawColourRange(area.width(), band.low, band.high, band.colour, screen);
             QImage line(static_cast<int>(columns.size()), 1, QImage::Format_RGB32);
             for (int x = 0; x < line.width(); ++x)
                 line.setPixel(x, 0, toQColor(columns[static_cast<std::size_t>(x)]).rgb());
             if (!line.isNull()) {
-                APainter.drawImage(
-                    QRect(AArea.left(), AArea.top() + i * bandHeight, AArea.width(), bandHeight), line);
+                painter.drawImage(
+                    QRect(area.left(), area.top() + i * bandHeight, area.width(), bandHeight), line);
             }
         }
     }
-    if (ASwatch.notText) {
-        APainter.setFont(GridFont());
-        APainter.setPen(kGridTextColour);
-        drawText(APainter, AArea, QStringLiteral("Not"), Qt::AlignHCenter);
+    if (swatch.notText) {
+        painter.setFont(GridFont());
+        painter.setPen(kGridTextColour);
+        drawText(painter, area, QStringLiteral("Not"), Qt::AlignHCenter);
     }
 }
 

@@ -27,8 +27,8 @@ inline const QColor kStatusOnColour{0x82, 0xC0, 0x27};
 inline const QColor kMethodComboColour{0x40, 0x40, 0x40};
 
 // The status cell and the status editor: "Off" on red, "On" on green, "?" on grey.
-QString StatusText(int AStatus);
-QColor StatusColour(int AStatus);
+QString StatusText(int status);
+QColor StatusColour(int status);
 
 // Tahoma 8 point, where the system has it.
 QFont GridFont();
@@ -46,15 +46,15 @@ inline const QString kPlaySoundGlyph = QStringLiteral("\u266A");
 constexpr int kCellButtonWidth = 20;
 
 // The cell's area without the grid line on its right and bottom.
-QRect CellArea(const QRect& ASection);
+QRect CellArea(const QRect& section);
 
-// A data cell of the model at AIndex. AButtonShown: the cell's editor shows a button at its
+// A data cell of the model at index. buttonShown: the cell's editor shows a button at its
 // right end, which the text leaves room for.
-void PaintGridCell(QPainter& APainter, const QRect& ASection, const QModelIndex& AIndex,
-                   const TGlobal_ColInfo& AColumn, bool AButtonShown, Screen& AScreen);
-void PaintTitleCell(QPainter& APainter, const QRect& ASection, const QString& ATitle,
-                    Qt::Alignment AAlignment);
-void PaintIndicatorCell(QPainter& APainter, const QRect& ASection, bool ACurrent);
-void PaintSwatch(QPainter& APainter, const QRect& AArea, const CellSwatch& ASwatch, Screen& AScreen);
+void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& index,
+                   const TGlobal_ColInfo& column, bool buttonShown, Screen& screen);
+void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title,
+                    Qt::Alignment alignment);
+void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current);
+void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch, Screen& screen);
 
 }  // namespace quill::gui

@@ -28,10 +28,10 @@ const std::array<TGlobal_ColInfo, 10> SendsColInfo = {{
     {Left, cieEdit, ufSendComment, false, "Comment"},
 }};
 
-std::vector<int> GridColumnWidths(int AWidth, std::span<const int> ASizes) {
-    int available = AWidth - static_cast<int>(ASizes.size()) * kGridLineWidth;
+std::vector<int> GridColumnWidths(int width, std::span<const int> sizes) {
+    int available = width - static_cast<int>(sizes.size()) * kGridLineWidth;
     int sharing = 0;
-    for (int size : ASizes) {
+    for (int size : sizes) {
         if (size == -1) {
             ++sharing;
         } else {
@@ -41,8 +41,8 @@ std::vector<int> GridColumnWidths(int AWidth, std::span<const int> ASizes) {
     available = std::max(available, 0);
     const int share = sharing > 0 ? available / sharing : 0;
     std::vector<int> widths;
-    widths.reserve(ASizes.size());
-    for (int size : ASizes) widths.push_back((size == -1 ? share : size) + kGridLineWidth);
+    widths.reserve(sizes.size());
+    for (int size : sizes) widths.push_back((size == -1 ? share : size) + kGridLineWidth);
     if (!widths.empty() && sharing > 0) widths.back() += available % sharing;
     return widths;
 }

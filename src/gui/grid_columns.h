@@ -30,12 +30,12 @@ enum TGlobal_ColInPlaceEdit : int {
 enum class TGlobal_ColAlignment { Left, Right, Centre };
 
 struct TGlobal_ColInfo {
-    TGlobal_ColAlignment FAlignment;
-    TGlobal_ColInPlaceEdit FEditType;
-    TSettingsIO_User_Field FField;
+    TGlobal_ColAlignment alignment_;
+    TGlobal_ColInPlaceEdit editType_;
+    TSettingsIO_User_Field field_;
     // Digits only; an empty text is stored as 0.
-    bool FNumber;
-    std::string_view FTitle;
+    bool number_;
+    std::string_view title_;
 };
 
 // Entry c describes data column c; the row indicator column has no entry.
@@ -58,9 +58,9 @@ constexpr int kGridRowHeight = 21;
 constexpr int kGridIndicatorWidth = 12;
 constexpr int kGridLineWidth = 1;
 
-// The section width of each data column for a viewport AWidth pixels wide: a column's width
+// The section width of each data column for a viewport width pixels wide: a column's width
 // plus its grid line; sharing columns split what is left, and the last column takes the
 // remainder of that split. A width too small to share gives sharing columns no room.
-std::vector<int> GridColumnWidths(int AWidth, std::span<const int> ASizes);
+std::vector<int> GridColumnWidths(int width, std::span<const int> sizes);
 
 }  // namespace quill::gui

@@ -19,61 +19,61 @@ namespace {
 
 constexpr QSize kCheckBoxSize{18, 14};
 
-int numberText(const QString& AText) {
+int numberText(const QString& text) {
     // The validator lets only digits that fit through; empty is 0.
-    return AText.isEmpty() ? 0 : AText.toInt();
+    return text.isEmpty() ? 0 : text.toInt();
 }
 
 // A button whose dialog may not exist yet: disabled, and saying so.
-void offerButton(QToolButton* AButton, bool AAvailable, QStringView AHintKey, const QString& AMissing) {
-    AButton->setEnabled(AAvailable);
-    if (AAvailable) {
-        SetControlHint(AButton, AHintKey);
+void offerButton(QToolButton* button, bool available, QStringView hintKey, const QString& missing) {
+    button->setEnabled(available);
+    if (available) {
+        SetControlHint(button, hintKey);
     } else {
-        AButton->setToolTip(AMissing);
+        button->setToolTip(missing);
     }
 }
 
 }  // namespace
 
-GridDelegate::GridDelegate(GridView& AView, Screen& AScreen, GridEditorHooks AHooks)
-    : QStyledItemDelegate(&AView), FView(AView), FScreen(AScreen), FHooks(std::move(AHooks)) {}
+GridDelegate::GridDelegate(GridView& view, Screen& screen, GridEditorHooks hooks)
+    : QStyledItemDelegate(&view), view_(view), screen_(screen), hooks_(std::move(hooks)) {}
 
-void GridDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
-                         const QModelIndex& AIndex) const {
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& modelIndex) const {
     bool buttonShown = false;
-    if (AIndex == FView.inPlaceEditorIndex()) {
-        if (auto* editor = qobject_cast<ActivateOnEditor*>(FView.inPlaceEditor())) {
+    if (modelIndex == view_.inPlaceEditorIndex()) {
+        if (auto* editor = qobject_cast<ActivateOnEditor*>(view_.inPlaceEditor())) {
             buttonShown = editor->areaScanButtonShown();
         }
     }
-    PaintGridCell(*APainter, AOption.rect, AIndex, FView.gridModel().columnInfo(AIndex.column()), buttonShown,
-                  FScreen);
+    PaintGridCell(*painter, option.rect, modelIndex, view_.gridModel().columnInfo(modelIndex.column()), buttonShown,
+                  screen_);
 }
 
-QWidget* GridDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem& /*AOption*/,
-                                    const QModelIndex& AIndex) const {
-    const QPersistentModelIndex index(AIndex);
-    const TGlobal_ColInfo& column = FView.gridModel().columnInfo(AIndex.column());
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                    const QModelIndex& modelIndex) const {
+    const QPersistentModelIndex index(modelIndex);
+    const TGlobal_ColInfo& column = view_.gridModel().columnInfo(modelIndex.column());
     QWidget* editor = nullptr;
-    switch (column.FEditType) {
+    switch (column.editType_) {
         case cieEdit:
-            editor = createLineEdit(AParent, index, column);
+            editor = createLineEdit(parent, index, column);
             break;
         case cieCheckBox:
-            editor = createCheckBox(AParent, index, column);
+            editor = createCheckBox(parent, index, column);
             break;
         case cieActivateOn:
-            editor = createActivateOn(AParent, index);
+            editor = createActivateOn(parent, index);
             break;
         case cieSend:
-            editor = createPerform(AParent, index);
+            editor = createPerform(parent, index);
             break;
         case cieStatusOffOn:
-            editor = createStatus(AParent, index);
+            editor = createStatus(parent, index);
             break;
         case cieSendMethodCombo:
-            editor = createSendMethod(AParent, index);
+            editor = createSendMethod(parent, index);
             break;
         default:
             return nullptr;
@@ -83,173 +83,173 @@ QWidget* GridDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem
     return editor;
 }
 
-QWidget* GridDelegate::createLineEdit(QWidget* AParent, const QPersistentModelIndex& AIndex,
-                                      const TGlobal_ColInfo& AColumn) const {
-    auto* edit = new InPlaceLineEdit(AParent);
+QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelIndex& modelIndex,
+                                      const TGlobal_ColInfo& column) const {
+    auto* edit = new InPlaceLineEdit(parent);
     edit->setObjectName(QStringLiteral("InPlaceEdit"));
-    if (AColumn.FNumber) edit->setValidator(new DigitsValidator(edit));
-    edit->load(QString::fromStdString(FView.gridModel().readField(AColumn.FField, AIndex.row()).toString()));
-    const TSettingsIO_User_Field field = AColumn.FField;
-    const bool number = AColumn.FNumber;
-    connect(edit, &InPlaceLineEdit::userChanged, this, [this, AIndex, field, number](const QString& AText) {
-        write(AIndex, field, number ? QVariant(numberText(AText)) : QVariant(AText));
+    if (column.number_) edit->setValidator(new DigitsValidator(edit));
+    edit->load(QString::fromStdString(view_.gridModel().readField(column.field_, modelIndex.row()).toString()));
+    const TSettingsIO_User_Field field = column.field_;
+    const bool number = column.number_;
+    connect(edit, &InPlaceLineEdit::userChanged, this, [this, modelIndex, field, number](const QString& text) {
+        write(modelIndex, field, number ? QVariant(numberText(text)) : QVariant(text));
     });
     return edit;
 }
 
-QWidget* GridDelegate::createCheckBox(QWidget* AParent, const QPersistentModelIndex& AIndex,
-                                      const TGlobal_ColInfo& AColumn) const {
-    auto* box = new QCheckBox(AParent);
+QWidget* GridDelegate::createCheckBox(QWidget* parent, const QPersistentModelIndex& modelIndex,
+                                      const TGlobal_ColInfo& column) const {
+    auto* box = new QCheckBox(parent);
     box->setObjectName(QStringLiteral("InPlaceCheckBox"));
     box->setFixedSize(kCheckBoxSize);
-    box->setChecked(FView.gridModel().readField(AColumn.FField, AIndex.row()).toBoolean());
-    const TSettingsIO_User_Field field = AColumn.FField;
-    connect(box, &QCheckBox::clicked, this, [this, AIndex, field](bool AChecked) {
-        if (!write(AIndex, field, AChecked)) return;
-        if ((field == ufProfileActive || field == ufSendActive) && FHooks.activeChanged)
-            FHooks.activeChanged();
+    box->setChecked(view_.gridModel().readField(column.field_, modelIndex.row()).toBoolean());
+    const TSettingsIO_User_Field field = column.field_;
+    connect(box, &QCheckBox::clicked, this, [this, modelIndex, field](bool checked) {
+        if (!write(modelIndex, field, checked)) return;
+        if ((field == ufProfileActive || field == ufSendActive) && hooks_.activeChanged)
+            hooks_.activeChanged();
     });
     return box;
 }
 
-QWidget* GridDelegate::createActivateOn(QWidget* AParent, const QPersistentModelIndex& AIndex) const {
-    auto* editor = new ActivateOnEditor(AParent);
-    const GridModel* model = &FView.gridModel();
-    auto number = [model, AIndex](int AKind) {
-        const TSettingsIO_User_Field field = AKind == aoIdle ? ufProfileIdle : ufProfileFrequency;
-        return QString::number(model->readField(field, AIndex.row()).toInteger());
+QWidget* GridDelegate::createActivateOn(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
+    auto* editor = new ActivateOnEditor(parent);
+    const GridModel* model = &view_.gridModel();
+    auto number = [model, modelIndex](int numberKind) {
+        const TSettingsIO_User_Field field = numberKind == aoIdle ? ufProfileIdle : ufProfileFrequency;
+        return QString::number(model->readField(field, modelIndex.row()).toInteger());
     };
-    const int kind = model->readField(ufProfileActivateOn, AIndex.row()).toInteger();
+    const int kind = model->readField(ufProfileActivateOn, modelIndex.row()).toInteger();
     editor->combo()->setCurrentIndex(kind);
     editor->showExtras(kind, number(kind));
-    offerButton(editor->pixelButton(), bool(FHooks.triggerPixels), u"PixelColourButton",
+    offerButton(editor->pixelButton(), bool(hooks_.triggerPixels), u"PixelColourButton",
                 QStringLiteral("The Trigger Pixel(s) editor is not available yet."));
-    offerButton(editor->areaScanButton(), bool(FHooks.areaScan), u"",
+    offerButton(editor->areaScanButton(), bool(hooks_.areaScan), u"",
                 QStringLiteral("The Area Scan editor is not available yet."));
-    connect(editor, &ActivateOnEditor::kindChosen, this, [this, editor, AIndex, number](int AKind) {
+    connect(editor, &ActivateOnEditor::kindChosen, this, [this, editor, modelIndex, number](int numberKind) {
         editor->hideExtras();
-        write(AIndex, ufProfileActivateOn, AKind);
-        if (AIndex.isValid()) {
-            editor->showExtras(FView.gridModel().readField(ufProfileActivateOn, AIndex.row()).toInteger(),
-                               number(AKind));
+        write(modelIndex, ufProfileActivateOn, numberKind);
+        if (modelIndex.isValid()) {
+            editor->showExtras(view_.gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger(),
+                               number(numberKind));
         }
     });
-    connect(editor->numberEdit(), &InPlaceLineEdit::userChanged, this, [this, AIndex](const QString& AText) {
-        if (!AIndex.isValid()) return;
-        const int kind = FView.gridModel().readField(ufProfileActivateOn, AIndex.row()).toInteger();
-        write(AIndex, kind != aoInterval ? ufProfileIdle : ufProfileFrequency, numberText(AText));
+    connect(editor->numberEdit(), &InPlaceLineEdit::userChanged, this, [this, modelIndex](const QString& text) {
+        if (!modelIndex.isValid()) return;
+        const int current = view_.gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger();
+        write(modelIndex, current != aoInterval ? ufProfileIdle : ufProfileFrequency, numberText(text));
     });
-    connect(editor->pixelButton(), &QToolButton::clicked, this, [this, AIndex] {
-        if (AIndex.isValid() && FHooks.triggerPixels) FHooks.triggerPixels(AIndex.row());
+    connect(editor->pixelButton(), &QToolButton::clicked, this, [this, modelIndex] {
+        if (modelIndex.isValid() && hooks_.triggerPixels) hooks_.triggerPixels(modelIndex.row());
     });
-    connect(editor->areaScanButton(), &QToolButton::clicked, this, [this, AIndex] {
-        if (AIndex.isValid() && FHooks.areaScan) FHooks.areaScan(AIndex.row());
+    connect(editor->areaScanButton(), &QToolButton::clicked, this, [this, modelIndex] {
+        if (modelIndex.isValid() && hooks_.areaScan) hooks_.areaScan(modelIndex.row());
     });
     return editor;
 }
 
-QWidget* GridDelegate::createPerform(QWidget* AParent, const QPersistentModelIndex& AIndex) const {
-    auto* editor = new PerformEditor(AParent);
+QWidget* GridDelegate::createPerform(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
+    auto* editor = new PerformEditor(parent);
     const QString keys =
-        QString::fromStdString(FView.gridModel().readField(ufSendSend, AIndex.row()).toString());
+        QString::fromStdString(view_.gridModel().readField(ufSendSend, modelIndex.row()).toString());
     editor->load(keys);
     editor->showButtons(keys);
-    offerButton(editor->mouseCoordsButton(), bool(FHooks.mouseCoords), u"MousePositionButton", QString());
-    offerButton(editor->playSoundButton(), bool(FHooks.playSound), u"", QString());
-    if (FHooks.performEntries) {
-        editor->combo()->setBeforePopup([this, editor] { editor->setEntries(FHooks.performEntries()); });
+    offerButton(editor->mouseCoordsButton(), bool(hooks_.mouseCoords), u"MousePositionButton", QString());
+    offerButton(editor->playSoundButton(), bool(hooks_.playSound), u"", QString());
+    if (hooks_.performEntries) {
+        editor->combo()->setBeforePopup([this, editor] { editor->setEntries(hooks_.performEntries()); });
     }
-    connect(editor, &PerformEditor::keysChanged, this, [this, editor, AIndex](const QString& AKeys) {
-        write(AIndex, ufSendSend, AKeys);
-        editor->showButtons(AKeys);
+    connect(editor, &PerformEditor::keysChanged, this, [this, editor, modelIndex](const QString& chosen) {
+        write(modelIndex, ufSendSend, chosen);
+        editor->showButtons(chosen);
     });
-    connect(editor->mouseCoordsButton(), &QToolButton::clicked, this, [this, editor, AIndex] {
-        if (AIndex.isValid() && FHooks.mouseCoords)
-            FHooks.mouseCoords(AIndex.row(), editor->mouseCoordsButton());
+    connect(editor->mouseCoordsButton(), &QToolButton::clicked, this, [this, editor, modelIndex] {
+        if (modelIndex.isValid() && hooks_.mouseCoords)
+            hooks_.mouseCoords(modelIndex.row(), editor->mouseCoordsButton());
     });
-    connect(editor->playSoundButton(), &QToolButton::clicked, this, [this, AIndex] {
-        if (AIndex.isValid() && FHooks.playSound) FHooks.playSound(AIndex.row());
+    connect(editor->playSoundButton(), &QToolButton::clicked, this, [this, modelIndex] {
+        if (modelIndex.isValid() && hooks_.playSound) hooks_.playSound(modelIndex.row());
     });
     return editor;
 }
 
-QWidget* GridDelegate::createStatus(QWidget* AParent, const QPersistentModelIndex& AIndex) const {
-    auto* panel = new StatusOffOnPanel(AParent);
+QWidget* GridDelegate::createStatus(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
+    auto* panel = new StatusOffOnPanel(parent);
     panel->setObjectName(QStringLiteral("InPlaceStatusOffOn"));
-    auto* groups = qobject_cast<GroupsModel*>(&FView.gridModel());
-    if (groups) panel->showStatus(groups->shownStatus(AIndex.row()));
-    connect(panel, &StatusOffOnPanel::pressed, this, [this, panel, groups, AIndex] {
-        if (!AIndex.isValid() || !groups) return;
-        const int stored = groups->readField(ufProfileStatusOffOn, AIndex.row()).toInteger();
-        write(AIndex, ufProfileStatusOffOn, stored == 0 ? 1 : 0);
-        panel->showStatus(groups->shownStatus(AIndex.row()));
+    auto* groups = qobject_cast<GroupsModel*>(&view_.gridModel());
+    if (groups) panel->showStatus(groups->shownStatus(modelIndex.row()));
+    connect(panel, &StatusOffOnPanel::pressed, this, [this, panel, groups, modelIndex] {
+        if (!modelIndex.isValid() || !groups) return;
+        const int stored = groups->readField(ufProfileStatusOffOn, modelIndex.row()).toInteger();
+        write(modelIndex, ufProfileStatusOffOn, stored == 0 ? 1 : 0);
+        panel->showStatus(groups->shownStatus(modelIndex.row()));
     });
     return panel;
 }
 
-QWidget* GridDelegate::createSendMethod(QWidget* AParent, const QPersistentModelIndex& AIndex) const {
-    auto* combo = new QComboBox(AParent);
+QWidget* GridDelegate::createSendMethod(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
+    auto* combo = new QComboBox(parent);
     combo->setObjectName(QStringLiteral("InPlaceSendMethod"));
     combo->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     SetEditorColours(combo, kMethodComboColour);
     const QString method =
-        QString::fromStdString(FView.gridModel().readField(ufSendMethod, AIndex.row()).toString());
+        QString::fromStdString(view_.gridModel().readField(ufSendMethod, modelIndex.row()).toString());
     combo->setCurrentIndex(combo->findText(method, Qt::MatchExactly));
-    connect(combo, &QComboBox::activated, this, [this, combo, AIndex](int AItem) {
-        write(AIndex, ufSendMethod, combo->itemText(AItem).toInt());
+    connect(combo, &QComboBox::activated, this, [this, combo, modelIndex](int item) {
+        write(modelIndex, ufSendMethod, combo->itemText(item).toInt());
     });
     return combo;
 }
 
-void GridDelegate::updateEditorGeometry(QWidget* AEditor, const QStyleOptionViewItem& AOption,
-                                        const QModelIndex& AIndex) const {
-    const QRect cell = CellArea(AOption.rect);
-    if (FView.gridModel().columnInfo(AIndex.column()).FEditType != cieCheckBox) {
-        AEditor->setGeometry(cell);
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& modelIndex) const {
+    const QRect cell = CellArea(option.rect);
+    if (view_.gridModel().columnInfo(modelIndex.column()).editType_ != cieCheckBox) {
+        editor->setGeometry(cell);
         return;
     }
     // The box keeps its size, centred in the cell.
-    AEditor->setGeometry(cell.left() + (cell.width() - kCheckBoxSize.width()) / 2,
+    editor->setGeometry(cell.left() + (cell.width() - kCheckBoxSize.width()) / 2,
                          cell.top() + (cell.height() - kCheckBoxSize.height()) / 2, kCheckBoxSize.width(),
                          kCheckBoxSize.height());
 }
 
-bool GridDelegate::helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView,
-                             const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) {
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& modelIndex) {
     // Over a row no hint shows; outside all cells the grid's own.
-    if (!AIndex.isValid()) return QStyledItemDelegate::helpEvent(AEvent, AView, AOption, AIndex);
+    if (!modelIndex.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, modelIndex);
     QToolTip::hideText();
     return true;
 }
 
 void GridDelegate::refreshStatusEditor() const {
-    auto* panel = qobject_cast<StatusOffOnPanel*>(FView.inPlaceEditor());
-    auto* groups = qobject_cast<GroupsModel*>(&FView.gridModel());
-    if (panel && groups) panel->showStatus(groups->shownStatus(FView.inPlaceEditorIndex().row()));
+    auto* panel = qobject_cast<StatusOffOnPanel*>(view_.inPlaceEditor());
+    auto* groups = qobject_cast<GroupsModel*>(&view_.gridModel());
+    if (panel && groups) panel->showStatus(groups->shownStatus(view_.inPlaceEditorIndex().row()));
 }
 
-bool GridDelegate::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (FViewGone) return false;
-    QWidget* editor = FView.inPlaceEditor();
+bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (viewGone_) return false;
+    QWidget* editor = view_.inPlaceEditor();
     if (!editor) return false;
-    const TGlobal_ColInfo& column = FView.gridModel().columnInfo(FView.inPlaceEditorIndex().column());
-    return HandleInPlaceEditorEvent(FView, column, editor, AWatched, AEvent);
+    const TGlobal_ColInfo& column = view_.gridModel().columnInfo(view_.inPlaceEditorIndex().column());
+    return HandleInPlaceEditorEvent(view_, column, editor, watched, event);
 }
 
-bool GridDelegate::write(const QPersistentModelIndex& AIndex, TSettingsIO_User_Field AField,
-                         const QVariant& AValue) const {
-    if (!AIndex.isValid()) return false;
+bool GridDelegate::write(const QPersistentModelIndex& modelIndex, TSettingsIO_User_Field field,
+                         const QVariant& value) const {
+    if (!modelIndex.isValid()) return false;
     try {
-        FView.gridModel().writeField(AField, AIndex.row(), GridModel::fromVariant(AValue));
+        view_.gridModel().writeField(field, modelIndex.row(), GridModel::fromVariant(value));
     } catch (const QuillError&) {
         return false;
     }
     return true;
 }
 
-void GridDelegate::watchChildren(QWidget* AEditor) const {
+void GridDelegate::watchChildren(QWidget* editor) const {
     auto* filter = const_cast<GridDelegate*>(this);
-    for (QWidget* child : AEditor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : editor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         child->installEventFilter(filter);
         if (auto* combo = qobject_cast<QComboBox*>(child); combo && combo->lineEdit()) {
             combo->lineEdit()->installEventFilter(filter);

@@ -20,11 +20,11 @@ class GridView;
 struct GridEditorHooks {
     // The Perform list, as it drops down.
     std::function<QStringList()> performEntries;
-    // The buttons beside an editor, for the item at ARow.
-    std::function<void(int ARow, QWidget* AButton)> mouseCoords;
-    std::function<void(int ARow)> playSound;
-    std::function<void(int ARow)> triggerPixels;
-    std::function<void(int ARow)> areaScan;
+    // The buttons beside an editor, for the item at row.
+    std::function<void(int row, QWidget* button)> mouseCoords;
+    std::function<void(int row)> playSound;
+    std::function<void(int row)> triggerPixels;
+    std::function<void(int row)> areaScan;
     // An Active box was written.
     std::function<void()> activeChanged;
 };
@@ -32,48 +32,48 @@ struct GridEditorHooks {
 class GridDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    GridDelegate(GridView& AView, Screen& AScreen, GridEditorHooks AHooks);
+    GridDelegate(GridView& view, Screen& screen, GridEditorHooks hooks);
 
-    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
-               const QModelIndex& AIndex) const override;
-    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem& AOption,
-                          const QModelIndex& AIndex) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     // Editors are loaded when they are made and write as the user changes them.
-    void setEditorData(QWidget* /*AEditor*/, const QModelIndex& /*AIndex*/) const override {}
-    void setModelData(QWidget* /*AEditor*/, QAbstractItemModel* /*AModel*/,
-                      const QModelIndex& /*AIndex*/) const override {}
-    void updateEditorGeometry(QWidget* AEditor, const QStyleOptionViewItem& AOption,
-                              const QModelIndex& AIndex) const override;
-    bool helpEvent(QHelpEvent* AEvent, QAbstractItemView* AView, const QStyleOptionViewItem& AOption,
-                   const QModelIndex& AIndex) override;
+    void setEditorData(QWidget* /*editor*/, const QModelIndex& /*index*/) const override {}
+    void setModelData(QWidget* /*editor*/, QAbstractItemModel* /*model*/,
+                      const QModelIndex& /*index*/) const override {}
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // The status editor shows the status anew (a status hot key changed it while sending).
     void refreshStatusEditor() const;
     // The grid is going: the events its editors still get while they are torn down are
     // left alone.
-    void releaseView() { FViewGone = true; }
+    void releaseView() { viewGone_ = true; }
 
 protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* createLineEdit(QWidget* AParent, const QPersistentModelIndex& AIndex,
-                            const TGlobal_ColInfo& AColumn) const;
-    QWidget* createCheckBox(QWidget* AParent, const QPersistentModelIndex& AIndex,
-                            const TGlobal_ColInfo& AColumn) const;
-    QWidget* createActivateOn(QWidget* AParent, const QPersistentModelIndex& AIndex) const;
-    QWidget* createPerform(QWidget* AParent, const QPersistentModelIndex& AIndex) const;
-    QWidget* createStatus(QWidget* AParent, const QPersistentModelIndex& AIndex) const;
-    QWidget* createSendMethod(QWidget* AParent, const QPersistentModelIndex& AIndex) const;
+    QWidget* createLineEdit(QWidget* parent, const QPersistentModelIndex& index,
+                            const TGlobal_ColInfo& column) const;
+    QWidget* createCheckBox(QWidget* parent, const QPersistentModelIndex& index,
+                            const TGlobal_ColInfo& column) const;
+    QWidget* createActivateOn(QWidget* parent, const QPersistentModelIndex& index) const;
+    QWidget* createPerform(QWidget* parent, const QPersistentModelIndex& index) const;
+    QWidget* createStatus(QWidget* parent, const QPersistentModelIndex& index) const;
+    QWidget* createSendMethod(QWidget* parent, const QPersistentModelIndex& index) const;
     // Writes through the model; false when the value does not fit the field.
-    bool write(const QPersistentModelIndex& AIndex, TSettingsIO_User_Field AField,
-               const QVariant& AValue) const;
-    void watchChildren(QWidget* AEditor) const;
+    bool write(const QPersistentModelIndex& index, TSettingsIO_User_Field field,
+               const QVariant& value) const;
+    void watchChildren(QWidget* editor) const;
 
-    GridView& FView;
-    Screen& FScreen;
-    GridEditorHooks FHooks;
-    bool FViewGone = false;
+    GridView& view_;
+    Screen& screen_;
+    GridEditorHooks hooks_;
+    bool viewGone_ = false;
 };
 
 }  // namespace quill::gui

@@ -17,11 +17,11 @@ namespace quill::gui {
 class GridEngineState;
 class Prompter;
 
-// The dialogs that a later issue brings: until one is given, its button stays disabled and
-// says so. Each gets the index of the Group to edit.
+// The editors a Group cell opens in their own dialog: while one is not given, its button stays
+// disabled and says so. Each gets the index of the Group to edit.
 struct GridDialogOpeners {
-    std::function<void(int AProfileIdx)> triggerPixels;
-    std::function<void(int AProfileIdx)> areaScan;
+    std::function<void(int profileIdx)> triggerPixels;
+    std::function<void(int profileIdx)> areaScan;
     std::function<void()> statusHotKeys;
 };
 

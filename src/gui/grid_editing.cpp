@@ -7,16 +7,16 @@
 namespace quill::gui {
 
 GridView* GridEditing::activeGrid() const {
-    return FActive && FActive->inPlaceEditor() ? FActive.data() : nullptr;
+    return active_ && active_->inPlaceEditor() ? active_.data() : nullptr;
 }
 
-void GridEditing::begin(GridView* AGrid) {
-    if (FActive && FActive != AGrid) FActive->closeInPlaceEditor();
-    FActive = AGrid;
+void GridEditing::begin(GridView* grid) {
+    if (active_ && active_ != grid) active_->closeInPlaceEditor();
+    active_ = grid;
 }
 
 void GridEditing::end() {
-    if (FActive) FActive->closeInPlaceEditor();
+    if (active_) active_->closeInPlaceEditor();
 }
 
 bool GridEditing::editorHasFocus() const {

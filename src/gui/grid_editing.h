@@ -17,19 +17,19 @@ public:
 
     // The grid whose editor is shown, if any.
     GridView* activeGrid() const;
-    // AGrid is about to show its editor.
-    void begin(GridView* AGrid);
+    // grid is about to show its editor.
+    void begin(GridView* grid);
     // Hides the editor of whichever grid shows one.
     void end();
     // Whether the shown editor, or a control inside it, has the keyboard focus.
     bool editorHasFocus() const;
 
-    bool importing() const { return FImporting; }
-    void setImporting(bool AImporting) { FImporting = AImporting; }
+    bool importing() const { return importing_; }
+    void setImporting(bool importing) { importing_ = importing; }
 
 private:
-    QPointer<GridView> FActive;
-    bool FImporting = false;
+    QPointer<GridView> active_;
+    bool importing_ = false;
 };
 
 }  // namespace quill::gui

@@ -14,8 +14,8 @@
 namespace quill::gui {
 namespace {
 
-bool isNumberEdit(QObject* AWatched) {
-    return AWatched->objectName() == QLatin1String("InPlaceActivateOnEdit");
+bool isNumberEdit(QObject* watched) {
+    return watched->objectName() == QLatin1String("InPlaceActivateOnEdit");
 }
 
 // The line edit whose change Esc undoes: the focused one, or the focused combo box's own.
@@ -26,86 +26,86 @@ InPlaceLineEdit* undoTarget() {
     return qobject_cast<InPlaceLineEdit*>(focus);
 }
 
-void escape(GridView& AView, const TGlobal_ColInfo& AColumn) {
+void escape(GridView& view, const TGlobal_ColInfo& column) {
     InPlaceLineEdit* edit = undoTarget();
-    const bool canUndo = edit && (AColumn.FEditType != cieActivateOn || isNumberEdit(edit));
-    if (AColumn.FEditType != cieCheckBox && canUndo && edit->undoChange()) return;
-    AView.editing().end();
+    const bool canUndo = edit && (column.editType_ != cieActivateOn || isNumberEdit(edit));
+    if (column.editType_ != cieCheckBox && canUndo && edit->undoChange()) return;
+    view.editing().end();
 }
 
-bool typedCharacter(const TGlobal_ColInfo& AColumn, QObject* AWatched, const QKeyEvent& AKey) {
-    const QString text = AKey.text();
+bool typedCharacter(const TGlobal_ColInfo& column, QObject* watched, const QKeyEvent& key) {
+    const QString text = key.text();
     if (text.isEmpty() || !text.front().isPrint()) return false;
-    switch (AColumn.FEditType) {
+    switch (column.editType_) {
         // Shift is an Action column of its own: what is typed with it held is dropped.
         case cieSend:
-            return (AKey.modifiers() & Qt::ShiftModifier) != 0;
+            return (key.modifiers() & Qt::ShiftModifier) != 0;
         // Only the number takes typing; the kind is chosen from the list.
         case cieActivateOn:
-            return !isNumberEdit(AWatched);
+            return !isNumberEdit(watched);
         default:
             return false;
     }
 }
 
-bool keyPress(GridView& AView, const TGlobal_ColInfo& AColumn, QWidget* AEditor, QObject* AWatched,
-              const QKeyEvent& AKey) {
-    const TGlobal_ColInPlaceEdit kind = AColumn.FEditType;
+bool keyPress(GridView& view, const TGlobal_ColInfo& column, QWidget* editorWidget, QObject* watched,
+              const QKeyEvent& key) {
+    const TGlobal_ColInPlaceEdit kind = column.editType_;
     // The status panel and the method list take no typing of their own.
     const bool characters = kind != cieStatusOffOn && kind != cieSendMethodCombo;
-    switch (AKey.key()) {
+    switch (key.key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
-            AView.moveInPlaceEdit(false, AKey.key() == Qt::Key_Down);
+            view.moveInPlaceEdit(false, key.key() == Qt::Key_Down);
             return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (kind != cieCheckBox) return false;
-            AView.moveInPlaceEdit(true, AKey.key() == Qt::Key_Right);
+            view.moveInPlaceEdit(true, key.key() == Qt::Key_Right);
             return true;
         case Qt::Key_Insert:
-            if (AKey.modifiers() != Qt::NoModifier) return false;
-            emit AView.insertRequested();
+            if (key.modifiers() != Qt::NoModifier) return false;
+            emit view.insertRequested();
             return true;
         case Qt::Key_Delete:
-            if (AKey.modifiers() != Qt::ControlModifier) return false;
-            emit AView.deleteRequested();
+            if (key.modifiers() != Qt::ControlModifier) return false;
+            emit view.deleteRequested();
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            if (isNumberEdit(AWatched)) {
+            if (isNumberEdit(watched)) {
                 // From the number, Tab goes back to its kind's list.
-                if (auto* editor = qobject_cast<ActivateOnEditor*>(AEditor))
+                if (auto* editor = qobject_cast<ActivateOnEditor*>(editorWidget))
                     editor->combo()->setFocus(Qt::TabFocusReason);
                 return true;
             }
-            AView.moveInPlaceEdit(true, AKey.key() == Qt::Key_Tab && !(AKey.modifiers() & Qt::ShiftModifier));
+            view.moveInPlaceEdit(true, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!characters) return false;
-            AView.moveInPlaceEdit(true, true);
+            view.moveInPlaceEdit(true, true);
             return true;
         case Qt::Key_Escape:
             if (!characters) return false;
-            escape(AView, AColumn);
+            escape(view, column);
             return true;
         default:
-            return characters && typedCharacter(AColumn, AWatched, AKey);
+            return characters && typedCharacter(column, watched, key);
     }
 }
 
 }  // namespace
 
-bool HandleInPlaceEditorEvent(GridView& AView, const TGlobal_ColInfo& AColumn, QWidget* AEditor,
-                              QObject* AWatched, QEvent* AEvent) {
-    switch (AEvent->type()) {
+bool HandleInPlaceEditorEvent(GridView& view, const TGlobal_ColInfo& column, QWidget* editorWidget,
+                              QObject* watched, QEvent* event) {
+    switch (event->type()) {
         case QEvent::KeyPress:
-            return keyPress(AView, AColumn, AEditor, AWatched, *static_cast<QKeyEvent*>(AEvent));
+            return keyPress(view, column, editorWidget, watched, *static_cast<QKeyEvent*>(event));
         case QEvent::Wheel:
             // Never scrolls the editor's own list.
-            if (AView.editing().editorHasFocus()) {
-                AView.moveInPlaceEdit(false, static_cast<QWheelEvent*>(AEvent)->angleDelta().y() < 0);
+            if (view.editing().editorHasFocus()) {
+                view.moveInPlaceEdit(false, static_cast<QWheelEvent*>(event)->angleDelta().y() < 0);
             }
             return true;
         default:

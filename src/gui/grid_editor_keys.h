@@ -15,7 +15,7 @@ class GridView;
 struct TGlobal_ColInfo;
 
 // True when the event was handled and must go no further.
-bool HandleInPlaceEditorEvent(GridView& AView, const TGlobal_ColInfo& AColumn, QWidget* AEditor,
-                              QObject* AWatched, QEvent* AEvent);
+bool HandleInPlaceEditorEvent(GridView& view, const TGlobal_ColInfo& column, QWidget* editor,
+                              QObject* watched, QEvent* event);
 
 }  // namespace quill::gui

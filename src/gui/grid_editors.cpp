@@ -10,88 +10,88 @@
 
 namespace quill::gui {
 
-QValidator::State DigitsValidator::validate(QString& AInput, int& /*APos*/) const {
-    for (QChar c : AInput) {
+QValidator::State DigitsValidator::validate(QString& input, int& /*pos*/) const {
+    for (QChar c : input) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Invalid;
     }
-    if (AInput.isEmpty()) return Acceptable;
+    if (input.isEmpty()) return Acceptable;
     bool ok = false;
-    const qlonglong value = AInput.toLongLong(&ok);
+    const qlonglong value = input.toLongLong(&ok);
     return ok && value <= std::numeric_limits<std::int32_t>::max() ? Acceptable : Invalid;
 }
 
-InPlaceLineEdit::InPlaceLineEdit(QWidget* AParent) : QLineEdit(AParent) {
+InPlaceLineEdit::InPlaceLineEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& AText) {
-        FReported = true;
-        emit userChanged(AText);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        reported_ = true;
+        emit userChanged(text);
     });
 }
 
-void InPlaceLineEdit::load(const QString& AText) {
+void InPlaceLineEdit::load(const QString& text) {
     // setText clears the undo history.
-    setText(AText);
+    setText(text);
 }
 
 bool InPlaceLineEdit::undoChange() {
     if (!isUndoAvailable()) return false;
     // Some Qt versions report an undo as an edit themselves.
-    FReported = false;
+    reported_ = false;
     undo();
-    if (!FReported) emit userChanged(text());
+    if (!reported_) emit userChanged(text());
     return true;
 }
 
-DropDownCombo::DropDownCombo(QWidget* AParent) : QComboBox(AParent) {}
+DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent) {}
 
 void DropDownCombo::showPopup() {
-    if (FBeforePopup) FBeforePopup();
+    if (beforePopup_) beforePopup_();
     InitComboDropDown(this, ComboDropDownWidth(this));
     QComboBox::showPopup();
 }
 
-void InitComboDropDown(QComboBox* ACombo, int ADropDownWidth) {
-    int width = ADropDownWidth + 5;
-    if (ACombo->count() > ACombo->maxVisibleItems()) {
-        width += ACombo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ACombo);
+void InitComboDropDown(QComboBox* combo, int dropDownWidth) {
+    int width = dropDownWidth + 5;
+    if (combo->count() > combo->maxVisibleItems()) {
+        width += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
     }
-    if (ACombo->width() < width) ACombo->view()->setMinimumWidth(width);
+    if (combo->width() < width) combo->view()->setMinimumWidth(width);
 }
 
-int ComboDropDownWidth(const QComboBox* ACombo) {
-    const QFontMetrics metrics(ACombo->font());
+int ComboDropDownWidth(const QComboBox* combo) {
+    const QFontMetrics metrics(combo->font());
     int widest = 0;
-    for (int i = 0; i < ACombo->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(ACombo->itemText(i)));
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
     return widest + 1;
 }
 
-StatusOffOnPanel::StatusOffOnPanel(QWidget* AParent) : QLabel(AParent) {
+StatusOffOnPanel::StatusOffOnPanel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
 }
 
-void StatusOffOnPanel::showStatus(int AStatus) {
-    setText(StatusText(AStatus));
-    SetEditorColours(this, StatusColour(AStatus));
+void StatusOffOnPanel::showStatus(int status) {
+    setText(StatusText(status));
+    SetEditorColours(this, StatusColour(status));
 }
 
-void StatusOffOnPanel::mousePressEvent(QMouseEvent* AEvent) {
-    if (AEvent->button() == Qt::LeftButton) emit pressed();
-    AEvent->accept();
+void StatusOffOnPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit pressed();
+    event->accept();
 }
 
-void SetEditorColours(QWidget* AEditor, const QColor& ABackground) {
-    QPalette colours = AEditor->palette();
+void SetEditorColours(QWidget* editor, const QColor& background) {
+    QPalette colours = editor->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
-        colours.setColor(role, ABackground);
+        colours.setColor(role, background);
     }
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
         colours.setColor(role, kGridTextColour);
     }
-    AEditor->setPalette(colours);
+    editor->setPalette(colours);
 }
 
 }  // namespace quill::gui

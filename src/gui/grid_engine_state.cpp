@@ -7,31 +7,31 @@
 
 namespace quill::gui {
 
-ValidityPerPass::ValidityPerPass(const TSettingsIO_User& AConfiguration)
-    : FConfiguration(AConfiguration), FContext(std::make_unique<QObject>()) {}
+ValidityPerPass::ValidityPerPass(const TSettingsIO_User& configuration)
+    : configuration_(configuration), context_(std::make_unique<QObject>()) {}
 
 ValidityPerPass::~ValidityPerPass() = default;
 
-bool ValidityPerPass::IsValidProfile(int AProfileIdx) const {
-    if (!FAnswer) {
-        FAnswer = FConfiguration.IsValidProfile(AProfileIdx);
+bool ValidityPerPass::IsValidProfile(int profileIdx) const {
+    if (!answer_) {
+        answer_ = configuration_.IsValidProfile(profileIdx);
         // Forgotten once control is back in the event loop: the next paint looks again.
         QMetaObject::invokeMethod(
-            FContext.get(), [this] { FAnswer.reset(); }, Qt::QueuedConnection);
+            context_.get(), [this] { answer_.reset(); }, Qt::QueuedConnection);
     }
-    return *FAnswer;
+    return *answer_;
 }
 
 bool SendersGridState::Sending() const {
-    return FEngine.Sending();
+    return engine_.Sending();
 }
 
-int SendersGridState::SendingStatus(int AProfileIdx) const {
-    return FEngine.SendingStatus(AProfileIdx);
+int SendersGridState::SendingStatus(int profileIdx) const {
+    return engine_.SendingStatus(profileIdx);
 }
 
-bool SendersGridState::IsValidProfile(int AProfileIdx) const {
-    return FValidity.IsValidProfile(AProfileIdx);
+bool SendersGridState::IsValidProfile(int profileIdx) const {
+    return validity_.IsValidProfile(profileIdx);
 }
 
 }  // namespace quill::gui

@@ -21,8 +21,8 @@ public:
     virtual ~GridEngineState() = default;
     virtual bool Sending() const = 0;
     // The run-time status of the Group at that index while sending: 0 off, non-zero on.
-    virtual int SendingStatus(int AProfileIdx) const = 0;
-    virtual bool IsValidProfile(int AProfileIdx) const = 0;
+    virtual int SendingStatus(int profileIdx) const = 0;
+    virtual bool IsValidProfile(int profileIdx) const = 0;
 };
 
 // The configuration's IsValidProfile, a Send To window lookup, made once per pass of the GUI
@@ -30,32 +30,32 @@ public:
 // round trips to the server for every top-level window. The index is not consulted.
 class ValidityPerPass {
 public:
-    explicit ValidityPerPass(const TSettingsIO_User& AConfiguration);
+    explicit ValidityPerPass(const TSettingsIO_User& configuration);
     ~ValidityPerPass();
     ValidityPerPass(const ValidityPerPass&) = delete;
     ValidityPerPass& operator=(const ValidityPerPass&) = delete;
 
-    bool IsValidProfile(int AProfileIdx) const;
+    bool IsValidProfile(int profileIdx) const;
 
 private:
-    const TSettingsIO_User& FConfiguration;
+    const TSettingsIO_User& configuration_;
     // Receives the queued forgetting of the answer, and drops it when this object goes first.
-    std::unique_ptr<QObject> FContext;
-    mutable std::optional<bool> FAnswer;
+    std::unique_ptr<QObject> context_;
+    mutable std::optional<bool> answer_;
 };
 
 // The engine and the configuration the main window owns.
 class SendersGridState final : public GridEngineState {
 public:
-    SendersGridState(const TSenders& AEngine, const TSettingsIO_User& AConfiguration)
-        : FEngine(AEngine), FValidity(AConfiguration) {}
+    SendersGridState(const TSenders& engine, const TSettingsIO_User& configuration)
+        : engine_(engine), validity_(configuration) {}
     bool Sending() const override;
-    int SendingStatus(int AProfileIdx) const override;
-    bool IsValidProfile(int AProfileIdx) const override;
+    int SendingStatus(int profileIdx) const override;
+    bool IsValidProfile(int profileIdx) const override;
 
 private:
-    const TSenders& FEngine;
-    ValidityPerPass FValidity;
+    const TSenders& engine_;
+    ValidityPerPass validity_;
 };
 
 }  // namespace quill::gui

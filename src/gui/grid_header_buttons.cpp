@@ -6,32 +6,32 @@
 
 namespace quill::gui {
 
-QToolButton* MakeHeaderButton(QWidget* ABox, const char* AName, const QString& AGlyph, QStringView AHintKey) {
-    auto* button = new QToolButton(ABox);
-    button->setObjectName(QString::fromLatin1(AName));
+QToolButton* MakeHeaderButton(QWidget* box, const char* name, const QString& glyph, QStringView hintKey) {
+    auto* button = new QToolButton(box);
+    button->setObjectName(QString::fromLatin1(name));
     button->setFixedSize(kHeaderButtonSize, kHeaderButtonSize);
-    button->setText(AGlyph);
+    button->setText(glyph);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    if (!AHintKey.isEmpty()) SetControlHint(button, AHintKey);
+    if (!hintKey.isEmpty()) SetControlHint(button, hintKey);
     return button;
 }
 
-void PlaceHeaderButtons(QWidget* ABox, QToolButton* AAdd, QToolButton* ADelete, QToolButton* ADuplicate,
-                        QToolButton* AHotKeys, QToolButton* ACollapse) {
-    const int right = ABox->width();
-    if (AAdd) AAdd->move(52, 0);
-    if (ADelete) ADelete->move(72, 0);
-    if (ADuplicate) ADuplicate->move(92, 0);
-    if (AHotKeys) AHotKeys->move(right - 95, 0);
-    if (ACollapse) ACollapse->move(right - ACollapse->width() - 5, 0);
-    for (QToolButton* button : {AAdd, ADelete, ADuplicate, AHotKeys, ACollapse}) {
+void PlaceHeaderButtons(QWidget* box, QToolButton* add, QToolButton* deleteButton, QToolButton* duplicate,
+                        QToolButton* hotKeys, QToolButton* collapse) {
+    const int right = box->width();
+    if (add) add->move(52, 0);
+    if (deleteButton) deleteButton->move(72, 0);
+    if (duplicate) duplicate->move(92, 0);
+    if (hotKeys) hotKeys->move(right - 95, 0);
+    if (collapse) collapse->move(right - collapse->width() - 5, 0);
+    for (QToolButton* button : {add, deleteButton, duplicate, hotKeys, collapse}) {
         if (button) button->raise();
     }
 }
 
-void SetArrowGlyph(QToolButton* AButton, bool AUp) {
-    AButton->setArrowType(AUp ? Qt::UpArrow : Qt::DownArrow);
+void SetArrowGlyph(QToolButton* button, bool up) {
+    button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
 }
 
 }  // namespace quill::gui

@@ -11,15 +11,15 @@ namespace quill::gui {
 
 constexpr int kHeaderButtonSize = 18;
 
-// An 18 x 18 button of ABox showing AGlyph, with the hint of AHintKey.
-QToolButton* MakeHeaderButton(QWidget* ABox, const char* AName, const QString& AGlyph, QStringView AHintKey);
+// An 18 x 18 button of box showing glyph, with the hint of hintKey.
+QToolButton* MakeHeaderButton(QWidget* box, const char* name, const QString& glyph, QStringView hintKey);
 
-// Places the buttons that are given on ABox's caption line: add, delete and duplicate from the
+// Places the buttons that are given on box's caption line: add, delete and duplicate from the
 // left, hot keys and collapse from the right.
-void PlaceHeaderButtons(QWidget* ABox, QToolButton* AAdd, QToolButton* ADelete, QToolButton* ADuplicate,
-                        QToolButton* AHotKeys, QToolButton* ACollapse);
+void PlaceHeaderButtons(QWidget* box, QToolButton* add, QToolButton* deleteButton, QToolButton* duplicate,
+                        QToolButton* hotKeys, QToolButton* collapse);
 
 // The collapse button's arrow.
-void SetArrowGlyph(QToolButton* AButton, bool AUp);
+void SetArrowGlyph(QToolButton* button, bool up);
 
 }  // namespace quill::gui

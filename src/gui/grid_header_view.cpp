@@ -12,8 +12,8 @@
 
 namespace quill::gui {
 
-GridHeaderView::GridHeaderView(Qt::Orientation AOrientation, GridView* AGrid)
-    : QHeaderView(AOrientation, AGrid), FGrid(AGrid) {
+GridHeaderView::GridHeaderView(Qt::Orientation headerOrientation, GridView* grid)
+    : QHeaderView(headerOrientation, grid), grid_(grid) {
     setMinimumSectionSize(1);
     setDefaultSectionSize(orientation() == Qt::Horizontal ? 64 : kGridRowHeight + kGridLineWidth);
     setSectionResizeMode(QHeaderView::Fixed);
@@ -35,22 +35,22 @@ QSize GridHeaderView::sizeHint() const {
     return hint;
 }
 
-void GridHeaderView::paintSection(QPainter* APainter, const QRect& ARect, int ALogicalIndex) const {
+void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (orientation() == Qt::Horizontal) {
-        const GridModel& model = FGrid->gridModel();
-        PaintTitleCell(*APainter, ARect, model.headerData(ALogicalIndex, Qt::Horizontal).toString(),
-                       ToQtAlignment(model.columnInfo(ALogicalIndex).FAlignment));
+        const GridModel& model = grid_->gridModel();
+        PaintTitleCell(*painter, rect, model.headerData(logicalIndex, Qt::Horizontal).toString(),
+                       ToQtAlignment(model.columnInfo(logicalIndex).alignment_));
         return;
     }
-    const bool current = FGrid->gridModel().hasItems() && !FGrid->cellChanging() &&
-                         FGrid->currentIndex().isValid() && FGrid->currentIndex().row() == ALogicalIndex;
-    PaintIndicatorCell(*APainter, ARect, current);
+    const bool current = grid_->gridModel().hasItems() && !grid_->cellChanging() &&
+                         grid_->currentIndex().isValid() && grid_->currentIndex().row() == logicalIndex;
+    PaintIndicatorCell(*painter, rect, current);
 }
 
-bool GridHeaderView::viewportEvent(QEvent* AEvent) {
-    if (AEvent->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(AEvent);
+bool GridHeaderView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(event);
     // Over a title the column's hint; over the indicator column none.
-    const auto* help = static_cast<QHelpEvent*>(AEvent);
+    const auto* help = static_cast<QHelpEvent*>(event);
     const int section = logicalIndexAt(help->pos());
     const QString hint = orientation() == Qt::Horizontal && section >= 0
                              ? model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString()
@@ -63,13 +63,13 @@ bool GridHeaderView::viewportEvent(QEvent* AEvent) {
     return true;
 }
 
-void GridHeaderView::sectionDropped(int /*ALogicalIndex*/, int AOldVisual, int ANewVisual) {
-    if (FReverting) return;
+void GridHeaderView::sectionDropped(int /*logicalIndex*/, int oldVisual, int newVisual) {
+    if (reverting_) return;
     // The header keeps its order; the item itself moves in the model.
-    FReverting = true;
-    moveSection(ANewVisual, AOldVisual);
-    FReverting = false;
-    emit FGrid->rowMoveRequested(AOldVisual, ANewVisual);
+    reverting_ = true;
+    moveSection(newVisual, oldVisual);
+    reverting_ = false;
+    emit grid_->rowMoveRequested(oldVisual, newVisual);
 }
 
 }  // namespace quill::gui

@@ -12,19 +12,19 @@ class GridView;
 class GridHeaderView final : public QHeaderView {
     Q_OBJECT
 public:
-    GridHeaderView(Qt::Orientation AOrientation, GridView* AGrid);
+    GridHeaderView(Qt::Orientation orientation, GridView* grid);
 
     QSize sizeHint() const override;
 
 protected:
-    void paintSection(QPainter* APainter, const QRect& ARect, int ALogicalIndex) const override;
-    bool viewportEvent(QEvent* AEvent) override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
-    void sectionDropped(int ALogicalIndex, int AOldVisual, int ANewVisual);
+    void sectionDropped(int logicalIndex, int oldVisual, int newVisual);
 
-    GridView* FGrid;
-    bool FReverting = false;
+    GridView* grid_;
+    bool reverting_ = false;
 };
 
 }  // namespace quill::gui

@@ -52,66 +52,66 @@ enum GridRole : int {
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridModel(TSettingsIO_User& AConfiguration, const GridEngineState& AEngine,
-              std::span<const TGlobal_ColInfo> AColumns, std::span<const std::string_view> AHintKeys,
-              QObject* AParent);
+    GridModel(TSettingsIO_User& configuration, const GridEngineState& engine,
+              std::span<const TGlobal_ColInfo> columns, std::span<const std::string_view> hintKeys,
+              QObject* parent);
 
     // Items, or one blank row that shows nothing and cannot be edited.
-    int rowCount(const QModelIndex& AParent = {}) const override;
-    int columnCount(const QModelIndex& AParent = {}) const override;
-    QVariant headerData(int ASection, Qt::Orientation AOrientation,
-                        int ARole = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
-    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // EditRole writes through FieldValue; a value the field cannot take stores nothing.
-    bool setData(const QModelIndex& AIndex, const QVariant& AValue, int ARole = Qt::EditRole) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // One row at a time, as dragging a row moves it.
-    bool moveRows(const QModelIndex& ASourceParent, int ASourceRow, int ACount,
-                  const QModelIndex& ADestParent, int ADestChild) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destParent, int destChild) override;
 
     virtual int itemCount() const = 0;
     bool hasItems() const { return itemCount() > 0; }
-    const TGlobal_ColInfo& columnInfo(int AColumn) const {
-        return FColumns[static_cast<std::size_t>(AColumn)];
+    const TGlobal_ColInfo& columnInfo(int column) const {
+        return columns_[static_cast<std::size_t>(column)];
     }
-    TSettingsIO_User& configuration() const { return FConfiguration; }
-    const GridEngineState& engine() const { return FEngine; }
+    TSettingsIO_User& configuration() const { return configuration_; }
+    const GridEngineState& engine() const { return engine_; }
 
-    // The field of the item at ARow, through FieldValue.
-    quill::FieldValue readField(TSettingsIO_User_Field AField, int ARow) const;
+    // The field of the item at row, through FieldValue.
+    quill::FieldValue readField(TSettingsIO_User_Field field, int row) const;
     // Writes through FieldValue (marking the configuration modified) and repaints the row.
     // Throws QuillError when the value does not fit the field; nothing is stored then.
-    void writeField(TSettingsIO_User_Field AField, int ARow, const quill::FieldValue& AValue);
+    void writeField(TSettingsIO_User_Field field, int row, const quill::FieldValue& value);
 
-    // The item moves from row AFrom to row ATo; both must exist.
-    void moveItem(int AFrom, int ATo);
+    // The item moves from row from to row to; both must exist.
+    void moveItem(int from, int to);
     // The lists changed: the grid shows them anew.
     void refresh();
-    void repaintRow(int ARow);
+    void repaintRow(int row);
     void repaintAll();
 
-    static QVariant toVariant(const quill::FieldValue& AValue);
-    static quill::FieldValue fromVariant(const QVariant& AValue);
+    static QVariant toVariant(const quill::FieldValue& value);
+    static quill::FieldValue fromVariant(const QVariant& value);
 
 protected:
     // The Group ID that Action fields need; empty for Group fields.
     virtual std::string fieldOwnerID() const = 0;
-    virtual void moveInList(int AFrom, int ATo) = 0;
-    virtual QVariant cellData(int ARow, int AColumn, int ARole) const = 0;
+    virtual void moveInList(int from, int to) = 0;
+    virtual QVariant cellData(int row, int column, int role) const = 0;
 
     // A Boolean cell: a plain tick when True, nothing when False.
-    CellTick plainTick(TSettingsIO_User_Field AField, int ARow) const;
+    CellTick plainTick(TSettingsIO_User_Field field, int row) const;
 
 private:
-    TSettingsIO_User& FConfiguration;
-    const GridEngineState& FEngine;
-    std::span<const TGlobal_ColInfo> FColumns;
-    std::span<const std::string_view> FHintKeys;
+    TSettingsIO_User& configuration_;
+    const GridEngineState& engine_;
+    std::span<const TGlobal_ColInfo> columns_;
+    std::span<const std::string_view> hintKeys_;
 };
 
 // "#,##0": digit groups with the user's thousands separator.
-QString FormatGrouped(std::int64_t AValue);
-Qt::Alignment ToQtAlignment(TGlobal_ColAlignment AAlignment);
+QString FormatGrouped(std::int64_t value);
+Qt::Alignment ToQtAlignment(TGlobal_ColAlignment alignment);
 
 }  // namespace quill::gui
 

@@ -12,103 +12,103 @@
 
 namespace quill::gui {
 
-GridPanelsLayout::GridPanelsLayout(QSplitter& ASplitter, GroupsPanel& AGroups, ActionsPanel& AActions,
-                                   TSettingsIO_Quillane& ASettings, QObject* AParent)
-    : QObject(AParent), FSplitter(ASplitter), FGroups(AGroups), FActions(AActions), FSettings(ASettings) {
-    FActions.setMinimumHeight(kMinActionsHeight);
-    connect(FGroups.collapseButton(), &QToolButton::clicked, this, &GridPanelsLayout::GroupsVisibleClick);
-    connect(FActions.collapseButton(), &QToolButton::clicked, this, &GridPanelsLayout::SendsVisibleClick);
-    connect(&FSplitter, &QSplitter::splitterMoved, this, &GridPanelsLayout::SplitterMoved);
+GridPanelsLayout::GridPanelsLayout(QSplitter& splitter, GroupsPanel& groups, ActionsPanel& actions,
+                                   TSettingsIO_Quillane& settings, QObject* parent)
+    : QObject(parent), splitter_(splitter), groups_(groups), actions_(actions), settings_(settings) {
+    actions_.setMinimumHeight(kMinActionsHeight);
+    connect(groups_.collapseButton(), &QToolButton::clicked, this, &GridPanelsLayout::GroupsVisibleClick);
+    connect(actions_.collapseButton(), &QToolButton::clicked, this, &GridPanelsLayout::SendsVisibleClick);
+    connect(&splitter_, &QSplitter::splitterMoved, this, &GridPanelsLayout::SplitterMoved);
 }
 
 void GridPanelsLayout::ApplySettings() {
-    if (FSettings.ProfilesGroupClosed()) {
+    if (settings_.ProfilesGroupClosed()) {
         SetGroupsPanelOpen(false, false, true);
-    } else if (FSettings.ProfilesGroupHeight() != 0) {
-        setGroupsHeight(FSettings.ProfilesGroupHeight());
+    } else if (settings_.ProfilesGroupHeight() != 0) {
+        setGroupsHeight(settings_.ProfilesGroupHeight());
     }
-    if (FSettings.SendsGroupClosed()) SetActionsPanelOpen(false, false);
+    if (settings_.SendsGroupClosed()) SetActionsPanelOpen(false, false);
 }
 
-void GridPanelsLayout::SetGroupsPanelOpen(bool AOpen, bool AStoreHeight, bool ARefreshOrder) {
-    if (AOpen) {
-        FGroups.showPanelContents(true);
-        FGroups.setMaximumHeight(QWIDGETSIZE_MAX);
-        setGroupsHeight(FSettings.ProfilesGroupHeight() > 0 ? FSettings.ProfilesGroupHeight()
+void GridPanelsLayout::SetGroupsPanelOpen(bool open, bool storeHeight, bool refreshOrder) {
+    if (open) {
+        groups_.showPanelContents(true);
+        groups_.setMaximumHeight(QWIDGETSIZE_MAX);
+        setGroupsHeight(settings_.ProfilesGroupHeight() > 0 ? settings_.ProfilesGroupHeight()
                                                             : kSplitterMinSize);
         setSplitterActive(true);
     } else {
-        if (AStoreHeight) FSettings.SetProfilesGroupHeight(FGroups.height());
-        FGroups.showPanelContents(false);
-        FGroups.setMaximumHeight(kCollapsedPanelHeight);
+        if (storeHeight) settings_.SetProfilesGroupHeight(groups_.height());
+        groups_.showPanelContents(false);
+        groups_.setMaximumHeight(kCollapsedPanelHeight);
         setGroupsHeight(kCollapsedPanelHeight);
         setSplitterActive(false);
     }
-    FGroupsOpen = AOpen;
-    FSettings.SetProfilesGroupClosed(!AOpen);
-    if (ARefreshOrder) {
-        FGroups.collapseButton()->lower();
-        FGroups.collapseButton()->raise();
+    groupsOpen_ = open;
+    settings_.SetProfilesGroupClosed(!open);
+    if (refreshOrder) {
+        groups_.collapseButton()->lower();
+        groups_.collapseButton()->raise();
     }
 }
 
-void GridPanelsLayout::SetActionsPanelOpen(bool AOpen, bool AStoreHeight) {
-    if (AOpen) {
-        FActions.showPanelContents(true);
-        FActions.setMaximumHeight(QWIDGETSIZE_MAX);
-        FActions.setMinimumHeight(kMinActionsHeight);
+void GridPanelsLayout::SetActionsPanelOpen(bool open, bool storeHeight) {
+    if (open) {
+        actions_.showPanelContents(true);
+        actions_.setMaximumHeight(QWIDGETSIZE_MAX);
+        actions_.setMinimumHeight(kMinActionsHeight);
         // The Groups box gives way so that the Actions box keeps its least height.
         const int largest = std::max(total() - kMinActionsHeight, 0);
-        if (FSettings.ProfilesGroupHeight() > largest) FSettings.SetProfilesGroupHeight(largest);
-        setGroupsHeight(FSettings.ProfilesGroupHeight());
+        if (settings_.ProfilesGroupHeight() > largest) settings_.SetProfilesGroupHeight(largest);
+        setGroupsHeight(settings_.ProfilesGroupHeight());
         setSplitterActive(true);
     } else {
-        if (AStoreHeight) FSettings.SetProfilesGroupHeight(FGroups.height());
-        FActions.showPanelContents(false);
-        FActions.setMinimumHeight(kCollapsedPanelHeight);
-        FActions.setMaximumHeight(kCollapsedPanelHeight);
+        if (storeHeight) settings_.SetProfilesGroupHeight(groups_.height());
+        actions_.showPanelContents(false);
+        actions_.setMinimumHeight(kCollapsedPanelHeight);
+        actions_.setMaximumHeight(kCollapsedPanelHeight);
         setGroupsHeight(total() - kCollapsedPanelHeight);
         setSplitterActive(false);
     }
-    FActionsOpen = AOpen;
-    FSettings.SetSendsGroupClosed(!AOpen);
+    actionsOpen_ = open;
+    settings_.SetSendsGroupClosed(!open);
 }
 
 void GridPanelsLayout::GroupsVisibleClick() {
     // Both panels are never collapsed at once.
-    if (FGroupsOpen && !FActionsOpen) SetActionsPanelOpen(true, true);
-    FGroups.EndInPlaceEdit();
-    SetGroupsPanelOpen(!FGroupsOpen, true, false);
+    if (groupsOpen_ && !actionsOpen_) SetActionsPanelOpen(true, true);
+    groups_.EndInPlaceEdit();
+    SetGroupsPanelOpen(!groupsOpen_, true, false);
 }
 
 void GridPanelsLayout::SendsVisibleClick() {
-    if (FActionsOpen && !FGroupsOpen) SetGroupsPanelOpen(true, true, true);
-    FGroups.EndInPlaceEdit();
-    SetActionsPanelOpen(!FActionsOpen, true);
+    if (actionsOpen_ && !groupsOpen_) SetGroupsPanelOpen(true, true, true);
+    groups_.EndInPlaceEdit();
+    SetActionsPanelOpen(!actionsOpen_, true);
 }
 
 void GridPanelsLayout::SplitterMoved() {
-    FGroups.EndInPlaceEdit();
-    FSettings.SetProfilesGroupHeight(FGroups.height());
+    groups_.EndInPlaceEdit();
+    settings_.SetProfilesGroupHeight(groups_.height());
 }
 
-void GridPanelsLayout::setGroupsHeight(int AHeight) {
+void GridPanelsLayout::setGroupsHeight(int height) {
     const int all = total();
     if (all <= 0) return;
-    const int groups = std::clamp(AHeight, 0, all);
-    FSplitter.setSizes({groups, all - groups});
+    const int groups = std::clamp(height, 0, all);
+    splitter_.setSizes({groups, all - groups});
 }
 
-void GridPanelsLayout::setSplitterActive(bool AActive) {
-    if (QSplitterHandle* handle = FSplitter.handle(1)) {
-        handle->setEnabled(AActive);
-        handle->setStyleSheet(AActive ? QStringLiteral("background: black;")
+void GridPanelsLayout::setSplitterActive(bool active) {
+    if (QSplitterHandle* handle = splitter_.handle(1)) {
+        handle->setEnabled(active);
+        handle->setStyleSheet(active ? QStringLiteral("background: black;")
                                       : QStringLiteral("background: #333333;"));
     }
 }
 
 int GridPanelsLayout::total() const {
-    const QList<int> sizes = FSplitter.sizes();
+    const QList<int> sizes = splitter_.sizes();
     return sizes.value(0) + sizes.value(1);
 }
 

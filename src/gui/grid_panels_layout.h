@@ -23,36 +23,36 @@ constexpr int kCollapsedPanelHeight = 20;
 class GridPanelsLayout final : public QObject {
     Q_OBJECT
 public:
-    // ASplitter holds AGroups above AActions.
-    GridPanelsLayout(QSplitter& ASplitter, GroupsPanel& AGroups, ActionsPanel& AActions,
-                     TSettingsIO_Quillane& ASettings, QObject* AParent = nullptr);
+    // splitter holds groups above actions.
+    GridPanelsLayout(QSplitter& splitter, GroupsPanel& groups, ActionsPanel& actions,
+                     TSettingsIO_Quillane& settings, QObject* parent = nullptr);
 
     // At start-up: the panels the settings say are collapsed are collapsed, without storing
     // a height; the Groups box otherwise takes the stored height.
     void ApplySettings();
 
-    void SetGroupsPanelOpen(bool AOpen, bool AStoreHeight, bool ARefreshOrder);
-    void SetActionsPanelOpen(bool AOpen, bool AStoreHeight);
+    void SetGroupsPanelOpen(bool open, bool storeHeight, bool refreshOrder);
+    void SetActionsPanelOpen(bool open, bool storeHeight);
     // The collapse buttons.
     void GroupsVisibleClick();
     void SendsVisibleClick();
     // The user moved the splitter.
     void SplitterMoved();
 
-    bool groupsOpen() const { return FGroupsOpen; }
-    bool actionsOpen() const { return FActionsOpen; }
+    bool groupsOpen() const { return groupsOpen_; }
+    bool actionsOpen() const { return actionsOpen_; }
 
 private:
-    void setGroupsHeight(int AHeight);
-    void setSplitterActive(bool AActive);
+    void setGroupsHeight(int height);
+    void setSplitterActive(bool active);
     int total() const;
 
-    QSplitter& FSplitter;
-    GroupsPanel& FGroups;
-    ActionsPanel& FActions;
-    TSettingsIO_Quillane& FSettings;
-    bool FGroupsOpen = true;
-    bool FActionsOpen = true;
+    QSplitter& splitter_;
+    GroupsPanel& groups_;
+    ActionsPanel& actions_;
+    TSettingsIO_Quillane& settings_;
+    bool groupsOpen_ = true;
+    bool actionsOpen_ = true;
 };
 
 }  // namespace quill::gui

@@ -14,11 +14,11 @@
 
 namespace quill::gui {
 
-GridView::GridView(GridModel& AModel, GridEditing& AEditing, std::span<const int> ASizes, QWidget* AParent)
-    : QTableView(AParent), FModel(AModel), FEditing(AEditing), FSizes(ASizes) {
+GridView::GridView(GridModel& model, GridEditing& editing, std::span<const int> sizes, QWidget* parent)
+    : QTableView(parent), model_(model), editing_(editing), sizes_(sizes) {
     setHorizontalHeader(new GridHeaderView(Qt::Horizontal, this));
     setVerticalHeader(new GridHeaderView(Qt::Vertical, this));
-    setModel(&FModel);
+    setModel(&model_);
     setFont(GridFont());
     setShowGrid(false);
     setCornerButtonEnabled(false);
@@ -38,12 +38,12 @@ GridView::GridView(GridModel& AModel, GridEditing& AEditing, std::span<const int
     colours.setColor(QPalette::Button, kGridCellColour);
     colours.setColor(QPalette::Text, kGridTextColour);
     setPalette(colours);
-    connect(&FModel, &QAbstractItemModel::modelReset, this, [this] {
-        FEditorIndex = QPersistentModelIndex();
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        editorIndex_ = QPersistentModelIndex();
         resizeColumns();
         syncScrollBar();
     });
-    connect(&FModel, &QAbstractItemModel::rowsMoved, this, [this] { syncScrollBar(); });
+    connect(&model_, &QAbstractItemModel::rowsMoved, this, [this] { syncScrollBar(); });
 }
 
 GridView::~GridView() {
@@ -51,158 +51,158 @@ GridView::~GridView() {
     if (auto* delegate = qobject_cast<GridDelegate*>(itemDelegate())) delegate->releaseView();
 }
 
-void GridView::attachScrollBar(QScrollBar* ABar) {
-    FScrollBar = ABar;
-    ABar->setMinimum(1);
-    ABar->setPageStep(0);
-    ABar->installEventFilter(this);
-    connect(ABar, &QScrollBar::valueChanged, this, &GridView::scrollBarMoved);
+void GridView::attachScrollBar(QScrollBar* bar) {
+    scrollBar_ = bar;
+    bar->setMinimum(1);
+    bar->setPageStep(0);
+    bar->installEventFilter(this);
+    connect(bar, &QScrollBar::valueChanged, this, &GridView::scrollBarMoved);
     syncScrollBar();
 }
 
 void GridView::syncScrollBar() {
-    if (!FScrollBar) return;
-    FSyncingBar = true;
-    FScrollBar->setMaximum(FModel.rowCount());
-    FScrollBar->setValue(currentIndex().isValid() ? currentIndex().row() + 1 : 1);
-    FSyncingBar = false;
+    if (!scrollBar_) return;
+    syncingBar_ = true;
+    scrollBar_->setMaximum(model_.rowCount());
+    scrollBar_->setValue(currentIndex().isValid() ? currentIndex().row() + 1 : 1);
+    syncingBar_ = false;
 }
 
 QWidget* GridView::inPlaceEditor() const {
-    return FEditorIndex.isValid() ? indexWidget(FEditorIndex) : nullptr;
+    return editorIndex_.isValid() ? indexWidget(editorIndex_) : nullptr;
 }
 
 QModelIndex GridView::inPlaceEditorIndex() const {
-    return inPlaceEditor() ? QModelIndex(FEditorIndex) : QModelIndex();
+    return inPlaceEditor() ? QModelIndex(editorIndex_) : QModelIndex();
 }
 
 void GridView::closeInPlaceEditor() {
     if (QWidget* editor = inPlaceEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
-    FEditorIndex = QPersistentModelIndex();
+    editorIndex_ = QPersistentModelIndex();
     viewport()->update();
 }
 
 void GridView::beginInPlaceEdit() {
     const QModelIndex current = currentIndex();
-    if (FEditing.importing() || !FModel.hasItems() || !current.isValid()) return;
-    FEditing.begin(this);
-    if (inPlaceEditor() && FEditorIndex == current) return;
+    if (editing_.importing() || !model_.hasItems() || !current.isValid()) return;
+    editing_.begin(this);
+    if (inPlaceEditor() && editorIndex_ == current) return;
     closeInPlaceEditor();
-    if (edit(current, AllEditTriggers, nullptr)) FEditorIndex = current;
+    if (edit(current, AllEditTriggers, nullptr)) editorIndex_ = current;
 }
 
-void GridView::moveInPlaceEdit(bool AByColumn, bool AForward) {
+void GridView::moveInPlaceEdit(bool byColumn, bool forward) {
     const QModelIndex current = currentIndex();
     if (!current.isValid()) return;
     int row = current.row();
     int column = current.column();
-    int& value = AByColumn ? column : row;
-    const int count = AByColumn ? FModel.columnCount() : FModel.rowCount();
-    value = AForward ? std::min(value + 1, count - 1) : std::max(value - 1, 0);
+    int& value = byColumn ? column : row;
+    const int count = byColumn ? model_.columnCount() : model_.rowCount();
+    value = forward ? std::min(value + 1, count - 1) : std::max(value - 1, 0);
     selectCell(row, column);
 }
 
-void GridView::selectCell(int ARow, int AColumn) {
-    if (ARow < 0 || ARow >= FModel.rowCount() || AColumn < 0 || AColumn >= FModel.columnCount()) return;
-    const QModelIndex target = FModel.index(ARow, AColumn);
+void GridView::selectCell(int row, int column) {
+    if (row < 0 || row >= model_.rowCount() || column < 0 || column >= model_.columnCount()) return;
+    const QModelIndex target = model_.index(row, column);
     if (target == currentIndex()) return;
     setCurrentIndex(target);
 }
 
-void GridView::setCurrentQuietly(int ARow, int AColumn) {
+void GridView::setCurrentQuietly(int row, int column) {
     // An editor still on its way to an earlier cell is not wanted any more.
-    ++FEditTicket;
-    FCellChanging = false;
-    FQuiet = true;
-    selectCell(ARow, AColumn);
-    FQuiet = false;
+    ++editTicket_;
+    cellChanging_ = false;
+    quiet_ = true;
+    selectCell(row, column);
+    quiet_ = false;
 }
 
 int GridView::currentColumnOrLast() const {
-    return currentIndex().isValid() ? currentIndex().column() : FLastColumn;
+    return currentIndex().isValid() ? currentIndex().column() : lastColumn_;
 }
 
-void GridView::setCurrentColumn(int AColumn) {
+void GridView::setCurrentColumn(int column) {
     if (currentIndex().isValid()) {
-        selectCell(currentIndex().row(), AColumn);
+        selectCell(currentIndex().row(), column);
     } else {
-        FLastColumn = AColumn;
+        lastColumn_ = column;
     }
 }
 
-void GridView::keyboardSearch(const QString& /*ASearch*/) {}
+void GridView::keyboardSearch(const QString& /*search*/) {}
 
-void GridView::currentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious) {
-    QTableView::currentChanged(ACurrent, APrevious);
-    if (!FModel.hasItems() || !ACurrent.isValid()) return;
-    FLastColumn = ACurrent.column();
-    if (ACurrent.row() != APrevious.row()) emit currentRowChanged(ACurrent.row());
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!model_.hasItems() || !current.isValid()) return;
+    lastColumn_ = current.column();
+    if (current.row() != previous.row()) emit currentRowChanged(current.row());
     syncScrollBar();
-    if (FQuiet) {
+    if (quiet_) {
         repaintIndicator();
         return;
     }
-    FCellChanging = true;
+    cellChanging_ = true;
     repaintIndicator();
-    const int ticket = ++FEditTicket;
+    const int ticket = ++editTicket_;
     QMetaObject::invokeMethod(
         this, [this, ticket] { cellEditPosted(ticket); }, Qt::QueuedConnection);
 }
 
-void GridView::cellEditPosted(int ATicket) {
-    if (ATicket != FEditTicket) return;
-    FCellChanging = false;
+void GridView::cellEditPosted(int ticket) {
+    if (ticket != editTicket_) return;
+    cellChanging_ = false;
     repaintIndicator();
     beginInPlaceEdit();
 }
 
-void GridView::keyPressEvent(QKeyEvent* AEvent) {
-    if (AEvent->key() == Qt::Key_Insert && AEvent->modifiers() == Qt::NoModifier) {
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
         emit insertRequested();
         return;
     }
-    if (AEvent->key() == Qt::Key_Delete && AEvent->modifiers() == Qt::ControlModifier) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
         emit deleteRequested();
         return;
     }
-    QTableView::keyPressEvent(AEvent);
+    QTableView::keyPressEvent(event);
 }
 
-void GridView::mousePressEvent(QMouseEvent* AEvent) {
-    const QModelIndex target = indexAt(AEvent->position().toPoint());
-    QTableView::mousePressEvent(AEvent);
+void GridView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex target = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
     // A click on the current cell after its editor was closed opens it again.
     if (target.isValid() && target == currentIndex() && !inPlaceEditor()) beginInPlaceEdit();
 }
 
-void GridView::wheelEvent(QWheelEvent* AEvent) {
+void GridView::wheelEvent(QWheelEvent* event) {
     // The wheel moves the editor from row to row; it never scrolls the grid.
-    if (GridView* grid = FEditing.editorHasFocus() ? FEditing.activeGrid() : nullptr) {
-        grid->moveInPlaceEdit(false, AEvent->angleDelta().y() < 0);
+    if (GridView* grid = editing_.editorHasFocus() ? editing_.activeGrid() : nullptr) {
+        grid->moveInPlaceEdit(false, event->angleDelta().y() < 0);
     }
-    AEvent->accept();
+    event->accept();
 }
 
-bool GridView::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == FScrollBar && AEvent->type() == QEvent::Wheel) {
-        wheelEvent(static_cast<QWheelEvent*>(AEvent));
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBar_ && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }
-    return QTableView::eventFilter(AWatched, AEvent);
+    return QTableView::eventFilter(watched, event);
 }
 
-void GridView::resizeEvent(QResizeEvent* AEvent) {
-    QTableView::resizeEvent(AEvent);
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
     resizeColumns();
 }
 
-void GridView::scrollBarMoved(int AValue) {
-    if (FSyncingBar || FCellChanging || !FModel.hasItems()) return;
-    selectCell(AValue - 1, currentColumnOrLast());
+void GridView::scrollBarMoved(int value) {
+    if (syncingBar_ || cellChanging_ || !model_.hasItems()) return;
+    selectCell(value - 1, currentColumnOrLast());
 }
 
 void GridView::resizeColumns() {
-    const std::vector<int> widths = GridColumnWidths(viewport()->width(), FSizes);
+    const std::vector<int> widths = GridColumnWidths(viewport()->width(), sizes_);
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
         horizontalHeader()->resizeSection(column, widths[static_cast<std::size_t>(column)]);
     }

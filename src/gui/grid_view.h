@@ -20,16 +20,16 @@ class GridModel;
 class GridView final : public QTableView {
     Q_OBJECT
 public:
-    // ASizes: the data columns' widths for GridColumnWidths.
-    GridView(GridModel& AModel, GridEditing& AEditing, std::span<const int> ASizes,
-             QWidget* AParent = nullptr);
+    // sizes: the data columns' widths for GridColumnWidths.
+    GridView(GridModel& model, GridEditing& editing, std::span<const int> sizes,
+             QWidget* parent = nullptr);
     ~GridView() override;
 
-    GridModel& gridModel() const { return FModel; }
-    GridEditing& editing() const { return FEditing; }
+    GridModel& gridModel() const { return model_; }
+    GridEditing& editing() const { return editing_; }
 
     // The separate scroll bar beside the grid.
-    void attachScrollBar(QScrollBar* ABar);
+    void attachScrollBar(QScrollBar* bar);
     void syncScrollBar();
 
     // The editor shown over the current cell, if any.
@@ -40,57 +40,57 @@ public:
     // The editor for the current cell, unless rows are being imported.
     void beginInPlaceEdit();
     // The neighbouring cell by column or by row; stops at the first and last ones.
-    void moveInPlaceEdit(bool AByColumn, bool AForward);
+    void moveInPlaceEdit(bool byColumn, bool forward);
     // Makes the cell current, which opens its editor.
-    void selectCell(int ARow, int AColumn);
+    void selectCell(int row, int column);
     // Makes the cell current without opening its editor (the grid was refreshed under the
     // user, or rows were imported).
-    void setCurrentQuietly(int ARow, int AColumn);
+    void setCurrentQuietly(int row, int column);
     // The current column, also while the grid shows no cell (after a refresh).
     int currentColumnOrLast() const;
     // The column the grid's current cell takes (now, or when a row is selected next).
-    void setCurrentColumn(int AColumn);
+    void setCurrentColumn(int column);
 
     // A cell change is waiting for its editor.
-    bool cellChanging() const { return FCellChanging; }
+    bool cellChanging() const { return cellChanging_; }
 
     // Typing in the grid edits cells; it never jumps to a row.
-    void keyboardSearch(const QString& ASearch) override;
+    void keyboardSearch(const QString& search) override;
 
 signals:
-    // The current row changed to ARow (a row of a grid with items).
-    void currentRowChanged(int ARow);
+    // The current row changed to row (a row of a grid with items).
+    void currentRowChanged(int row);
     // Insert and Ctrl+Delete in the grid or its editor.
     void insertRequested();
     void deleteRequested();
-    // A row was dragged by its indicator cell from AFrom to ATo.
-    void rowMoveRequested(int AFrom, int ATo);
+    // A row was dragged by its indicator cell from from to to.
+    void rowMoveRequested(int from, int to);
 
 protected:
-    void currentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious) override;
-    void keyPressEvent(QKeyEvent* AEvent) override;
-    void mousePressEvent(QMouseEvent* AEvent) override;
-    void wheelEvent(QWheelEvent* AEvent) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cellEditPosted(int ATicket);
-    void scrollBarMoved(int AValue);
+    void cellEditPosted(int ticket);
+    void scrollBarMoved(int value);
     void resizeColumns();
     void repaintIndicator();
 
-    GridModel& FModel;
-    GridEditing& FEditing;
-    std::span<const int> FSizes;
-    QPointer<QScrollBar> FScrollBar;
-    QPersistentModelIndex FEditorIndex;
-    int FLastColumn = 0;
-    bool FCellChanging = false;
-    bool FSyncingBar = false;
-    bool FQuiet = false;
+    GridModel& model_;
+    GridEditing& editing_;
+    std::span<const int> sizes_;
+    QPointer<QScrollBar> scrollBar_;
+    QPersistentModelIndex editorIndex_;
+    int lastColumn_ = 0;
+    bool cellChanging_ = false;
+    bool syncingBar_ = false;
+    bool quiet_ = false;
     // Numbers the posted editor openings; only the latest one counts.
-    int FEditTicket = 0;
+    int editTicket_ = 0;
 };
 
 }  // namespace quill::gui

@@ -23,80 +23,80 @@ constexpr std::array kCopiedGroupFields = {
 }  // namespace
 
 void GroupCommands::begin() {
-    if (FDeps.stopSending) FDeps.stopSending();
-    FPanel.EndInPlaceEdit();
+    if (deps_.stopSending) deps_.stopSending();
+    panel_.EndInPlaceEdit();
 }
 
-void GroupCommands::Add(GroupAddOrigin AOrigin) {
+void GroupCommands::Add(GroupAddOrigin origin) {
     begin();
-    TSettingsIO_User& config = FDeps.configuration;
-    const int current = FPanel.currentGroup();
-    const int index = config.AddProfile(AOrigin == GroupAddOrigin::InsertKey && current >= 0 ? current : -1);
-    FPanel.RefreshGroupsGrid();
-    FPanel.SelectGroup(index);
+    TSettingsIO_User& config = deps_.configuration;
+    const int current = panel_.currentGroup();
+    const int index = config.AddProfile(origin == GroupAddOrigin::InsertKey && current >= 0 ? current : -1);
+    panel_.RefreshGroupsGrid();
+    panel_.SelectGroup(index);
     config.SetModified(true);
-    if (AOrigin != GroupAddOrigin::ForActions && FPanel.actionsPanel()) {
-        FPanel.actionsPanel()->commands().Add(ActionAddOrigin::Button);
+    if (origin != GroupAddOrigin::ForActions && panel_.actionsPanel()) {
+        panel_.actionsPanel()->commands().Add(ActionAddOrigin::Button);
     }
 }
 
 void GroupCommands::Delete() {
-    const int index = FPanel.currentGroup();
+    const int index = panel_.currentGroup();
     if (index < 0) return;
-    TSettingsIO_User& config = FDeps.configuration;
-    std::string name = config.FieldValue(ufProfileDescription, index, {}, {}).toString();
+    TSettingsIO_User& config = deps_.configuration;
+    std::string name = config.GetFieldValue(ufProfileDescription, index, {}).toString();
     if (!name.empty()) name = "\"" + name + "\" ";
     const std::string question = FormatMessage(
         "Delete %sGroup. This will also delete the associated Actions.\rAre You Sure ?", {name});
-    if (FDeps.prompter.messageDialog(
-            &FPanel, QString::fromStdString(question), MessageKind::Confirmation,
+    if (deps_.prompter.messageDialog(
+            &panel_, QString::fromStdString(question), MessageKind::Confirmation,
             static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No),
             MessageButton::No) != MessageButton::Yes) {
         return;
     }
     begin();
     config.DeleteProfile(config.Profile(index).ID(), index);
-    FPanel.RefreshGroupsGrid();
-    FPanel.SelectGroup(std::min(index, static_cast<int>(config.Profiles().size()) - 1));
+    panel_.RefreshGroupsGrid();
+    panel_.SelectGroup(std::min(index, static_cast<int>(config.Profiles().size()) - 1));
     config.SetModified(true);
 }
 
 void GroupCommands::Duplicate() {
-    const int source = FPanel.currentGroup();
+    const int source = panel_.currentGroup();
     if (source < 0) return;
     begin();
-    TSettingsIO_User& config = FDeps.configuration;
+    TSettingsIO_User& config = deps_.configuration;
     const int target = config.AddProfile(-1);
     copyGroup(source, target);
-    FPanel.RefreshGroupsGrid();
-    FPanel.SelectGroup(target);
-    if (copyActions(config.Profile(source).ID(), config.Profile(target).ID()) > 0 && FPanel.actionsPanel()) {
-        FPanel.actionsPanel()->RefreshActionsGrid();
-        FPanel.actionsPanel()->SelectLastAction();
+    panel_.RefreshGroupsGrid();
+    panel_.SelectGroup(target);
+    if (copyActions(config.Profile(source).ID(), config.Profile(target).ID()) > 0 && panel_.actionsPanel()) {
+        panel_.actionsPanel()->RefreshActionsGrid();
+        panel_.actionsPanel()->SelectLastAction();
     }
     config.SetModified(true);
 }
 
-void GroupCommands::copyGroup(int ASource, int ATarget) {
-    TSettingsIO_User& config = FDeps.configuration;
+void GroupCommands::copyGroup(int source, int target) {
+    TSettingsIO_User& config = deps_.configuration;
     for (TSettingsIO_User_Field field : kCopiedGroupFields) {
-        config.FieldValue(field, ATarget, {}, config.FieldValue(field, ASource, {}, {}));
+        config.SetFieldValue(field, target, {}, config.GetFieldValue(field, source, {}));
     }
     // The texts of the trigger pixels and the area scan have no field of their own.
-    const TSettingsIO_UserProfile& from = config.Profile(ASource);
-    TSettingsIO_UserProfile& to = config.Profile(ATarget);
+    const TSettingsIO_UserProfile& from = config.Profile(source);
+    TSettingsIO_UserProfile& to = config.Profile(target);
     to.SetColorExpression(from.ColorExpression());
     to.SetColorExpressionManual(from.ColorExpressionManual());
     to.SetColorExpressionManualUse(from.ColorExpressionManualUse());
     to.SetAreaScanData(from.AreaScanData());
 }
 
-int GroupCommands::copyActions(const std::string& ASource, const std::string& ATarget) {
-    TSettingsIO_User& config = FDeps.configuration;
-    const int count = config.KeySendCount(ASource);
+int GroupCommands::copyActions(const std::string& source, const std::string& target) {
+    TSettingsIO_User& config = deps_.configuration;
+    const int count = config.KeySendCount(source);
     for (int occurrence = 0; occurrence < count; ++occurrence) {
-        config.AddKeySend(ATarget, -1);
-        CopyAction(config, ASource, occurrence, ATarget, config.KeySendCount(ATarget) - 1);
+        config.AddKeySend(target, -1);
+        CopyAction(config, source, occurrence, target, config.KeySendCount(target) - 1);
     }
     return count;
 }

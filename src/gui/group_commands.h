@@ -20,22 +20,22 @@ enum class GroupAddOrigin {
 
 class GroupCommands {
 public:
-    GroupCommands(const GridDeps& ADeps, GroupsPanel& APanel) : FDeps(ADeps), FPanel(APanel) {}
+    GroupCommands(const GridDeps& deps, GroupsPanel& panel) : deps_(deps), panel_(panel) {}
 
-    void Add(GroupAddOrigin AOrigin);
+    void Add(GroupAddOrigin origin);
     // Asks first; No changes nothing.
     void Delete();
     void Duplicate();
 
 private:
     void begin();
-    // The Group's fields copied from the one at ASource into the one at ATarget.
-    void copyGroup(int ASource, int ATarget);
-    // Appends to Group ATarget a copy of every Action of Group ASource; returns how many.
-    int copyActions(const std::string& ASource, const std::string& ATarget);
+    // The Group's fields copied from the one at source into the one at target.
+    void copyGroup(int source, int target);
+    // Appends to Group target a copy of every Action of Group source; returns how many.
+    int copyActions(const std::string& source, const std::string& target);
 
-    const GridDeps& FDeps;
-    GroupsPanel& FPanel;
+    const GridDeps& deps_;
+    GroupsPanel& panel_;
 };
 
 }  // namespace quill::gui

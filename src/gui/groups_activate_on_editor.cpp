@@ -9,49 +9,49 @@
 
 namespace quill::gui {
 
-ActivateOnEditor::ActivateOnEditor(QWidget* AParent)
-    : QWidget(AParent),
-      FCombo(new DropDownCombo(this)),
-      FNumberEdit(new InPlaceLineEdit(this)),
-      FPixelButton(new QToolButton(this)),
-      FAreaScanButton(new QToolButton(this)) {
-    FCombo->setObjectName(QStringLiteral("InPlaceActivateOn"));
+ActivateOnEditor::ActivateOnEditor(QWidget* parent)
+    : QWidget(parent),
+      combo_(new DropDownCombo(this)),
+      numberEdit_(new InPlaceLineEdit(this)),
+      pixelButton_(new QToolButton(this)),
+      areaScanButton_(new QToolButton(this)) {
+    combo_->setObjectName(QStringLiteral("InPlaceActivateOn"));
     for (std::string_view name : ActivateOnNames) {
-        FCombo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        combo_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
-    SetEditorColours(FCombo, kGridCellColour);
-    FNumberEdit->setObjectName(QStringLiteral("InPlaceActivateOnEdit"));
-    FNumberEdit->setMaxLength(kActivateOnNumberLength);
-    FNumberEdit->setValidator(new DigitsValidator(FNumberEdit));
-    FNumberEdit->setAlignment(Qt::AlignRight);
-    FPixelButton->setObjectName(QStringLiteral("InPlacePixelCoords"));
-    FPixelButton->setText(kTriggerPixelsGlyph);
-    FAreaScanButton->setObjectName(QStringLiteral("InPlaceAreaScan"));
-    FAreaScanButton->setText(kAreaScanGlyph);
-    for (QWidget* accessory : {static_cast<QWidget*>(FNumberEdit), static_cast<QWidget*>(FPixelButton),
-                               static_cast<QWidget*>(FAreaScanButton)}) {
+    SetEditorColours(combo_, kGridCellColour);
+    numberEdit_->setObjectName(QStringLiteral("InPlaceActivateOnEdit"));
+    numberEdit_->setMaxLength(kActivateOnNumberLength);
+    numberEdit_->setValidator(new DigitsValidator(numberEdit_));
+    numberEdit_->setAlignment(Qt::AlignRight);
+    pixelButton_->setObjectName(QStringLiteral("InPlacePixelCoords"));
+    pixelButton_->setText(kTriggerPixelsGlyph);
+    areaScanButton_->setObjectName(QStringLiteral("InPlaceAreaScan"));
+    areaScanButton_->setText(kAreaScanGlyph);
+    for (QWidget* accessory : {static_cast<QWidget*>(numberEdit_), static_cast<QWidget*>(pixelButton_),
+                               static_cast<QWidget*>(areaScanButton_)}) {
         accessory->hide();
     }
-    setFocusProxy(FCombo);
-    connect(FCombo, &QComboBox::activated, this, &ActivateOnEditor::kindChosen);
+    setFocusProxy(combo_);
+    connect(combo_, &QComboBox::activated, this, &ActivateOnEditor::kindChosen);
 }
 
-void ActivateOnEditor::showExtras(int AKind, const QString& ANumber) {
+void ActivateOnEditor::showExtras(int kind, const QString& number) {
     hideExtras();
-    switch (AKind) {
+    switch (kind) {
         case aoInterval:
         case aoIdle:
-            FNumberEdit->load(ANumber);
-            FNumberEdit->show();
+            numberEdit_->load(number);
+            numberEdit_->show();
             // The editor's focus goes to the number while it is shown.
-            setFocusProxy(FNumberEdit);
-            FNumberEdit->setFocus();
+            setFocusProxy(numberEdit_);
+            numberEdit_->setFocus();
             break;
         case aoPelColor:
-            FPixelButton->show();
+            pixelButton_->show();
             break;
         case aoAreaScan:
-            FAreaScanButton->show();
+            areaScanButton_->show();
             break;
         default:
             break;
@@ -60,30 +60,30 @@ void ActivateOnEditor::showExtras(int AKind, const QString& ANumber) {
 }
 
 void ActivateOnEditor::hideExtras() {
-    const bool numberHadFocus = FNumberEdit->hasFocus();
-    FNumberEdit->hide();
-    FPixelButton->hide();
-    FAreaScanButton->hide();
-    setFocusProxy(FCombo);
-    if (numberHadFocus) FCombo->setFocus();
+    const bool numberHadFocus = numberEdit_->hasFocus();
+    numberEdit_->hide();
+    pixelButton_->hide();
+    areaScanButton_->hide();
+    setFocusProxy(combo_);
+    if (numberHadFocus) combo_->setFocus();
 }
 
 bool ActivateOnEditor::areaScanButtonShown() const {
-    return FAreaScanButton->isVisibleTo(this);
+    return areaScanButton_->isVisibleTo(this);
 }
 
-void ActivateOnEditor::resizeEvent(QResizeEvent* AEvent) {
-    QWidget::resizeEvent(AEvent);
+void ActivateOnEditor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
     placeExtras();
 }
 
 void ActivateOnEditor::placeExtras() {
     const int combo = comboWidth();
-    FCombo->setGeometry(0, 0, combo, height());
-    FNumberEdit->setGeometry(combo, 0, std::max(width() - combo, 0), height());
+    combo_->setGeometry(0, 0, combo, height());
+    numberEdit_->setGeometry(combo, 0, std::max(width() - combo, 0), height());
     const QRect button(width() - kCellButtonWidth, 0, kCellButtonWidth, height());
-    FPixelButton->setGeometry(button);
-    FAreaScanButton->setGeometry(button);
+    pixelButton_->setGeometry(button);
+    areaScanButton_->setGeometry(button);
 }
 
 int ActivateOnEditor::comboWidth() const {

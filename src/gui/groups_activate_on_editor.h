@@ -19,34 +19,34 @@ constexpr int kActivateOnNumberLength = 8;
 class ActivateOnEditor final : public QWidget {
     Q_OBJECT
 public:
-    explicit ActivateOnEditor(QWidget* AParent = nullptr);
+    explicit ActivateOnEditor(QWidget* parent = nullptr);
 
-    DropDownCombo* combo() const { return FCombo; }
-    InPlaceLineEdit* numberEdit() const { return FNumberEdit; }
-    QToolButton* pixelButton() const { return FPixelButton; }
-    QToolButton* areaScanButton() const { return FAreaScanButton; }
+    DropDownCombo* combo() const { return combo_; }
+    InPlaceLineEdit* numberEdit() const { return numberEdit_; }
+    QToolButton* pixelButton() const { return pixelButton_; }
+    QToolButton* areaScanButton() const { return areaScanButton_; }
 
-    // Shows the accessory of AKind: the number edit (loaded with ANumber and focused), the
+    // Shows the accessory of kind: the number edit (loaded with number and focused), the
     // trigger pixel or the area scan button, or none; hides the others.
-    void showExtras(int AKind, const QString& ANumber);
+    void showExtras(int kind, const QString& number);
     void hideExtras();
     bool areaScanButtonShown() const;
 
 signals:
     // The user picked a kind from the list.
-    void kindChosen(int AKind);
+    void kindChosen(int kind);
 
 protected:
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void placeExtras();
     int comboWidth() const;
 
-    DropDownCombo* FCombo;
-    InPlaceLineEdit* FNumberEdit;
-    QToolButton* FPixelButton;
-    QToolButton* FAreaScanButton;
+    DropDownCombo* combo_;
+    InPlaceLineEdit* numberEdit_;
+    QToolButton* pixelButton_;
+    QToolButton* areaScanButton_;
 };
 
 }  // namespace quill::gui

@@ -12,98 +12,98 @@
 
 namespace quill::gui {
 
-GroupsModel::GroupsModel(TSettingsIO_User& AConfiguration, const GridEngineState& AEngine, Screen& AScreen,
-                         QObject* AParent)
-    : GridModel(AConfiguration, AEngine, GroupsColInfo, GroupsColHints, AParent), FScreen(AScreen) {}
+GroupsModel::GroupsModel(TSettingsIO_User& configuration, const GridEngineState& engine, Screen& screen,
+                         QObject* parent)
+    : GridModel(configuration, engine, GroupsColInfo, GroupsColHints, parent), screen_(screen) {}
 
 int GroupsModel::itemCount() const {
     return static_cast<int>(configuration().Profiles().size());
 }
 
-std::string GroupsModel::profileID(int ARow) const {
-    if (ARow < 0 || ARow >= itemCount()) return {};
-    return configuration().Profile(ARow).ID();
+std::string GroupsModel::profileID(int row) const {
+    if (row < 0 || row >= itemCount()) return {};
+    return configuration().Profile(row).ID();
 }
 
-int GroupsModel::activateOn(int ARow) const {
-    return readField(ufProfileActivateOn, ARow).toInteger();
+int GroupsModel::activateOn(int row) const {
+    return readField(ufProfileActivateOn, row).toInteger();
 }
 
-int GroupsModel::shownStatus(int ARow) const {
-    if (engine().Sending()) return engine().SendingStatus(ARow);
-    return readField(ufProfileStatusOffOn, ARow).toInteger();
+int GroupsModel::shownStatus(int row) const {
+    if (engine().Sending()) return engine().SendingStatus(row);
+    return readField(ufProfileStatusOffOn, row).toInteger();
 }
 
-CellSwatch GroupsModel::swatch(int ARow) const {
+CellSwatch GroupsModel::swatch(int row) const {
     CellSwatch result;
     std::vector<TColorData> pixels;
     try {
-        DecodeColorData(configuration().Profile(ARow).ColorExpression(), pixels);
+        DecodeColorData(configuration().Profile(row).ColorExpression(), pixels);
     } catch (const QuillError&) {
         // A damaged list draws as no list: the single pixel colour.
         pixels.clear();
     }
     for (const TColorData& pixel : pixels) {
         const ColourRange range =
-            GetColourRange(pixel.FColor, pixel.FColorRangeNeg, pixel.FColorRangePos, FScreen);
-        result.bands.push_back({range.low, ColourToRgb(pixel.FColor, FScreen), range.high});
+            GetColourRange(pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, screen_);
+        result.bands.push_back({range.low, ColourToRgb(pixel.color_, screen_), range.high});
     }
     if (pixels.empty()) {
         result.fill =
-            ColourToRgb(static_cast<TColor>(readField(ufProfilePelColor, ARow).toInteger()), FScreen);
-        result.notText = readField(ufProfilePelColorNOT, ARow).toBoolean();
+            ColourToRgb(static_cast<TColor>(readField(ufProfilePelColor, row).toInteger()), screen_);
+        result.notText = readField(ufProfilePelColorNOT, row).toBoolean();
     } else {
-        result.notText = pixels.size() == 1 && pixels.front().FIsNot;
+        result.notText = pixels.size() == 1 && pixels.front().isNot_;
     }
     return result;
 }
 
-void GroupsModel::moveInList(int AFrom, int ATo) {
-    configuration().MoveProfile(AFrom, ATo);
+void GroupsModel::moveInList(int from, int to) {
+    configuration().MoveProfile(from, to);
 }
 
-QVariant GroupsModel::cellData(int ARow, int AColumn, int ARole) const {
-    const TSettingsIO_User_Field field = columnInfo(AColumn).FField;
-    switch (ARole) {
+QVariant GroupsModel::cellData(int row, int column, int role) const {
+    const TSettingsIO_User_Field field = columnInfo(column).field_;
+    switch (role) {
         case Qt::DisplayRole:
-            return displayText(ARow, AColumn);
+            return displayText(row, column);
         case TickRole:
-            if (columnInfo(AColumn).FEditType != cieCheckBox) return {};
-            return static_cast<int>(field == ufProfileActive ? activeTick(ARow) : plainTick(field, ARow));
+            if (columnInfo(column).editType_ != cieCheckBox) return {};
+            return static_cast<int>(field == ufProfileActive ? activeTick(row) : plainTick(field, row));
         case SwatchRole:
-            if (field != ufProfileActivateOn || activateOn(ARow) != aoPelColor) return {};
-            return QVariant::fromValue(swatch(ARow));
+            if (field != ufProfileActivateOn || activateOn(row) != aoPelColor) return {};
+            return QVariant::fromValue(swatch(row));
         case Qt::BackgroundRole:
             if (field != ufProfileStatusOffOn) return {};
-            return StatusColour(shownStatus(ARow));
+            return StatusColour(shownStatus(row));
         default:
             return {};
     }
 }
 
-QString GroupsModel::displayText(int ARow, int AColumn) const {
-    switch (columnInfo(AColumn).FField) {
+QString GroupsModel::displayText(int row, int column) const {
+    switch (columnInfo(column).field_) {
         case ufProfileDescription: {
-            const std::string name = readField(ufProfileDescription, ARow).toString();
+            const std::string name = readField(ufProfileDescription, row).toString();
             if (!TrimBlanks(name).empty()) return QString::fromStdString(name);
-            return QString::fromStdString(configuration().Profile(ARow).GetDescription(false));
+            return QString::fromStdString(configuration().Profile(row).GetDescription(false));
         }
         case ufProfileActivateOn:
-            return activateOnText(ARow);
+            return activateOnText(row);
         case ufProfileStatusOffOn:
-            return StatusText(shownStatus(ARow));
+            return StatusText(shownStatus(row));
         default:
             return {};
     }
 }
 
-QString GroupsModel::activateOnText(int ARow) const {
-    switch (activateOn(ARow)) {
+QString GroupsModel::activateOnText(int row) const {
+    switch (activateOn(row)) {
         case aoInterval:
             return QStringLiteral("Interval - ") +
-                   FormatGrouped(readField(ufProfileFrequency, ARow).toInteger());
+                   FormatGrouped(readField(ufProfileFrequency, row).toInteger());
         case aoIdle:
-            return QStringLiteral("Idle - ") + FormatGrouped(readField(ufProfileIdle, ARow).toInteger());
+            return QStringLiteral("Idle - ") + FormatGrouped(readField(ufProfileIdle, row).toInteger());
         case aoAreaScan:
             return QStringLiteral("Area Scan");
         case aoAlways:
@@ -113,10 +113,10 @@ QString GroupsModel::activateOnText(int ARow) const {
     }
 }
 
-CellTick GroupsModel::activeTick(int ARow) const {
-    if (!readField(ufProfileActive, ARow).toBoolean()) return CellTick::None;
+CellTick GroupsModel::activeTick(int row) const {
+    if (!readField(ufProfileActive, row).toBoolean()) return CellTick::None;
     if (!engine().Sending()) return CellTick::Plain;
-    return engine().IsValidProfile(ARow) ? CellTick::Valid : CellTick::Invalid;
+    return engine().IsValidProfile(row) ? CellTick::Valid : CellTick::Invalid;
 }
 
 }  // namespace quill::gui

@@ -11,30 +11,30 @@ namespace quill::gui {
 class GroupsModel final : public GridModel {
     Q_OBJECT
 public:
-    // AScreen resolves system colours of trigger pixels.
-    GroupsModel(TSettingsIO_User& AConfiguration, const GridEngineState& AEngine, Screen& AScreen,
-                QObject* AParent = nullptr);
+    // screen resolves system colours of trigger pixels.
+    GroupsModel(TSettingsIO_User& configuration, const GridEngineState& engine, Screen& screen,
+                QObject* parent = nullptr);
 
     int itemCount() const override;
-    // The ID of the Group at ARow; empty when there is none.
-    std::string profileID(int ARow) const;
-    // The Action On kind of the Group at ARow.
-    int activateOn(int ARow) const;
+    // The ID of the Group at row; empty when there is none.
+    std::string profileID(int row) const;
+    // The Action On kind of the Group at row.
+    int activateOn(int row) const;
     // The status the grid shows: the run-time one while sending, else the stored one.
-    int shownStatus(int ARow) const;
-    CellSwatch swatch(int ARow) const;
+    int shownStatus(int row) const;
+    CellSwatch swatch(int row) const;
 
 protected:
     std::string fieldOwnerID() const override { return {}; }
-    void moveInList(int AFrom, int ATo) override;
-    QVariant cellData(int ARow, int AColumn, int ARole) const override;
+    void moveInList(int from, int to) override;
+    QVariant cellData(int row, int column, int role) const override;
 
 private:
-    QString displayText(int ARow, int AColumn) const;
-    QString activateOnText(int ARow) const;
-    CellTick activeTick(int ARow) const;
+    QString displayText(int row, int column) const;
+    QString activateOnText(int row) const;
+    CellTick activeTick(int row) const;
 
-    Screen& FScreen;
+    Screen& screen_;
 };
 
 }  // namespace quill::gui

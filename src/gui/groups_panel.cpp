@@ -17,37 +17,37 @@
 
 namespace quill::gui {
 
-GroupsPanel::GroupsPanel(const GridDeps& ADeps, QWidget* AParent)
-    : QGroupBox(QStringLiteral("&Groups"), AParent),
+GroupsPanel::GroupsPanel(const GridDeps& deps, QWidget* parent)
+    : QGroupBox(QStringLiteral("&Groups"), parent),
       GroupsAdd(MakeHeaderButton(this, "GroupsAdd", QStringLiteral("+"), u"GroupAdd")),
       GroupsDelete(MakeHeaderButton(this, "GroupsDelete", QStringLiteral("\u2212"), u"GroupDelete")),
       GroupsDuplicate(MakeHeaderButton(this, "GroupsDuplicate", QStringLiteral("\u2750"), u"GroupDuplicate")),
       GroupsHotKeys(MakeHeaderButton(this, "GroupsHotKeys", QStringLiteral("\u2328"), u"")),
       GroupsVisible(MakeHeaderButton(this, "GroupsVisible", QString(), u"")),
-      FDeps(ADeps),
-      FEditing(std::make_shared<GridEditing>()),
-      FModel(new GroupsModel(FDeps.configuration, FDeps.engine, FDeps.platform.screen)),
-      GroupsGrid(new GridView(*FModel, *FEditing, GroupsColSizes)),
+      deps_(deps),
+      editing_(std::make_shared<GridEditing>()),
+      model_(new GroupsModel(deps_.configuration, deps_.engine, deps_.platform.screen)),
+      GroupsGrid(new GridView(*model_, *editing_, GroupsColSizes)),
       GroupsScrollBar(new QScrollBar(Qt::Vertical)),
-      FWhenStarted(new WhenStartedBox(FDeps.configuration, FDeps.settings, FDeps.stopSending)),
-      FCommands(std::make_unique<GroupCommands>(FDeps, *this)) {
+      whenStarted_(new WhenStartedBox(deps_.configuration, deps_.settings, deps_.stopSending)),
+      commands_(std::make_unique<GroupCommands>(deps_, *this)) {
     setObjectName(QStringLiteral("GroupsGroup"));
     // The model goes with its grid, never before it.
-    FModel->setParent(GroupsGrid);
+    model_->setParent(GroupsGrid);
     GroupsGrid->setObjectName(QStringLiteral("GroupsGrid"));
     GroupsScrollBar->setObjectName(QStringLiteral("GroupsScrollBar"));
     SetControlHint(GroupsGrid, u"Groups");
     SetArrowGlyph(GroupsVisible, true);
 
     GridEditorHooks hooks;
-    if (FDeps.dialogs.triggerPixels) {
-        hooks.triggerPixels = [this](int ARow) { openDialog(FDeps.dialogs.triggerPixels, ARow); };
+    if (deps_.dialogs.triggerPixels) {
+        hooks.triggerPixels = [this](int row) { openDialog(deps_.dialogs.triggerPixels, row); };
     }
-    if (FDeps.dialogs.areaScan)
-        hooks.areaScan = [this](int ARow) { openDialog(FDeps.dialogs.areaScan, ARow); };
+    if (deps_.dialogs.areaScan)
+        hooks.areaScan = [this](int row) { openDialog(deps_.dialogs.areaScan, row); };
     hooks.activeChanged = [this] { emit activeGroupsChanged(); };
-    FDelegate = new GridDelegate(*GroupsGrid, FDeps.platform.screen, std::move(hooks));
-    GroupsGrid->setItemDelegate(FDelegate);
+    delegate_ = new GridDelegate(*GroupsGrid, deps_.platform.screen, std::move(hooks));
+    GroupsGrid->setItemDelegate(delegate_);
     GroupsGrid->attachScrollBar(GroupsScrollBar);
 
     auto* column = new QVBoxLayout(this);
@@ -58,71 +58,71 @@ GroupsPanel::GroupsPanel(const GridDeps& ADeps, QWidget* AParent)
     gridRow->addWidget(GroupsGrid, 1);
     gridRow->addWidget(GroupsScrollBar);
     column->addLayout(gridRow, 1);
-    column->addWidget(FWhenStarted);
+    column->addWidget(whenStarted_);
 
     connect(GroupsGrid, &GridView::currentRowChanged, this, &GroupsPanel::currentRowChanged);
     connect(GroupsGrid, &GridView::rowMoveRequested, this, &GroupsPanel::rowMoveRequested);
     connect(GroupsGrid, &GridView::insertRequested, this,
-            [this] { FCommands->Add(GroupAddOrigin::InsertKey); });
-    connect(GroupsGrid, &GridView::deleteRequested, this, [this] { FCommands->Delete(); });
-    connect(GroupsAdd, &QToolButton::clicked, this, [this] { FCommands->Add(GroupAddOrigin::Button); });
-    connect(GroupsDelete, &QToolButton::clicked, this, [this] { FCommands->Delete(); });
-    connect(GroupsDuplicate, &QToolButton::clicked, this, [this] { FCommands->Duplicate(); });
+            [this] { commands_->Add(GroupAddOrigin::InsertKey); });
+    connect(GroupsGrid, &GridView::deleteRequested, this, [this] { commands_->Delete(); });
+    connect(GroupsAdd, &QToolButton::clicked, this, [this] { commands_->Add(GroupAddOrigin::Button); });
+    connect(GroupsDelete, &QToolButton::clicked, this, [this] { commands_->Delete(); });
+    connect(GroupsDuplicate, &QToolButton::clicked, this, [this] { commands_->Duplicate(); });
     connect(GroupsHotKeys, &QToolButton::clicked, this, [this] {
-        if (!FDeps.dialogs.statusHotKeys) return;
-        FDeps.dialogs.statusHotKeys();
-        if (FActions) FActions->FillKeyLists();
+        if (!deps_.dialogs.statusHotKeys) return;
+        deps_.dialogs.statusHotKeys();
+        if (actions_) actions_->FillKeyLists();
     });
     updateButtons();
 }
 
 GroupsPanel::~GroupsPanel() {
     // The editor's callbacks reach the panels; it goes before them.
-    FEditing->end();
-    if (FActions) FActions->FGroupsGone = true;
+    editing_->end();
+    if (actions_) actions_->groupsGone_ = true;
 }
 
 int GroupsPanel::currentGroup() const {
-    if (!FModel->hasItems()) return -1;
+    if (!model_->hasItems()) return -1;
     const QModelIndex current = GroupsGrid->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
 void GroupsPanel::RefreshGroupsGrid() {
-    FProfileID.clear();
+    profileID_.clear();
     emit activeGroupsChanged();
-    FModel->refresh();
+    model_->refresh();
     updateButtons();
     GroupsGrid->syncScrollBar();
 }
 
-void GroupsPanel::SelectGroup(int AIndex) {
-    const int count = FModel->itemCount();
-    const int index = std::clamp(AIndex, 0, std::max(count - 1, 0));
-    FProfileID = FModel->profileID(index);
-    if (FActions) FActions->RefreshActionsGrid();
+void GroupsPanel::SelectGroup(int groupIndex) {
+    const int count = model_->itemCount();
+    const int index = std::clamp(groupIndex, 0, std::max(count - 1, 0));
+    profileID_ = model_->profileID(index);
+    if (actions_) actions_->RefreshActionsGrid();
     if (count > 0) GroupsGrid->selectCell(index, GroupsGrid->currentColumnOrLast());
 }
 
 void GroupsPanel::EndInPlaceEdit() {
-    FEditing->end();
+    editing_->end();
     GroupsGrid->viewport()->update();
 }
 
 void GroupsPanel::ShowConfiguration() {
-    FWhenStarted->ShowConfiguration();
+    whenStarted_->ShowConfiguration();
     RefreshGroupsGrid();
     GroupsGrid->setCurrentColumn(0);
-    if (FActions) FActions->sendGrid()->setCurrentColumn(0);
+    if (actions_) actions_->sendGrid()->setCurrentColumn(0);
     SelectGroup(0);
 }
 
 void GroupsPanel::UpdateGroupDelayControls() {
-    FWhenStarted->UpdateGroupDelayControls();
+    whenStarted_->UpdateGroupDelayControls();
 }
 
 void GroupsPanel::EditFirstGroupName() {
-    if (!FModel->hasItems()) return;
+    if (!model_->hasItems()) return;
     GroupsGrid->selectCell(0, 0);
     GroupsGrid->beginInPlaceEdit();
 }
@@ -130,83 +130,83 @@ void GroupsPanel::EditFirstGroupName() {
 void GroupsPanel::ShowAddedGroups() {
     EndInPlaceEdit();
     RefreshGroupsGrid();
-    const int last = FModel->itemCount() - 1;
-    FProfileID = FModel->profileID(last);
-    if (FActions) FActions->RefreshActionsGrid();
+    const int last = model_->itemCount() - 1;
+    profileID_ = model_->profileID(last);
+    if (actions_) actions_->RefreshActionsGrid();
     if (last >= 0) GroupsGrid->setCurrentQuietly(last, GroupsGrid->currentColumnOrLast());
 }
 
 void GroupsPanel::RepaintGrids() {
-    FModel->repaintAll();
-    FDelegate->refreshStatusEditor();
-    if (FActions) FActions->RepaintGrid();
+    model_->repaintAll();
+    delegate_->refreshStatusEditor();
+    if (actions_) actions_->RepaintGrid();
 }
 
-void GroupsPanel::RefreshStatusCell(int AIndex) {
-    FModel->repaintRow(AIndex);
-    FDelegate->refreshStatusEditor();
+void GroupsPanel::RefreshStatusCell(int groupIndex) {
+    model_->repaintRow(groupIndex);
+    delegate_->refreshStatusEditor();
 }
 
-void GroupsPanel::setHotKeyEditorEnabled(bool AEnabled) {
-    FHotKeyEditorAllowed = AEnabled;
+void GroupsPanel::setHotKeyEditorEnabled(bool enabled) {
+    hotKeyEditorAllowed_ = enabled;
     updateButtons();
 }
 
-void GroupsPanel::SetConfigurationEnabled(bool AEnabled) {
-    FConfigurationEnabled = AEnabled;
-    if (!AEnabled) EndInPlaceEdit();
-    GroupsAdd->setEnabled(AEnabled);
-    GroupsGrid->setEnabled(AEnabled);
+void GroupsPanel::SetConfigurationEnabled(bool enabled) {
+    configurationEnabled_ = enabled;
+    if (!enabled) EndInPlaceEdit();
+    GroupsAdd->setEnabled(enabled);
+    GroupsGrid->setEnabled(enabled);
     updateButtons();
-    if (FActions) FActions->SetConfigurationEnabled(AEnabled);
+    if (actions_) actions_->SetConfigurationEnabled(enabled);
 }
 
-void GroupsPanel::showPanelContents(bool AOpen) {
+void GroupsPanel::showPanelContents(bool open) {
     for (QWidget* widget : {static_cast<QWidget*>(GroupsAdd), static_cast<QWidget*>(GroupsDelete),
                             static_cast<QWidget*>(GroupsDuplicate), static_cast<QWidget*>(GroupsHotKeys),
                             static_cast<QWidget*>(GroupsGrid), static_cast<QWidget*>(GroupsScrollBar),
-                            static_cast<QWidget*>(FWhenStarted)}) {
-        widget->setVisible(AOpen);
+                            static_cast<QWidget*>(whenStarted_)}) {
+        widget->setVisible(open);
     }
-    GroupsScrollBar->setEnabled(AOpen);
-    SetArrowGlyph(GroupsVisible, AOpen);
+    GroupsScrollBar->setEnabled(open);
+    SetArrowGlyph(GroupsVisible, open);
     // The collapse button stays on the caption line, above the box's other children.
     GroupsVisible->lower();
     GroupsVisible->raise();
 }
 
-void GroupsPanel::resizeEvent(QResizeEvent* AEvent) {
-    QGroupBox::resizeEvent(AEvent);
+void GroupsPanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
     PlaceHeaderButtons(this, GroupsAdd, GroupsDelete, GroupsDuplicate, GroupsHotKeys, GroupsVisible);
 }
 
-void GroupsPanel::currentRowChanged(int ARow) {
-    const std::string id = FModel->profileID(ARow);
-    if (id == FProfileID) return;
-    FProfileID = id;
-    if (FActions) FActions->RefreshActionsGrid();
+void GroupsPanel::currentRowChanged(int row) {
+    const std::string id = model_->profileID(row);
+    if (id == profileID_) return;
+    profileID_ = id;
+    if (actions_) actions_->RefreshActionsGrid();
 }
 
-void GroupsPanel::rowMoveRequested(int AFrom, int ATo) {
-    if (!FModel->hasItems()) return;
-    if (FDeps.stopSending) FDeps.stopSending();
-    FModel->moveItem(AFrom, ATo);
+void GroupsPanel::rowMoveRequested(int from, int to) {
+    if (!model_->hasItems()) return;
+    if (deps_.stopSending) deps_.stopSending();
+    model_->moveItem(from, to);
     GroupsGrid->syncScrollBar();
-    FDeps.configuration.SetModified(true);
+    deps_.configuration.SetModified(true);
 }
 
-void GroupsPanel::openDialog(const std::function<void(int)>& AOpener, int ARow) {
-    if (!FDeps.restoreSendToWindow || FDeps.restoreSendToWindow() == kNoWindow) return;
-    AOpener(ARow);
-    FModel->repaintRow(ARow);
+void GroupsPanel::openDialog(const std::function<void(int)>& opener, int row) {
+    if (!deps_.restoreSendToWindow || deps_.restoreSendToWindow() == kNoWindow) return;
+    opener(row);
+    model_->repaintRow(row);
 }
 
 void GroupsPanel::updateButtons() {
-    const bool groups = FConfigurationEnabled && FModel->hasItems();
+    const bool groups = configurationEnabled_ && model_->hasItems();
     GroupsDelete->setEnabled(groups);
     GroupsDuplicate->setEnabled(groups);
-    const bool hotKeysAvailable = bool(FDeps.dialogs.statusHotKeys);
-    GroupsHotKeys->setEnabled(groups && FHotKeyEditorAllowed && hotKeysAvailable);
+    const bool hotKeysAvailable = bool(deps_.dialogs.statusHotKeys);
+    GroupsHotKeys->setEnabled(groups && hotKeyEditorAllowed_ && hotKeysAvailable);
     if (hotKeysAvailable) {
         SetControlHint(GroupsHotKeys, u"StatusHotkeysButton");
     } else {

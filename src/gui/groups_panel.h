@@ -27,27 +27,27 @@ class WhenStartedBox;
 class GroupsPanel final : public QGroupBox {
     Q_OBJECT
 public:
-    explicit GroupsPanel(const GridDeps& ADeps, QWidget* AParent = nullptr);
+    explicit GroupsPanel(const GridDeps& deps, QWidget* parent = nullptr);
     ~GroupsPanel() override;
 
     GridView* groupsGrid() const { return GroupsGrid; }
-    GroupsModel& model() const { return *FModel; }
-    GridEditing& editing() const { return *FEditing; }
+    GroupsModel& model() const { return *model_; }
+    GridEditing& editing() const { return *editing_; }
     // Shared with the Actions box, whichever of the two goes first.
-    std::shared_ptr<GridEditing> sharedEditing() const { return FEditing; }
-    GroupCommands& commands() const { return *FCommands; }
-    WhenStartedBox* whenStarted() const { return FWhenStarted; }
-    ActionsPanel* actionsPanel() const { return FActions; }
+    std::shared_ptr<GridEditing> sharedEditing() const { return editing_; }
+    GroupCommands& commands() const { return *commands_; }
+    WhenStartedBox* whenStarted() const { return whenStarted_; }
+    ActionsPanel* actionsPanel() const { return actions_; }
 
     // The ID of the selected Group; empty when there is none.
-    const std::string& profileID() const { return FProfileID; }
+    const std::string& profileID() const { return profileID_; }
     // The index of the current row's Group, or -1.
     int currentGroup() const;
 
     // The Groups anew; no Group is selected until SelectGroup.
     void RefreshGroupsGrid();
-    // Makes the Group at AIndex (0-based; clamped to the list) current and shows its Actions.
-    void SelectGroup(int AIndex);
+    // Makes the Group at index (0-based; clamped to the list) current and shows its Actions.
+    void SelectGroup(int index);
     // Hides the in-place editor of either grid.
     void EndInPlaceEdit();
     // After a reset, open or import: the "When Started" controls from the configuration, the
@@ -59,20 +59,20 @@ public:
     // Groups an import or the wizard appended: shown, the last selected, nothing edited.
     void ShowAddedGroups();
     // Rows are added by an import or the wizard: no cell opens its editor meanwhile.
-    void setImporting(bool AImporting) { FEditing->setImporting(AImporting); }
+    void setImporting(bool importing) { editing_->setImporting(importing); }
 
     // Both grids show the engine's state anew (sending began or ended).
     void RepaintGrids();
-    // A status hot key changed the run-time status of the Group at AIndex.
-    void RefreshStatusCell(int AIndex);
+    // A status hot key changed the run-time status of the Group at index.
+    void RefreshStatusCell(int index);
     // The engine's word on the status hot keys button (disabled while sending).
-    void setHotKeyEditorEnabled(bool AEnabled);
+    void setHotKeyEditorEnabled(bool enabled);
     // A configuration is open (or not): the grid and the add button, and with them the others.
-    void SetConfigurationEnabled(bool AEnabled);
+    void SetConfigurationEnabled(bool enabled);
 
     // Collapsing: the buttons, the grid and the "When Started" box shown or hidden.
     QToolButton* collapseButton() const { return GroupsVisible; }
-    void showPanelContents(bool AOpen);
+    void showPanelContents(bool open);
 
     QToolButton* GroupsAdd;
     QToolButton* GroupsDelete;
@@ -85,29 +85,29 @@ signals:
     void activeGroupsChanged();
 
 protected:
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class ActionsPanel;
-    void attachActions(ActionsPanel* AActions) { FActions = AActions; }
+    void attachActions(ActionsPanel* actions) { actions_ = actions; }
 
-    void currentRowChanged(int ARow);
-    void rowMoveRequested(int AFrom, int ATo);
-    void openDialog(const std::function<void(int)>& AOpener, int ARow);
+    void currentRowChanged(int row);
+    void rowMoveRequested(int from, int to);
+    void openDialog(const std::function<void(int)>& opener, int row);
     void updateButtons();
 
-    GridDeps FDeps;
-    std::shared_ptr<GridEditing> FEditing;
-    GroupsModel* FModel;
+    GridDeps deps_;
+    std::shared_ptr<GridEditing> editing_;
+    GroupsModel* model_;
     GridView* GroupsGrid;
-    GridDelegate* FDelegate;
+    GridDelegate* delegate_;
     QScrollBar* GroupsScrollBar;
-    WhenStartedBox* FWhenStarted;
-    std::unique_ptr<GroupCommands> FCommands;
-    ActionsPanel* FActions = nullptr;
-    std::string FProfileID;
-    bool FConfigurationEnabled = true;
-    bool FHotKeyEditorAllowed = true;
+    WhenStartedBox* whenStarted_;
+    std::unique_ptr<GroupCommands> commands_;
+    ActionsPanel* actions_ = nullptr;
+    std::string profileID_;
+    bool configurationEnabled_ = true;
+    bool hotKeyEditorAllowed_ = true;
 };
 
 }  // namespace quill::gui

@@ -14,9 +14,9 @@
 namespace quill::gui {
 namespace {
 
-QLineEdit* delayEdit(const char* AName) {
+QLineEdit* delayEdit(const char* name) {
     auto* edit = new QLineEdit(QStringLiteral("0"));
-    edit->setObjectName(QString::fromLatin1(AName));
+    edit->setObjectName(QString::fromLatin1(name));
     edit->setAlignment(Qt::AlignRight);
     edit->setMaxLength(kWhenStartedDelayLength);
     edit->setValidator(new DigitsValidator(edit));
@@ -24,23 +24,23 @@ QLineEdit* delayEdit(const char* AName) {
     return edit;
 }
 
-QCheckBox* checkBox(const QString& ACaption, const char* AName, QStringView AHintKey) {
-    auto* box = new QCheckBox(ACaption);
-    box->setObjectName(QString::fromLatin1(AName));
-    SetControlHint(box, AHintKey);
+QCheckBox* checkBox(const QString& caption, const char* name, QStringView hintKey) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(QString::fromLatin1(name));
+    SetControlHint(box, hintKey);
     return box;
 }
 
 // An emptied edit stands for 0.
-int delayValue(const QString& AText) {
-    return AText.isEmpty() ? 0 : AText.toInt();
+int delayValue(const QString& text) {
+    return text.isEmpty() ? 0 : text.toInt();
 }
 
 }  // namespace
 
-WhenStartedBox::WhenStartedBox(TSettingsIO_User& AConfiguration, TSettingsIO_Quillane& ASettings,
-                               std::function<void()> AStopSending, QWidget* AParent)
-    : QGroupBox(QStringLiteral("When Started"), AParent),
+WhenStartedBox::WhenStartedBox(TSettingsIO_User& configuration, TSettingsIO_Quillane& settings,
+                               std::function<void()> stopSending, QWidget* parent)
+    : QGroupBox(QStringLiteral("When Started"), parent),
       GroupsRandomizeCheckBox(checkBox(QStringLiteral(" Randomize Groups Order "), "GroupsRandomizeCheckBox",
                                        u"RadomizeGroupsOrder")),
       GroupsDelayCheckBox(
@@ -51,9 +51,9 @@ WhenStartedBox::WhenStartedBox(TSettingsIO_User& AConfiguration, TSettingsIO_Qui
       InternalDelayEdit(delayEdit("InternalDelayEdit")),
       AttachThreadCheckBox(
           checkBox(QStringLiteral(" Attach to \"Send To\" "), "AttachThreadCheckBox", u"AttachToSendTo")),
-      FConfiguration(AConfiguration),
-      FSettings(ASettings),
-      FStopSending(std::move(AStopSending)) {
+      configuration_(configuration),
+      settings_(settings),
+      stopSending_(std::move(stopSending)) {
     setObjectName(QStringLiteral("WhenStartedBox"));
     GroupsDelayLabel->setObjectName(QStringLiteral("GroupsDelayLabel"));
     SetControlHint(InternalDelayEdit, u"LoopDelay");
@@ -78,42 +78,42 @@ WhenStartedBox::WhenStartedBox(TSettingsIO_User& AConfiguration, TSettingsIO_Qui
     grid->addLayout(loopRow, 1, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(GroupsRandomizeCheckBox, &QCheckBox::clicked, this, [this](bool AChecked) {
-        FConfiguration.SetRandomizeGroups(AChecked);
+    connect(GroupsRandomizeCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        configuration_.SetRandomizeGroups(checked);
         modified();
     });
-    connect(GroupsDelayCheckBox, &QCheckBox::clicked, this, [this](bool AChecked) {
-        FConfiguration.SetDelayBetweenGroups(AChecked);
+    connect(GroupsDelayCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        configuration_.SetDelayBetweenGroups(checked);
         modified();
         UpdateGroupDelayControls();
     });
-    connect(GroupsDelayRandomCheckBox, &QCheckBox::clicked, this, [this](bool AChecked) {
-        FConfiguration.SetDelayBetweenGroupsRandom(AChecked);
+    connect(GroupsDelayRandomCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        configuration_.SetDelayBetweenGroupsRandom(checked);
         modified();
     });
-    connect(AttachThreadCheckBox, &QCheckBox::clicked, this, [this](bool AChecked) {
-        FConfiguration.SetThreadAttach(AChecked);
+    connect(AttachThreadCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        configuration_.SetThreadAttach(checked);
         modified();
     });
-    connect(GroupsDelayEdit, &QLineEdit::textEdited, this, [this](const QString& AText) {
-        FConfiguration.SetGroupDelay(delayValue(AText));
+    connect(GroupsDelayEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        configuration_.SetGroupDelay(delayValue(text));
         modified();
     });
-    connect(InternalDelayEdit, &QLineEdit::textEdited, this, [this](const QString& AText) {
+    connect(InternalDelayEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The loop delay is the application's: a change stops sending but leaves the
         // configuration unmodified.
-        if (FStopSending) FStopSending();
-        FSettings.SetInternalDelay(delayValue(AText));
+        if (stopSending_) stopSending_();
+        settings_.SetInternalDelay(delayValue(text));
     });
 }
 
 void WhenStartedBox::ShowConfiguration() {
-    GroupsRandomizeCheckBox->setChecked(FConfiguration.RandomizeGroups());
-    GroupsDelayCheckBox->setChecked(FConfiguration.DelayBetweenGroups());
-    GroupsDelayEdit->setText(QString::number(FConfiguration.GroupDelay()));
-    GroupsDelayRandomCheckBox->setChecked(FConfiguration.DelayBetweenGroupsRandom());
-    InternalDelayEdit->setText(QString::number(FSettings.InternalDelay()));
-    AttachThreadCheckBox->setChecked(FConfiguration.ThreadAttach());
+    GroupsRandomizeCheckBox->setChecked(configuration_.RandomizeGroups());
+    GroupsDelayCheckBox->setChecked(configuration_.DelayBetweenGroups());
+    GroupsDelayEdit->setText(QString::number(configuration_.GroupDelay()));
+    GroupsDelayRandomCheckBox->setChecked(configuration_.DelayBetweenGroupsRandom());
+    InternalDelayEdit->setText(QString::number(settings_.InternalDelay()));
+    AttachThreadCheckBox->setChecked(configuration_.ThreadAttach());
     UpdateGroupDelayControls();
 }
 
@@ -124,7 +124,7 @@ void WhenStartedBox::UpdateGroupDelayControls() {
 }
 
 void WhenStartedBox::modified() {
-    FConfiguration.SetModified(true);
+    configuration_.SetModified(true);
 }
 
 }  // namespace quill::gui

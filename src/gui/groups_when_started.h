@@ -23,9 +23,9 @@ constexpr int kWhenStartedDelayLength = 6;
 class WhenStartedBox final : public QGroupBox {
     Q_OBJECT
 public:
-    // AStopSending: the owner's StopSending(False), which a loop delay change calls first.
-    WhenStartedBox(TSettingsIO_User& AConfiguration, TSettingsIO_Quillane& ASettings,
-                   std::function<void()> AStopSending, QWidget* AParent = nullptr);
+    // stopSending: the owner's StopSending(False), which a loop delay change calls first.
+    WhenStartedBox(TSettingsIO_User& configuration, TSettingsIO_Quillane& settings,
+                   std::function<void()> stopSending, QWidget* parent = nullptr);
 
     // The controls show the configuration and the loop delay; nothing is written.
     void ShowConfiguration();
@@ -43,9 +43,9 @@ public:
 private:
     void modified();
 
-    TSettingsIO_User& FConfiguration;
-    TSettingsIO_Quillane& FSettings;
-    std::function<void()> FStopSending;
+    TSettingsIO_User& configuration_;
+    TSettingsIO_Quillane& settings_;
+    std::function<void()> stopSending_;
 };
 
 }  // namespace quill::gui

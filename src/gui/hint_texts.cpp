@@ -35,19 +35,19 @@ QStringView keyOf(const QString& line) {
 
 }  // namespace
 
-QString DecodeWindows1252(QByteArrayView ABytes) {
+QString DecodeWindows1252(QByteArrayView bytes) {
     QString text;
-    text.reserve(ABytes.size());
-    for (char c : ABytes) {
+    text.reserve(bytes.size());
+    for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         text += (byte >= 0x80 && byte <= 0x9F) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
     }
     return text;
 }
 
-HintLines HintLines::fromBytes(QByteArrayView AResource) {
+HintLines HintLines::fromBytes(QByteArrayView resource) {
     HintLines hints;
-    const QString text = DecodeWindows1252(AResource);
+    const QString text = DecodeWindows1252(resource);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -67,11 +67,11 @@ HintLines HintLines::builtIn() {
     return fromBytes(resource.readAll());
 }
 
-QString HintLines::text(QStringView AKey) const {
-    if (AKey.isEmpty()) return {};
+QString HintLines::text(QStringView hintKey) const {
+    if (hintKey.isEmpty()) return {};
     for (const QString& line : lines_) {
         const QStringView key = keyOf(line);
-        if (!sameKey(key, AKey)) continue;
+        if (!sameKey(key, hintKey)) continue;
         if (key.size() == line.size()) return {};
         const QStringView rest = QStringView(line).mid(key.size() + 1);
         const qsizetype end = rest.indexOf(QLatin1Char(';'));
@@ -88,9 +88,9 @@ QStringList HintLines::keys() const {
     return result;
 }
 
-QString GetHintText(QStringView AKey) {
+QString GetHintText(QStringView hintKey) {
     static const HintLines lines = HintLines::builtIn();
-    return lines.text(AKey);
+    return lines.text(hintKey);
 }
 
 }  // namespace quill::gui

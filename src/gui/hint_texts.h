@@ -11,19 +11,19 @@
 namespace quill::gui {
 
 // The single-byte code page of the resource, decoded to Unicode.
-QString DecodeWindows1252(QByteArrayView ABytes);
+QString DecodeWindows1252(QByteArrayView bytes);
 
 class HintLines {
 public:
     HintLines() = default;
     // One entry per line of the resource text (CR LF, LF or CR ends a line).
-    static HintLines fromBytes(QByteArrayView AResource);
+    static HintLines fromBytes(QByteArrayView resource);
     // The program's own resource.
     static HintLines builtIn();
 
     // The text after the first ";" of the first line whose key (the text before that ";")
-    // equals AKey ignoring the case of A to Z, up to the next ";"; empty when none matches.
-    QString text(QStringView AKey) const;
+    // equals key ignoring the case of A to Z, up to the next ";"; empty when none matches.
+    QString text(QStringView key) const;
     // The keys of the non-blank lines, in resource order.
     QStringList keys() const;
 
@@ -33,6 +33,6 @@ private:
 
 // The hint of a control key from the built-in resource; empty for an unknown key. The
 // resource is read once and never changes, like any other constant table of the program.
-QString GetHintText(QStringView AKey);
+QString GetHintText(QStringView key);
 
 }  // namespace quill::gui

@@ -45,14 +45,14 @@ private:
 
 }  // namespace
 
-TImportDialog::TImportDialog(TSettingsIO_Quillane& ASettings, TSettingsIO_User& AConfiguration,
-                             Prompter& APrompter, ImportHost& AHost, QWidget* AMainWindow)
-    : QDialog(AMainWindow),
-      FSettings(ASettings),
-      FConfiguration(AConfiguration),
-      FPrompter(APrompter),
-      FHost(AHost),
-      FMainWindow(AMainWindow) {
+TImportDialog::TImportDialog(TSettingsIO_Quillane& settings, TSettingsIO_User& configuration,
+                             Prompter& prompter, ImportHost& host, QWidget* mainWindow)
+    : QDialog(mainWindow),
+      settings_(settings),
+      configuration_(configuration),
+      prompter_(prompter),
+      host_(host),
+      mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(QStringLiteral(" Import"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -94,14 +94,14 @@ TImportDialog::TImportDialog(TSettingsIO_Quillane& ASettings, TSettingsIO_User& 
     layout->addWidget(textBox, 1);
     layout->addLayout(buttons);
 
-    if (ASettings.ShowQuillHints()) SetControlHint(ImportMemo, u"ImportText");
+    if (settings.ShowQuillHints()) SetControlHint(ImportMemo, u"ImportText");
     updateImportButton();
 
-    SetStayOnTop(this, ASettings.StayOnTop());
+    SetStayOnTop(this, settings.StayOnTop());
     resize(kDesignedWidth, kDesignedHeight);
-    RestoreDialogPlace(this, AMainWindow,
-                       DialogPlace{ASettings.ImportDialogWidth(), ASettings.ImportDialogHeight(),
-                                   ASettings.ImportDialogLeft(), ASettings.ImportDialogTop()});
+    RestoreDialogPlace(this, mainWindow,
+                       DialogPlace{settings.ImportDialogWidth(), settings.ImportDialogHeight(),
+                                   settings.ImportDialogLeft(), settings.ImportDialogTop()});
 }
 
 QString TImportDialog::importText() const {
@@ -118,41 +118,41 @@ void TImportDialog::updateImportButton() {
 
 void TImportDialog::runImport() {
     const std::string pasted = ImportMemo->toPlainText().toStdString();
-    const int groupsBefore = static_cast<int>(FConfiguration.Profiles().size());
+    const int groupsBefore = static_cast<int>(configuration_.Profiles().size());
     ImportStatus status;
     {
-        PaintingLock lock(FMainWindow);
-        status = ImportExportText(FConfiguration, pasted, LocaleDecimalSeparator());
-        if (status == ImportStatus::NoGroups || status == ImportStatus::Completed) FHost.importedSettings();
-        const int added = static_cast<int>(FConfiguration.Profiles().size()) - groupsBefore;
-        if (added > 0) FHost.importedGroups(groupsBefore, added);
+        PaintingLock lock(mainWindow_);
+        status = ImportExportText(configuration_, pasted, LocaleDecimalSeparator());
+        if (status == ImportStatus::NoGroups || status == ImportStatus::Completed) host_.importedSettings();
+        const int added = static_cast<int>(configuration_.Profiles().size()) - groupsBefore;
+        if (added > 0) host_.importedGroups(groupsBefore, added);
     }
     const QString message = QString::fromUtf8(ImportMessage(status).data(), ImportMessage(status).size());
     switch (status) {
         case ImportStatus::Invalid:
-            FPrompter.messageDialog(this, message, MessageKind::Warning, static_cast<int>(MessageButton::Ok));
+            prompter_.messageDialog(this, message, MessageKind::Warning, static_cast<int>(MessageButton::Ok));
             break;
         case ImportStatus::OtherVersion:
-            FPrompter.messageDialog(this, message, MessageKind::Information,
+            prompter_.messageDialog(this, message, MessageKind::Information,
                                     static_cast<int>(MessageButton::Ok));
             break;
         case ImportStatus::NoGroups:
             break;
         case ImportStatus::Completed:
-            FPrompter.messageDialog(this, message, MessageKind::Information,
+            prompter_.messageDialog(this, message, MessageKind::Information,
                                     static_cast<int>(MessageButton::Ok));
             accept();
             break;
     }
 }
 
-void TImportDialog::done(int AResult) {
-    const DialogPlace place = CurrentDialogPlace(this, FMainWindow);
-    FSettings.SetImportDialogWidth(place.width);
-    FSettings.SetImportDialogHeight(place.height);
-    FSettings.SetImportDialogLeft(place.leftOffset);
-    FSettings.SetImportDialogTop(place.topOffset);
-    QDialog::done(AResult);
+void TImportDialog::done(int result) {
+    const DialogPlace place = CurrentDialogPlace(this, mainWindow_);
+    settings_.SetImportDialogWidth(place.width);
+    settings_.SetImportDialogHeight(place.height);
+    settings_.SetImportDialogLeft(place.leftOffset);
+    settings_.SetImportDialogTop(place.topOffset);
+    QDialog::done(result);
 }
 
 }  // namespace quill::gui

@@ -23,16 +23,16 @@ public:
     // The configuration's status hot keys took the imported ones: show the "When Started"
     // controls from the configuration again.
     virtual void importedSettings() = 0;
-    // ACount Groups with their Actions were appended from index AFirstIndex: show them and
+    // count Groups with their Actions were appended from index firstIndex: show them and
     // select the last, without starting in-place editing.
-    virtual void importedGroups(int AFirstIndex, int ACount) = 0;
+    virtual void importedGroups(int firstIndex, int count) = 0;
 };
 
 class TImportDialog : public QDialog {
     Q_OBJECT
 public:
-    TImportDialog(TSettingsIO_Quillane& ASettings, TSettingsIO_User& AConfiguration, Prompter& APrompter,
-                  ImportHost& AHost, QWidget* AMainWindow);
+    TImportDialog(TSettingsIO_Quillane& settings, TSettingsIO_User& configuration, Prompter& prompter,
+                  ImportHost& host, QWidget* mainWindow);
 
     QString importText() const;
 
@@ -41,16 +41,16 @@ public:
     // " &Import ": closes the dialog after "Import completed.".
     void runImport();
 
-    void done(int AResult) override;
+    void done(int result) override;
 
 private:
     void updateImportButton();
 
-    TSettingsIO_Quillane& FSettings;
-    TSettingsIO_User& FConfiguration;
-    Prompter& FPrompter;
-    ImportHost& FHost;
-    QWidget* FMainWindow;
+    TSettingsIO_Quillane& settings_;
+    TSettingsIO_User& configuration_;
+    Prompter& prompter_;
+    ImportHost& host_;
+    QWidget* mainWindow_;
 
     QPlainTextEdit* ImportMemo;
     QPushButton* ImportButton;

@@ -45,249 +45,249 @@ namespace {
 constexpr int kTopPanelShare10 = 35;  // the Send To panel takes a 3.5th of the top panel
 constexpr int kDefaultGroupsHeight = 230;
 
-void showError(Prompter& APrompter, QWidget* AParent, const std::string& AText) {
-    APrompter.messageDialog(AParent, QString::fromStdString(AText), MessageKind::Error,
+void showError(Prompter& prompter, QWidget* parent, const std::string& text) {
+    prompter.messageDialog(parent, QString::fromStdString(text), MessageKind::Error,
                             static_cast<int>(MessageButton::Ok));
 }
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowDeps ADeps)
+MainWindow::MainWindow(MainWindowDeps deps)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      FPlatform(ADeps.platform),
-      FSettings_Quillane(ADeps.settings),
-      FSenders(ADeps.engine),
-      FHotKeyRegistered(ADeps.hotKeyRegistered),
-      FEngineHost(ADeps.engineHost),
-      FHotKeys(ADeps.hotKeys),
-      FPrompter(ADeps.prompter),
-      FOptions(std::move(ADeps.options)) {
+      platform_(deps.platform),
+      settingsQuillane_(deps.settings),
+      senders_(deps.engine),
+      hotKeyRegistered_(deps.hotKeyRegistered),
+      engineHost_(deps.engineHost),
+      hotKeys_(deps.hotKeys),
+      prompter_(deps.prompter),
+      options_(std::move(deps.options)) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QString::fromStdString(FOptions.programName));
-    FUi.setupUi(this, FPlatform.windows);
+    setWindowTitle(QString::fromStdString(options_.programName));
+    ui_.setupUi(this, platform_.windows);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDesignedWidth, kDesignedHeight);
 
-    FCompactView = std::make_unique<CompactViewForm>();
-    FQuillJustExec = true;
-    FCreating = true;
-    FInitialised = FormCreate();
-    FCreating = false;
+    compactView_ = std::make_unique<CompactViewForm>();
+    quillJustExec_ = true;
+    creating_ = true;
+    initialised_ = FormCreate();
+    creating_ = false;
 }
 
 bool MainWindow::FormCreate() {
-    if (!FDataFolder.InitDataFolder(FPlatform.system, "", "/" + FOptions.programName)) {
-        showError(FPrompter, nullptr, FDataFolder.errorText());
+    if (!dataFolder_.InitDataFolder(platform_.system, "", "/" + options_.programName)) {
+        showError(prompter_, nullptr, dataFolder_.errorText());
         return false;
     }
-    FSettingsFile =
-        ApplicationSettingsFileName(FDataFolder.path(), WithLongSwitchesShortened(FOptions.params));
-    const std::string failure = FSettings_Quillane.LoadFromFile(
-        FSettingsFile, quill::build::kSettingsPassphrase, kSettingsFileInvalidText);
-    if (!failure.empty()) showError(FPrompter, this, failure);
-    const QString skin = QString::fromStdString(FSettings_Quillane.SkinName());
+    settingsFile_ =
+        ApplicationSettingsFileName(dataFolder_.path(), WithLongSwitchesShortened(options_.params));
+    const std::string failure = settingsQuillane_.LoadFromFile(
+        settingsFile_, quill::build::kSettingsPassphrase, kSettingsFileInvalidText);
+    if (!failure.empty()) showError(prompter_, this, failure);
+    const QString skin = QString::fromStdString(settingsQuillane_.SkinName());
     if (!skin.isEmpty() && QStyleFactory::keys().contains(skin, Qt::CaseInsensitive))
         QApplication::setStyle(skin);
 
-    FSettings_User = std::make_unique<TSettingsIO_User>();
-    FSettings_User->SetStopSendingHook([this] {
-        if (FStartStop && FSenders.Sending()) FStartStop->StopSending(false);
+    settingsUser_ = std::make_unique<TSettingsIO_User>();
+    settingsUser_->SetStopSendingHook([this] {
+        if (startStop_ && senders_.Sending()) startStop_->StopSending(false);
     });
-    FSettings_User->SetSendToProbe([this] {
-        return FindSendToWindow(FPlatform.windows, FEngineHost.sendToText(), FEngineHost.sendToInstance(),
+    settingsUser_->SetSendToProbe([this] {
+        return FindSendToWindow(platform_.windows, engineHost_.sendToText(), engineHost_.sendToInstance(),
                                 false) != kNoWindow;
     });
     CreateControllers();
 
-    FMenu->ShowSettings();
+    menu_->ShowSettings();
     ApplyNotificationPanel();
-    FSenders.CacheSounds(FSettings_Quillane);
+    senders_.CacheSounds(settingsQuillane_);
     LoadControlHints();
     InitialiseWindow();
     return true;
 }
 
 void MainWindow::CreateControllers() {
-    FHints = new HintSwitch(this, FSettings_Quillane.ShowQuillHints());
+    hints_ = new HintSwitch(this, settingsQuillane_.ShowQuillHints());
     CreateGrids();
-    FStartStop = new StartStopController(
-        FUi, *FCompactView, FPlatform, FSenders, FSettings_Quillane, *FSettings_User, FEngineHost, FPrompter,
-        this, StartStopHooks{[this] { EndInPlaceEdit(); }, [this] { FUi.GroupsGroup->RepaintGrids(); }});
-    connect(FUi.GroupsGroup, &GroupsPanel::activeGroupsChanged, this,
-            [this] { FStartStop->RefreshActiveButton(false); });
-    FFiles = new FilesController(FUi, this, FSettings_Quillane, *FSettings_User, FPrompter,
-                                 FDataFolder.path(), FOptions.programName,
+    startStop_ = new StartStopController(
+        ui_, *compactView_, platform_, senders_, settingsQuillane_, *settingsUser_, engineHost_, prompter_,
+        this, StartStopHooks{[this] { EndInPlaceEdit(); }, [this] { ui_.GroupsGroup->RepaintGrids(); }});
+    connect(ui_.GroupsGroup, &GroupsPanel::activeGroupsChanged, this,
+            [this] { startStop_->RefreshActiveButton(false); });
+    files_ = new FilesController(ui_, this, settingsQuillane_, *settingsUser_, prompter_,
+                                 dataFolder_.path(), options_.programName,
                                  FilesHooks{[this] { StopSending(false); }, [this] { EndInPlaceEdit(); },
                                             [this] { ShowConfiguration(); }, [this] { AddFirstGroup(); },
-                                            [this] { FUi.SendsGroup->FillKeyLists(); },
-                                            [this] { FStartStop->RefreshActiveButton(true); }});
-    FHotKeyPanel =
-        new StartStopHotKeyPanel(FUi, FSettings_Quillane, FHotKeyRegistered, FHotKeys, FPrompter, this);
-    FMenu =
-        new MenuCommands(FUi, this, FSettings_Quillane, *FSettings_User, FSenders, FPrompter, *FHints, *this,
+                                            [this] { ui_.SendsGroup->FillKeyLists(); },
+                                            [this] { startStop_->RefreshActiveButton(true); }});
+    hotKeyPanel_ =
+        new StartStopHotKeyPanel(ui_, settingsQuillane_, hotKeyRegistered_, hotKeys_, prompter_, this);
+    menu_ =
+        new MenuCommands(ui_, this, settingsQuillane_, *settingsUser_, senders_, prompter_, *hints_, *this,
                          MenuHooks{[this] { EndInPlaceEdit(); }, [this] { ApplyNotificationPanel(); }});
-    FDispatcher = std::make_unique<StatusHotKeyDispatcher>(
-        FSenders, StatusHotKeyHooks{[] { QCoreApplication::processEvents(); },
-                                    [this](int AIndex) { FUi.GroupsGroup->RefreshStatusCell(AIndex); }});
+    dispatcher_ = std::make_unique<StatusHotKeyDispatcher>(
+        senders_, StatusHotKeyHooks{[] { QCoreApplication::processEvents(); },
+                                    [this](int index) { ui_.GroupsGroup->RefreshStatusCell(index); }});
 
-    FEngineHost.bind(this);
-    connect(&FHotKeys, &HotKeyBridge::pressed, this, &MainWindow::HotKeyPressed);
-    connect(FUi.ExitItem, &QAction::triggered, this, &QWidget::close);
-    connect(FUi.CompactView, &QToolButton::clicked, this, &MainWindow::SwitchToCompactView);
-    connect(FCompactView.get(), &CompactViewForm::closed, this, &MainWindow::ShowMain, Qt::QueuedConnection);
-    connect(FUi.SendToFind, &QToolButton::clicked, this, [this] {
-        TFindSendToDialog dialog(FPlatform.windows, FPlatform.input,
-                                 FOptions.platformWindowOf ? FOptions.platformWindowOf(*this) : kNoWindow,
-                                 FUi.SendToComboBox, [this](const std::string& AText) {
+    engineHost_.bind(this);
+    connect(&hotKeys_, &HotKeyBridge::pressed, this, &MainWindow::HotKeyPressed);
+    connect(ui_.ExitItem, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.CompactView, &QToolButton::clicked, this, &MainWindow::SwitchToCompactView);
+    connect(compactView_.get(), &CompactViewForm::closed, this, &MainWindow::ShowMain, Qt::QueuedConnection);
+    connect(ui_.SendToFind, &QToolButton::clicked, this, [this] {
+        TFindSendToDialog dialog(platform_.windows, platform_.input,
+                                 options_.platformWindowOf ? options_.platformWindowOf(*this) : kNoWindow,
+                                 ui_.SendToComboBox, [this](const std::string& text) {
                                      // As if typed: stored in the configuration, which is then modified.
-                                     FUi.SendToComboBox->setEditText(QString::fromStdString(AText));
+                                     ui_.SendToComboBox->setEditText(QString::fromStdString(text));
                                  });
         dialog.exec();
     });
     // The button wizard opens from WizardButton once it exists.
-    FUi.WizardButton->setEnabled(false);
-    FCompactView->setAttribute(Qt::WA_QuitOnClose, false);
+    ui_.WizardButton->setEnabled(false);
+    compactView_->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void MainWindow::CreateGrids() {
-    FGridState = std::make_unique<SendersGridState>(FSenders, *FSettings_User);
+    gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
     // The trigger pixel, area scan and status hot key editors are not part of this build yet:
     // without openers their buttons stay disabled and say so.
-    FGridDeps = std::make_unique<GridDeps>(GridDeps{
-        *FSettings_User, FSettings_Quillane, *FGridState, FPrompter, FPlatform,
+    gridDeps_ = std::make_unique<GridDeps>(GridDeps{
+        *settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_,
         [this] { StopSending(false); }, [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
-    FUi.GroupsGroup = new GroupsPanel(*FGridDeps);
-    FUi.SendsGroup = new ActionsPanel(*FGridDeps, *FUi.GroupsGroup);
-    FUi.Splitter->addWidget(FUi.GroupsGroup);
-    FUi.Splitter->addWidget(FUi.SendsGroup);
+    ui_.GroupsGroup = new GroupsPanel(*gridDeps_);
+    ui_.SendsGroup = new ActionsPanel(*gridDeps_, *ui_.GroupsGroup);
+    ui_.Splitter->addWidget(ui_.GroupsGroup);
+    ui_.Splitter->addWidget(ui_.SendsGroup);
     // A height change goes to the Actions box, which fills what the Groups box leaves.
-    FUi.Splitter->setStretchFactor(0, 0);
-    FUi.Splitter->setStretchFactor(1, 1);
-    FGridLayout =
-        new GridPanelsLayout(*FUi.Splitter, *FUi.GroupsGroup, *FUi.SendsGroup, FSettings_Quillane, this);
+    ui_.Splitter->setStretchFactor(0, 0);
+    ui_.Splitter->setStretchFactor(1, 1);
+    gridLayout_ =
+        new GridPanelsLayout(*ui_.Splitter, *ui_.GroupsGroup, *ui_.SendsGroup, settingsQuillane_, this);
 }
 
 void MainWindow::LoadControlHints() {
-    SetControlHint(FUi.SendToComboBox, u"SendTo");
-    SetControlHint(FUi.SendToFind, u"FindSendTo");
-    SetControlHint(FUi.SendToInstEdit, u"SendToInstance");
-    SetControlHint(FUi.WizardButton, u"WizardButton");
-    SetControlHint(FUi.StartStopShift, u"StartStopShift");
-    SetControlHint(FUi.StartStopCtrl, u"StartStopCtrl");
-    SetControlHint(FUi.StartStopAlt, u"StartStopAlt");
-    SetControlHint(FUi.StartStopCombo, u"StartStopHotKey");
-    SetControlHint(FUi.StatusBar, u"NotificationPanel");
+    SetControlHint(ui_.SendToComboBox, u"SendTo");
+    SetControlHint(ui_.SendToFind, u"FindSendTo");
+    SetControlHint(ui_.SendToInstEdit, u"SendToInstance");
+    SetControlHint(ui_.WizardButton, u"WizardButton");
+    SetControlHint(ui_.StartStopShift, u"StartStopShift");
+    SetControlHint(ui_.StartStopCtrl, u"StartStopCtrl");
+    SetControlHint(ui_.StartStopAlt, u"StartStopAlt");
+    SetControlHint(ui_.StartStopCombo, u"StartStopHotKey");
+    SetControlHint(ui_.StatusBar, u"NotificationPanel");
 }
 
 void MainWindow::InitialiseWindow() {
-    FFiles->EnableConfigurationControls(false);
-    FStartStop->RefreshActiveButton(false);
-    if (FSettings_Quillane.LoadedFromFile()) {
-        move(FSettings_Quillane.MainFormLeft(), FSettings_Quillane.MainFormTop());
-        resize(FSettings_Quillane.MainFormWidth(), FSettings_Quillane.MainFormHeight());
-        FHotKeyPanel->ShowSettings();
+    files_->EnableConfigurationControls(false);
+    startStop_->RefreshActiveButton(false);
+    if (settingsQuillane_.LoadedFromFile()) {
+        move(settingsQuillane_.MainFormLeft(), settingsQuillane_.MainFormTop());
+        resize(settingsQuillane_.MainFormWidth(), settingsQuillane_.MainFormHeight());
+        hotKeyPanel_->ShowSettings();
     }
-    FFiles->OpenStartingConfiguration(FOptions.params);
+    files_->OpenStartingConfiguration(options_.params);
 }
 
 MainWindow::~MainWindow() {
-    if (FStartStop && (FSenders.Sending() || FSenders.HasWorker())) FStartStop->StopSending(false);
+    if (startStop_ && (senders_.Sending() || senders_.HasWorker())) startStop_->StopSending(false);
     // The grids go while the configuration they show still exists.
-    delete FGridLayout;
-    delete FUi.SendsGroup;
-    delete FUi.GroupsGroup;
-    FUi.SendsGroup = nullptr;
-    FUi.GroupsGroup = nullptr;
-    FEngineHost.bind(nullptr);
-    disconnect(&FHotKeys, nullptr, this, nullptr);
-    if (FHotKeyPanel) FHotKeyPanel->UnregisterStartStop();
-    FDispatcher.reset();
-    if (FSettings_User) {
-        FSettings_User->SetStopSendingHook(nullptr);
-        FSettings_User->SetSendToProbe(nullptr);
+    delete gridLayout_;
+    delete ui_.SendsGroup;
+    delete ui_.GroupsGroup;
+    ui_.SendsGroup = nullptr;
+    ui_.GroupsGroup = nullptr;
+    engineHost_.bind(nullptr);
+    disconnect(&hotKeys_, nullptr, this, nullptr);
+    if (hotKeyPanel_) hotKeyPanel_->UnregisterStartStop();
+    dispatcher_.reset();
+    if (settingsUser_) {
+        settingsUser_->SetStopSendingHook(nullptr);
+        settingsUser_->SetSendToProbe(nullptr);
     }
-    FSettings_User.reset();
-    FCompactView.reset();
+    settingsUser_.reset();
+    compactView_.reset();
 }
 
-void MainWindow::showEvent(QShowEvent* AEvent) {
-    QMainWindow::showEvent(AEvent);
-    if (!FQuillJustExec || !FInitialised) return;
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!quillJustExec_ || !initialised_) return;
     // The splitter has its height only now.
     ApplyGroupsHeight();
-    if (FSettings_Quillane.LoadedFromFile()) FGridLayout->ApplySettings();
+    if (settingsQuillane_.LoadedFromFile()) gridLayout_->ApplySettings();
     // The update check has no server to ask, so at start-up it never has news to report.
     QMetaObject::invokeMethod(
-        this, [this] { FHotKeyPanel->RegisterStartStop(); }, Qt::QueuedConnection);
-    FQuillJustExec = false;
+        this, [this] { hotKeyPanel_->RegisterStartStop(); }, Qt::QueuedConnection);
+    quillJustExec_ = false;
 }
 
-void MainWindow::closeEvent(QCloseEvent* AEvent) {
-    if (!FInitialised) {
-        AEvent->accept();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!initialised_) {
+        event->accept();
         return;
     }
     // Sending stops even when the close is then refused.
     StopSending(false);
-    if (!FFiles->QuerySaveChanges() || !SaveApplicationSettings()) {
-        AEvent->ignore();
+    if (!files_->QuerySaveChanges() || !SaveApplicationSettings()) {
+        event->ignore();
         return;
     }
-    AEvent->accept();
+    event->accept();
 }
 
 bool MainWindow::SaveApplicationSettings() {
-    FSettings_Quillane.SetMainFormHeight(height());
-    FSettings_Quillane.SetMainFormLeft(x());
-    FSettings_Quillane.SetMainFormTop(y());
-    FSettings_Quillane.SetMainFormWidth(width());
+    settingsQuillane_.SetMainFormHeight(height());
+    settingsQuillane_.SetMainFormLeft(x());
+    settingsQuillane_.SetMainFormTop(y());
+    settingsQuillane_.SetMainFormWidth(width());
     std::string failure;
-    if (FSettings_Quillane.SavedToFile(FSettingsFile, quill::build::kSettingsPassphrase, &failure))
+    if (settingsQuillane_.SavedToFile(settingsFile_, quill::build::kSettingsPassphrase, &failure))
         return true;
-    if (!failure.empty()) showError(FPrompter, this, failure);
+    if (!failure.empty()) showError(prompter_, this, failure);
     return false;
 }
 
-void MainWindow::resizeEvent(QResizeEvent* AEvent) {
-    QMainWindow::resizeEvent(AEvent);
-    if (!FInitialised) return;
-    if (!FCreating && !FQuillJustExec && AEvent->oldSize().height() != AEvent->size().height() &&
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!initialised_) return;
+    if (!creating_ && !quillJustExec_ && event->oldSize().height() != event->size().height() &&
         !isMinimized()) {
         EndInPlaceEdit();
-        FSettings_Quillane.SetProfilesGroupHeight(std::max(FUi.GroupsGroup->height(), kSplitterMinSize));
+        settingsQuillane_.SetProfilesGroupHeight(std::max(ui_.GroupsGroup->height(), kSplitterMinSize));
     }
-    FUi.SendToPanel->setFixedWidth((std::max(FUi.TopPanel->width(), 0) * 10 + kTopPanelShare10 / 2) /
+    ui_.SendToPanel->setFixedWidth((std::max(ui_.TopPanel->width(), 0) * 10 + kTopPanelShare10 / 2) /
                                    kTopPanelShare10);
-    QMetaObject::invokeMethod(FFiles, &FilesController::RefreshCaption, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(files_, &FilesController::RefreshCaption, Qt::QueuedConnection);
 }
 
 void MainWindow::ApplyGroupsHeight() {
-    const QList<int> sizes = FUi.Splitter->sizes();
+    const QList<int> sizes = ui_.Splitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    const int stored = FSettings_Quillane.ProfilesGroupHeight();
+    const int stored = settingsQuillane_.ProfilesGroupHeight();
     const int groups =
         std::clamp(stored != 0 ? stored : kDefaultGroupsHeight, 0, std::max(0, total - kMinActionsHeight));
-    FUi.Splitter->setSizes({groups, total - groups});
+    ui_.Splitter->setSizes({groups, total - groups});
 }
 
 void MainWindow::ApplyNotificationPanel() {
-    FUi.StatusBar->setVisible(FSettings_Quillane.ShowNotificationPanel());
+    ui_.StatusBar->setVisible(settingsQuillane_.ShowNotificationPanel());
 }
 
-void MainWindow::StopSending(bool APlaySound) {
-    FStartStop->StopSending(APlaySound);
+void MainWindow::StopSending(bool playSound) {
+    startStop_->StopSending(playSound);
 }
 
-void MainWindow::HotKeyPressed(int AId) {
+void MainWindow::HotKeyPressed(int id) {
     EndInPlaceEdit();
-    if (AId == 0) {
-        if (FUi.ActiveButton->isEnabled()) FStartStop->ActiveButtonClick();
+    if (id == 0) {
+        if (ui_.ActiveButton->isEnabled()) startStop_->ActiveButtonClick();
         return;
     }
     try {
-        FDispatcher->HotKeyPressed(AId, *FSettings_User);
+        dispatcher_->HotKeyPressed(id, *settingsUser_);
     } catch (const std::exception&) {
         // A Group run here failed as a Group of the worker fails: sending stops, nothing is said.
         StopSending(false);
@@ -295,42 +295,42 @@ void MainWindow::HotKeyPressed(int AId) {
 }
 
 void MainWindow::ShowCompatibilityNote() {
-    TXPModeDialog::Offer(FSettings_Quillane, this);
+    TXPModeDialog::Offer(settingsQuillane_, this);
 }
 
 void MainWindow::ShowConfiguration() {
-    FStartStop->ShowSendTo();
-    FUi.GroupsGroup->ShowConfiguration();
+    startStop_->ShowSendTo();
+    ui_.GroupsGroup->ShowConfiguration();
 }
 
 void MainWindow::AddFirstGroup() {
-    if (!FGridLayout->groupsOpen()) FGridLayout->GroupsVisibleClick();
-    FUi.GroupsGroup->commands().Add(GroupAddOrigin::Button);
-    FUi.GroupsGroup->EditFirstGroupName();
+    if (!gridLayout_->groupsOpen()) gridLayout_->GroupsVisibleClick();
+    ui_.GroupsGroup->commands().Add(GroupAddOrigin::Button);
+    ui_.GroupsGroup->EditFirstGroupName();
 }
 
 void MainWindow::EndInPlaceEdit() {
-    if (FUi.GroupsGroup) FUi.GroupsGroup->EndInPlaceEdit();
+    if (ui_.GroupsGroup) ui_.GroupsGroup->EndInPlaceEdit();
 }
 
 WindowId MainWindow::RestoreSendToWindow() {
-    const std::string& name = FSettings_User->SendToName();
+    const std::string& name = settingsUser_->SendToName();
     if (name.empty()) {
-        FPrompter.messageDialog(this, QStringLiteral("Send To not specified."), MessageKind::Warning,
+        prompter_.messageDialog(this, QStringLiteral("Send To not specified."), MessageKind::Warning,
                                 static_cast<int>(MessageButton::Ok));
-        FUi.SendToComboBox->setFocus();
+        ui_.SendToComboBox->setFocus();
         return kNoWindow;
     }
     std::string notFound;
     const WindowId window =
-        FindSendToWindow(FPlatform.windows, name, FSettings_User->SendToInstNo(), false, &notFound);
+        FindSendToWindow(platform_.windows, name, settingsUser_->SendToInstNo(), false, &notFound);
     if (window == kNoWindow) {
-        FPrompter.messageDialog(this, QString::fromStdString(notFound), MessageKind::Warning,
+        prompter_.messageDialog(this, QString::fromStdString(notFound), MessageKind::Warning,
                                 static_cast<int>(MessageButton::Ok));
         return kNoWindow;
     }
-    if (FPlatform.windows.isMinimised(window) && !FPlatform.windows.restore(window)) {
-        showError(FPrompter, this, FormatMessage("\"%s\" not responding.", {name}));
+    if (platform_.windows.isMinimised(window) && !platform_.windows.restore(window)) {
+        showError(prompter_, this, FormatMessage("\"%s\" not responding.", {name}));
         return kNoWindow;
     }
     return window;
@@ -338,34 +338,34 @@ WindowId MainWindow::RestoreSendToWindow() {
 
 void MainWindow::SwitchToCompactView() {
     EndInPlaceEdit();
-    FUi.CompactView->setEnabled(false);
+    ui_.CompactView->setEnabled(false);
     hide();
-    FCompactView->show();
+    compactView_->show();
 }
 
 void MainWindow::ShowMain() {
     show();
-    FUi.CompactView->setEnabled(true);
+    ui_.CompactView->setEnabled(true);
 }
 
 void MainWindow::engineStarted() {
-    FStartStop->EngineStarted();
+    startStop_->EngineStarted();
 }
 
 void MainWindow::actionSent(std::uint32_t code, int modifiers) {
-    FStartStop->ActionSent(code, modifiers);
+    startStop_->ActionSent(code, modifiers);
 }
 
 void MainWindow::stopRequested(bool bringToFront) {
-    FStartStop->StopRequested(bringToFront);
+    startStop_->StopRequested(bringToFront);
 }
 
 void MainWindow::hotKeyEditorEnabled(bool enabled) {
-    FUi.GroupsGroup->setHotKeyEditorEnabled(enabled);
+    ui_.GroupsGroup->setHotKeyEditorEnabled(enabled);
 }
 
 void MainWindow::engineWarning(const std::string& text) {
-    FPrompter.messageDialog(this, QString::fromStdString(text), MessageKind::Warning,
+    prompter_.messageDialog(this, QString::fromStdString(text), MessageKind::Warning,
                             static_cast<int>(MessageButton::Ok));
 }
 
@@ -373,9 +373,9 @@ void MainWindow::importedSettings() {
     ShowConfiguration();
 }
 
-void MainWindow::importedGroups(int /*AFirstIndex*/, int /*ACount*/) {
-    FUi.GroupsGroup->ShowAddedGroups();
-    FStartStop->RefreshActiveButton(true);
+void MainWindow::importedGroups(int /*firstIndex*/, int /*count*/) {
+    ui_.GroupsGroup->ShowAddedGroups();
+    startStop_->RefreshActiveButton(true);
 }
 
 }  // namespace quill::gui

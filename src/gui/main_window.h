@@ -63,24 +63,24 @@ struct MainWindowDeps {
 class MainWindow final : public QMainWindow, private EngineEvents, private ImportHost {
     Q_OBJECT
 public:
-    explicit MainWindow(MainWindowDeps ADeps);
+    explicit MainWindow(MainWindowDeps deps);
     ~MainWindow() override;
 
     // False when start-up could not go on (no data folder); the window must not be shown.
-    bool initialised() const { return FInitialised; }
+    bool initialised() const { return initialised_; }
 
-    const MainWindowUi& ui() const { return FUi; }
-    CompactViewForm& compactView() const { return *FCompactView; }
-    TSettingsIO_User& configuration() const { return *FSettings_User; }
-    FilesController& files() const { return *FFiles; }
-    StartStopController& startStop() const { return *FStartStop; }
-    GridPanelsLayout& gridPanels() const { return *FGridLayout; }
-    const std::string& applicationSettingsFile() const { return FSettingsFile; }
-    const std::string& dataFolder() const { return FDataFolder.path(); }
+    const MainWindowUi& ui() const { return ui_; }
+    CompactViewForm& compactView() const { return *compactView_; }
+    TSettingsIO_User& configuration() const { return *settingsUser_; }
+    FilesController& files() const { return *files_; }
+    StartStopController& startStop() const { return *startStop_; }
+    GridPanelsLayout& gridPanels() const { return *gridLayout_; }
+    const std::string& applicationSettingsFile() const { return settingsFile_; }
+    const std::string& dataFolder() const { return dataFolder_.path(); }
 
-    void StopSending(bool APlaySound);
+    void StopSending(bool playSound);
     // A global hot key: 0 start/stop, from 1 the status hot keys of the run.
-    void HotKeyPressed(int AId);
+    void HotKeyPressed(int id);
     // The compatibility note, while its setting asks for it.
     void ShowCompatibilityNote();
     // Before a dialog that works on the target's screen: the Send To window, restored when
@@ -88,9 +88,9 @@ public:
     WindowId RestoreSendToWindow();
 
 protected:
-    void showEvent(QShowEvent* AEvent) override;
-    void closeEvent(QCloseEvent* AEvent) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void engineStarted() override;
@@ -100,7 +100,7 @@ private:
     void hotKeyEditorEnabled(bool enabled) override;
     void engineWarning(const std::string& text) override;
     void importedSettings() override;
-    void importedGroups(int AFirstIndex, int ACount) override;
+    void importedGroups(int firstIndex, int count) override;
 
     bool FormCreate();
     void CreateControllers();
@@ -116,33 +116,33 @@ private:
     void SwitchToCompactView();
     void ShowMain();
 
-    Platform FPlatform;
-    TSettingsIO_Quillane& FSettings_Quillane;
-    TSenders& FSenders;
-    HotKeyRegistered& FHotKeyRegistered;
-    QtEngineHost& FEngineHost;
-    HotKeyBridge& FHotKeys;
-    Prompter& FPrompter;
-    ShellOptions FOptions;
+    Platform platform_;
+    TSettingsIO_Quillane& settingsQuillane_;
+    TSenders& senders_;
+    HotKeyRegistered& hotKeyRegistered_;
+    QtEngineHost& engineHost_;
+    HotKeyBridge& hotKeys_;
+    Prompter& prompter_;
+    ShellOptions options_;
 
-    MainWindowUi FUi;
-    std::unique_ptr<CompactViewForm> FCompactView;
-    DataFolder FDataFolder;
-    std::string FSettingsFile;
-    std::unique_ptr<TSettingsIO_User> FSettings_User;
-    std::unique_ptr<StatusHotKeyDispatcher> FDispatcher;
-    std::unique_ptr<SendersGridState> FGridState;
-    std::unique_ptr<GridDeps> FGridDeps;
-    GridPanelsLayout* FGridLayout = nullptr;
-    HintSwitch* FHints = nullptr;
-    FilesController* FFiles = nullptr;
-    StartStopController* FStartStop = nullptr;
-    StartStopHotKeyPanel* FHotKeyPanel = nullptr;
-    MenuCommands* FMenu = nullptr;
+    MainWindowUi ui_;
+    std::unique_ptr<CompactViewForm> compactView_;
+    DataFolder dataFolder_;
+    std::string settingsFile_;
+    std::unique_ptr<TSettingsIO_User> settingsUser_;
+    std::unique_ptr<StatusHotKeyDispatcher> dispatcher_;
+    std::unique_ptr<SendersGridState> gridState_;
+    std::unique_ptr<GridDeps> gridDeps_;
+    GridPanelsLayout* gridLayout_ = nullptr;
+    HintSwitch* hints_ = nullptr;
+    FilesController* files_ = nullptr;
+    StartStopController* startStop_ = nullptr;
+    StartStopHotKeyPanel* hotKeyPanel_ = nullptr;
+    MenuCommands* menu_ = nullptr;
 
-    bool FInitialised = false;
-    bool FCreating = false;
-    bool FQuillJustExec = false;
+    bool initialised_ = false;
+    bool creating_ = false;
+    bool quillJustExec_ = false;
 };
 
 }  // namespace quill::gui

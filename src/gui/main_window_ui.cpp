@@ -81,7 +81,7 @@ void fillStartStopKeys(QComboBox* combo) {
 
 }  // namespace
 
-void MainWindowUi::setupUi(QMainWindow* AWindow, Windows& AWindows) {
+void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(kSideMargin, 4, kSideMargin, 0);
@@ -100,7 +100,7 @@ void MainWindowUi::setupUi(QMainWindow* AWindow, Windows& AWindows) {
 
     SendToPanel = captionedPanel(QStringLiteral("Send To"), "SendToPanel");
     SendToComboBox =
-        named(new SendToCombo(AWindows, [AWindow] { return AWindow->windowTitle(); }), "SendToCombo");
+        named(new SendToCombo(windows, [window] { return window->windowTitle(); }), "SendToCombo");
     SendToPanel->layout()->addWidget(SendToComboBox);
     row->addWidget(SendToPanel);
 
@@ -166,9 +166,9 @@ void MainWindowUi::setupUi(QMainWindow* AWindow, Windows& AWindows) {
     statusRow->addWidget(SentLabel, 1);
     column->addWidget(StatusBar);
 
-    AWindow->setCentralWidget(central);
+    window->setCentralWidget(central);
 
-    QMenuBar* bar = AWindow->menuBar();
+    QMenuBar* bar = window->menuBar();
     FileMenu = named(bar->addMenu(QStringLiteral("File")), "FileMenu");
     NewItem = namedAction(FileMenu, QStringLiteral("New"), "NewItem");
     NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

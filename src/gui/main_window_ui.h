@@ -76,7 +76,7 @@ struct MainWindowUi {
     QAction* UpdatesItem = nullptr;
     QAction* AboutItem = nullptr;
 
-    void setupUi(QMainWindow* AWindow, Windows& AWindows);
+    void setupUi(QMainWindow* window, Windows& windows);
 };
 
 // The designed size of the main window, used when no settings say otherwise.

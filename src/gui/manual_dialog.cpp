@@ -17,8 +17,8 @@ QUrl ManualUrl() {
     return QUrl(QStringLiteral("qrc:/manual/index.html"));
 }
 
-TManualDialog::TManualDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow)
-    : QDialog(AMainWindow) {
+TManualDialog::TManualDialog(const TSettingsIO_Quillane& settings, QWidget* mainWindow)
+    : QDialog(mainWindow) {
     setObjectName(QStringLiteral("ManualDialog"));
     setWindowTitle(QStringLiteral(" Quillane Help"));
 
@@ -38,14 +38,14 @@ TManualDialog::TManualDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMa
     layout->addWidget(Browser, 1);
     layout->addLayout(buttons);
 
-    SetStayOnTop(this, ASettings.StayOnTop());
+    SetStayOnTop(this, settings.StayOnTop());
     resize(680, 560);
-    CentreOnWindow(this, AMainWindow);
+    CentreOnWindow(this, mainWindow);
 }
 
-void TManualDialog::showSection(const QString& AAnchor) {
+void TManualDialog::showSection(const QString& anchor) {
     QUrl url = ManualUrl();
-    if (!AAnchor.isEmpty()) url.setFragment(AAnchor.startsWith(QLatin1Char('#')) ? AAnchor.mid(1) : AAnchor);
+    if (!anchor.isEmpty()) url.setFragment(anchor.startsWith(QLatin1Char('#')) ? anchor.mid(1) : anchor);
     Browser->setSource(url);
 }
 

@@ -19,10 +19,10 @@ QUrl ManualUrl();
 class TManualDialog : public QDialog {
     Q_OBJECT
 public:
-    TManualDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow);
+    TManualDialog(const TSettingsIO_Quillane& settings, QWidget* mainWindow);
 
     // Shows the manual at a section ("#sending-methods"); empty for the start.
-    void showSection(const QString& AAnchor);
+    void showSection(const QString& anchor);
 
 private:
     QTextBrowser* Browser;

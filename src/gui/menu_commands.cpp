@@ -22,92 +22,92 @@ namespace quill::gui {
 namespace {
 
 // A Help item that opens one of the build's web pages; without an address it stays disabled.
-void bindPage(QAction* AItem, const char* AUrl, QObject* AContext) {
-    const QString url = QString::fromUtf8(AUrl);
-    AItem->setEnabled(!url.isEmpty());
-    QObject::connect(AItem, &QAction::triggered, AContext, [url] { QDesktopServices::openUrl(QUrl(url)); });
+void bindPage(QAction* item, const char* address, QObject* context) {
+    const QString url = QString::fromUtf8(address);
+    item->setEnabled(!url.isEmpty());
+    QObject::connect(item, &QAction::triggered, context, [url] { QDesktopServices::openUrl(QUrl(url)); });
 }
 
 }  // namespace
 
-MenuCommands::MenuCommands(MainWindowUi& AUi, QMainWindow* AWindow, TSettingsIO_Quillane& ASettings,
-                           TSettingsIO_User& AConfiguration, TSenders& AEngine, Prompter& APrompter,
-                           HintSwitch& AHints, ImportHost& AImportHost, MenuHooks AHooks)
-    : QObject(AWindow),
-      FUi(AUi),
-      FWindow(AWindow),
-      FSettings(ASettings),
-      FConfiguration(AConfiguration),
-      FEngine(AEngine),
-      FPrompter(APrompter),
-      FHints(AHints),
-      FImportHost(AImportHost),
-      FHooks(std::move(AHooks)) {
-    connect(FUi.ShowHintsItem, &QAction::triggered, this, &MenuCommands::ShowHintsClicked);
-    connect(FUi.StayOnTopItem, &QAction::triggered, this, &MenuCommands::StayOnTopClicked);
-    connect(FUi.PreferencesItem, &QAction::triggered, this, &MenuCommands::PreferencesClicked);
-    connect(FUi.ImportItem, &QAction::triggered, this, &MenuCommands::ImportClicked);
-    connect(FUi.ExportItem, &QAction::triggered, this, &MenuCommands::ExportClicked);
-    connect(FUi.HelpTopicsItem, &QAction::triggered, this, &MenuCommands::HelpTopicsClicked);
-    connect(FUi.AboutItem, &QAction::triggered, this, &MenuCommands::AboutClicked);
-    connect(FUi.UpdatesItem, &QAction::triggered, this, [this] { ShowUpdateNotice(FPrompter, FWindow); });
-    FUi.HomePageItem->setText(QString::fromUtf8(build::kHomePageName));
-    bindPage(FUi.HomePageItem, build::kHomePageUrl, this);
-    bindPage(FUi.DiscordItem, build::kDiscordUrl, this);
-    bindPage(FUi.GuidesItem, build::kGuidesUrl, this);
+MenuCommands::MenuCommands(MainWindowUi& ui, QMainWindow* window, TSettingsIO_Quillane& settings,
+                           TSettingsIO_User& configuration, TSenders& engine, Prompter& prompter,
+                           HintSwitch& hints, ImportHost& importHost, MenuHooks hooks)
+    : QObject(window),
+      ui_(ui),
+      window_(window),
+      settings_(settings),
+      configuration_(configuration),
+      engine_(engine),
+      prompter_(prompter),
+      hints_(hints),
+      importHost_(importHost),
+      hooks_(std::move(hooks)) {
+    connect(ui_.ShowHintsItem, &QAction::triggered, this, &MenuCommands::ShowHintsClicked);
+    connect(ui_.StayOnTopItem, &QAction::triggered, this, &MenuCommands::StayOnTopClicked);
+    connect(ui_.PreferencesItem, &QAction::triggered, this, &MenuCommands::PreferencesClicked);
+    connect(ui_.ImportItem, &QAction::triggered, this, &MenuCommands::ImportClicked);
+    connect(ui_.ExportItem, &QAction::triggered, this, &MenuCommands::ExportClicked);
+    connect(ui_.HelpTopicsItem, &QAction::triggered, this, &MenuCommands::HelpTopicsClicked);
+    connect(ui_.AboutItem, &QAction::triggered, this, &MenuCommands::AboutClicked);
+    connect(ui_.UpdatesItem, &QAction::triggered, this, [this] { ShowUpdateNotice(prompter_, window_); });
+    ui_.HomePageItem->setText(QString::fromUtf8(build::kHomePageName));
+    bindPage(ui_.HomePageItem, build::kHomePageUrl, this);
+    bindPage(ui_.DiscordItem, build::kDiscordUrl, this);
+    bindPage(ui_.GuidesItem, build::kGuidesUrl, this);
 }
 
 void MenuCommands::ShowSettings() {
-    FUi.ShowHintsItem->setChecked(FSettings.ShowQuillHints());
-    FHints.setShown(FSettings.ShowQuillHints());
-    FUi.StayOnTopItem->setChecked(FSettings.StayOnTop());
+    ui_.ShowHintsItem->setChecked(settings_.ShowQuillHints());
+    hints_.setShown(settings_.ShowQuillHints());
+    ui_.StayOnTopItem->setChecked(settings_.StayOnTop());
     ApplyStayOnTop();
 }
 
-void MenuCommands::ApplyStayOnTop() { SetStayOnTop(FWindow, FSettings.StayOnTop()); }
+void MenuCommands::ApplyStayOnTop() { SetStayOnTop(window_, settings_.StayOnTop()); }
 
 void MenuCommands::ShowHintsClicked() {
-    FSettings.SetShowQuillHints(FUi.ShowHintsItem->isChecked());
-    FHints.setShown(FSettings.ShowQuillHints());
+    settings_.SetShowQuillHints(ui_.ShowHintsItem->isChecked());
+    hints_.setShown(settings_.ShowQuillHints());
 }
 
 void MenuCommands::StayOnTopClicked() {
-    FSettings.SetStayOnTop(FUi.StayOnTopItem->isChecked());
+    settings_.SetStayOnTop(ui_.StayOnTopItem->isChecked());
     ApplyStayOnTop();
 }
 
 void MenuCommands::PreferencesClicked() {
-    TPreferencesDialog dialog(FSettings, FPrompter, FWindow);
+    TPreferencesDialog dialog(settings_, prompter_, window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    dialog.CopyToSettings(FSettings);
-    if (FHooks.applyNotificationPanel) FHooks.applyNotificationPanel();
-    FEngine.CacheSounds(FSettings);
+    dialog.CopyToSettings(settings_);
+    if (hooks_.applyNotificationPanel) hooks_.applyNotificationPanel();
+    engine_.CacheSounds(settings_);
 }
 
 void MenuCommands::ImportClicked() {
-    if (FHooks.endInPlaceEdit) FHooks.endInPlaceEdit();
-    TImportDialog dialog(FSettings, FConfiguration, FPrompter, FImportHost, FWindow);
+    if (hooks_.endInPlaceEdit) hooks_.endInPlaceEdit();
+    TImportDialog dialog(settings_, configuration_, prompter_, importHost_, window_);
     dialog.exec();
 }
 
 void MenuCommands::ExportClicked() {
-    TExportDialog dialog(FSettings, FConfiguration, FWindow);
+    TExportDialog dialog(settings_, configuration_, window_);
     dialog.exec();
 }
 
 void MenuCommands::HelpTopicsClicked() {
     // The manual is a window of its own that can stay open beside the main window.
-    if (!FManual) {
-        FManual = new TManualDialog(FSettings, FWindow);
-        FManual->setAttribute(Qt::WA_DeleteOnClose);
+    if (!manual_) {
+        manual_ = new TManualDialog(settings_, window_);
+        manual_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    FManual->show();
-    FManual->raise();
-    FManual->activateWindow();
+    manual_->show();
+    manual_->raise();
+    manual_->activateWindow();
 }
 
 void MenuCommands::AboutClicked() {
-    TAboutBox box(FSettings, FWindow);
+    TAboutBox box(settings_, window_);
     box.exec();
 }
 

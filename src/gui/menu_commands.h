@@ -33,9 +33,9 @@ struct MenuHooks {
 class MenuCommands final : public QObject {
     Q_OBJECT
 public:
-    MenuCommands(MainWindowUi& AUi, QMainWindow* AWindow, TSettingsIO_Quillane& ASettings,
-                 TSettingsIO_User& AConfiguration, TSenders& AEngine, Prompter& APrompter, HintSwitch& AHints,
-                 ImportHost& AImportHost, MenuHooks AHooks);
+    MenuCommands(MainWindowUi& ui, QMainWindow* window, TSettingsIO_Quillane& settings,
+                 TSettingsIO_User& configuration, TSenders& engine, Prompter& prompter, HintSwitch& hints,
+                 ImportHost& importHost, MenuHooks hooks);
 
     // The menu checks and the window from the settings (start-up).
     void ShowSettings();
@@ -50,16 +50,16 @@ public:
     void AboutClicked();
 
 private:
-    MainWindowUi& FUi;
-    QMainWindow* FWindow;
-    TSettingsIO_Quillane& FSettings;
-    TSettingsIO_User& FConfiguration;
-    TSenders& FEngine;
-    Prompter& FPrompter;
-    HintSwitch& FHints;
-    ImportHost& FImportHost;
-    MenuHooks FHooks;
-    QPointer<TManualDialog> FManual;
+    MainWindowUi& ui_;
+    QMainWindow* window_;
+    TSettingsIO_Quillane& settings_;
+    TSettingsIO_User& configuration_;
+    TSenders& engine_;
+    Prompter& prompter_;
+    HintSwitch& hints_;
+    ImportHost& importHost_;
+    MenuHooks hooks_;
+    QPointer<TManualDialog> manual_;
 };
 
 }  // namespace quill::gui

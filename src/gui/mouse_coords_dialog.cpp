@@ -37,15 +37,15 @@ QLineEdit* coordinateEdit(const char* name) {
 
 }  // namespace
 
-TMouseCoordsDialog::TMouseCoordsDialog(QWidget* AOwner, const MouseCoordsTarget& ASendTo,
-                                       const QRect& AButtonRect, const TSettingsIO_Quillane& ASettings,
-                                       Windows& AWindows, Input& AInput, Prompter& APrompter)
-    : QDialog(AOwner),
-      FSendTo(ASendTo),
-      FWindows(AWindows),
-      FInput(AInput),
-      FPrompter(APrompter),
-      FStayOnTop(ASettings.StayOnTopMouseCoords()) {
+TMouseCoordsDialog::TMouseCoordsDialog(QWidget* ownerWidget, const MouseCoordsTarget& sendTo,
+                                       const QRect& buttonRect, const TSettingsIO_Quillane& settings,
+                                       Windows& windows, Input& input, Prompter& prompter)
+    : QDialog(ownerWidget),
+      sendTo_(sendTo),
+      windows_(windows),
+      input_(input),
+      prompter_(prompter),
+      stayOnTop_(settings.StayOnTopMouseCoords()) {
     setObjectName(QStringLiteral("MouseCoordsDialog"));
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Mouse Position "));
@@ -70,9 +70,9 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* AOwner, const MouseCoordsTarget&
 
     StayOnTopBox = new QCheckBox(QStringLiteral(" Stay On Top "));
     StayOnTopBox->setObjectName(QStringLiteral("StayOnTop"));
-    StayOnTopBox->setChecked(FStayOnTop);
+    StayOnTopBox->setChecked(stayOnTop_);
     connect(StayOnTopBox, &QCheckBox::toggled, this, [this](bool on) {
-        FStayOnTop = on;
+        stayOnTop_ = on;
         SetStayOnTop(this, on);
     });
 
@@ -95,7 +95,7 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* AOwner, const MouseCoordsTarget&
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (ASettings.ShowQuillHints()) {
+    if (settings.ShowQuillHints()) {
         SetControlHint(XEdit, u"MousePositionX");
         SetControlHint(YEdit, u"MousePositionY");
         SetControlHint(StayOnTopBox, u"StayOnTop");
@@ -105,19 +105,19 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* AOwner, const MouseCoordsTarget&
     Timer->setInterval(kPollInterval);
     connect(Timer, &QTimer::timeout, this, &TMouseCoordsDialog::pollPointer);
 
-    SetStayOnTop(this, FStayOnTop);
+    SetStayOnTop(this, stayOnTop_);
     adjustSize();
     // Centred over the owner, just above the button that opened the dialog.
-    if (AOwner) {
-        const QRect owner = AOwner->frameGeometry();
-        const int buttonTop = AOwner->mapToGlobal(AButtonRect.topLeft()).y();
+    if (ownerWidget) {
+        const QRect owner = ownerWidget->frameGeometry();
+        const int buttonTop = ownerWidget->mapToGlobal(buttonRect.topLeft()).y();
         move(owner.left() + (owner.width() - width()) / 2, buttonTop - height() - 8);
     }
 }
 
-void TMouseCoordsDialog::setCoordinates(const QString& AX, const QString& AY) {
-    XEdit->setText(AX);
-    YEdit->setText(AY);
+void TMouseCoordsDialog::setCoordinates(const QString& x, const QString& y) {
+    XEdit->setText(x);
+    YEdit->setText(y);
 }
 
 QString TMouseCoordsDialog::xText() const {
@@ -128,49 +128,49 @@ QString TMouseCoordsDialog::yText() const {
 }
 
 void TMouseCoordsDialog::pollPointer() {
-    if (FInTimer) return;
-    FInTimer = true;
-    if (FInput.isKeyDown(kVkControl)) {
+    if (inTimer_) return;
+    inTimer_ = true;
+    if (input_.isKeyDown(kVkControl)) {
         // Looked up anew each time: the target may have been closed and opened again.
-        const WindowId window = FindSendToWindow(FWindows, FSendTo.sendToText, FSendTo.instanceNo, false);
+        const WindowId window = FindSendToWindow(windows_, sendTo_.sendToText, sendTo_.instanceNo, false);
         if (window != kNoWindow) {
-            const Point client = FWindows.screenToClient(window, FInput.cursorPos());
+            const Point client = windows_.screenToClient(window, input_.cursorPos());
             XEdit->setText(QString::number(client.x));
             YEdit->setText(QString::number(client.y));
         }
     }
-    FInTimer = false;
+    inTimer_ = false;
 }
 
 bool TMouseCoordsDialog::canClose() {
     for (QLineEdit* edit : {XEdit, YEdit}) {
         if (!TryStrToInt(edit->text().toStdString())) {
             const std::string message = FormatMessage("%s is not a number.", {edit->text().toStdString()});
-            ShowMessageAndFocus(FPrompter, this, QString::fromStdString(message), MessageKind::Warning, edit);
+            ShowMessageAndFocus(prompter_, this, QString::fromStdString(message), MessageKind::Warning, edit);
             return false;
         }
     }
-    if (!FWindows.isWindow(FSendTo.window)) {
-        ShowMessageAndFocus(FPrompter, this, QStringLiteral("Send To not found."), MessageKind::Warning,
+    if (!windows_.isWindow(sendTo_.window)) {
+        ShowMessageAndFocus(prompter_, this, QStringLiteral("Send To not found."), MessageKind::Warning,
                             nullptr);
         return false;
     }
     return true;
 }
 
-void TMouseCoordsDialog::done(int AResult) {
-    if (AResult == QDialog::Accepted && !canClose()) return;
-    QDialog::done(AResult);
+void TMouseCoordsDialog::done(int result) {
+    if (result == QDialog::Accepted && !canClose()) return;
+    QDialog::done(result);
 }
 
-void TMouseCoordsDialog::showEvent(QShowEvent* AEvent) {
-    QDialog::showEvent(AEvent);
+void TMouseCoordsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     Timer->start();
 }
 
-void TMouseCoordsDialog::hideEvent(QHideEvent* AEvent) {
+void TMouseCoordsDialog::hideEvent(QHideEvent* event) {
     Timer->stop();
-    QDialog::hideEvent(AEvent);
+    QDialog::hideEvent(event);
 }
 
 }  // namespace quill::gui

@@ -33,37 +33,37 @@ struct MouseCoordsTarget {
 class TMouseCoordsDialog : public QDialog {
     Q_OBJECT
 public:
-    // AButtonRect: the button that opened the dialog, in AOwner's client coordinates; the
-    // dialog sits centred over AOwner just above it.
-    TMouseCoordsDialog(QWidget* AOwner, const MouseCoordsTarget& ASendTo, const QRect& AButtonRect,
-                       const TSettingsIO_Quillane& ASettings, Windows& AWindows, Input& AInput,
-                       Prompter& APrompter);
+    // buttonRect: the button that opened the dialog, in owner's client coordinates; the
+    // dialog sits centred over owner just above it.
+    TMouseCoordsDialog(QWidget* owner, const MouseCoordsTarget& sendTo, const QRect& buttonRect,
+                       const TSettingsIO_Quillane& settings, Windows& windows, Input& input,
+                       Prompter& prompter);
 
-    void setCoordinates(const QString& AX, const QString& AY);
+    void setCoordinates(const QString& x, const QString& y);
     QString xText() const;
     QString yText() const;
     // The Stay On Top box, for the caller to store.
-    bool stayOnTop() const { return FStayOnTop; }
+    bool stayOnTop() const { return stayOnTop_; }
 
     // One step of the 50 ms timer: while Ctrl is down, the edits take the pointer's position.
     void pollPointer();
 
     // Ok checks X, Y and the Send To window and stays open on a failure; Cancel closes at once.
-    void done(int AResult) override;
+    void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* AEvent) override;
-    void hideEvent(QHideEvent* AEvent) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool canClose();
 
-    MouseCoordsTarget FSendTo;
-    Windows& FWindows;
-    Input& FInput;
-    Prompter& FPrompter;
-    bool FStayOnTop;
-    bool FInTimer = false;
+    MouseCoordsTarget sendTo_;
+    Windows& windows_;
+    Input& input_;
+    Prompter& prompter_;
+    bool stayOnTop_;
+    bool inTimer_ = false;
 
     QLineEdit* XEdit;
     QLineEdit* YEdit;

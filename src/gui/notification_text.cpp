@@ -4,12 +4,12 @@
 
 namespace quill::gui {
 
-QString AppendedNotification(const QString& ACurrent, const QString& ADescription, const QFontMetrics& AMetrics,
-                             int AWidth) {
-    QString text = ACurrent;
+QString AppendedNotification(const QString& current, const QString& description, const QFontMetrics& metrics,
+                             int width) {
+    QString text = current;
     if (!text.isEmpty()) text += QLatin1Char(',');
-    text += ADescription;
-    return AMetrics.horizontalAdvance(text) > AWidth ? ADescription : text;
+    text += description;
+    return metrics.horizontalAdvance(text) > width ? description : text;
 }
 
 }  // namespace quill::gui

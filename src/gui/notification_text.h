@@ -7,8 +7,8 @@ class QFontMetrics;
 namespace quill::gui {
 
 // The notification text after one more sent code: the current text, "," and the description,
-// or the description alone when that would be wider than AWidth.
-QString AppendedNotification(const QString& ACurrent, const QString& ADescription, const QFontMetrics& AMetrics,
-                             int AWidth);
+// or the description alone when that would be wider than width.
+QString AppendedNotification(const QString& current, const QString& description, const QFontMetrics& metrics,
+                             int width);
 
 }  // namespace quill::gui

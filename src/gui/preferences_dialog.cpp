@@ -37,9 +37,9 @@ std::string ss(const QString& text) {
 
 }  // namespace
 
-TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& ASettings, Prompter& APrompter,
-                                       QWidget* AMainWindow)
-    : QDialog(AMainWindow), FPrompter(APrompter) {
+TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& settings, Prompter& prompter,
+                                       QWidget* mainWindow)
+    : QDialog(mainWindow), prompter_(prompter) {
     setObjectName(QStringLiteral("PreferencesDialog"));
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Preferences"));
@@ -116,8 +116,8 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& ASettings, Pr
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    loadFrom(ASettings);
-    if (ASettings.ShowQuillHints()) {
+    loadFrom(settings);
+    if (settings.ShowQuillHints()) {
         SetControlHint(UpdateCheckBox, u"PreferencesUpdate");
         SetControlHint(NotificationCheckBox, u"PreferencesNotification");
         SetControlHint(StartSoundEdit, u"PreferencesStartSound");
@@ -129,64 +129,64 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& ASettings, Pr
         SetControlHint(PortEdit, u"PreferencesPort");
         SetControlHint(AuthenticateCheckBox, u"PreferencesAuthenticate");
     }
-    SetStayOnTop(this, ASettings.StayOnTop());
+    SetStayOnTop(this, settings.StayOnTop());
     adjustSize();
-    CentreOnWindow(this, AMainWindow);
+    CentreOnWindow(this, mainWindow);
 }
 
-void TPreferencesDialog::loadFrom(const TSettingsIO_Quillane& ASettings) {
-    UpdateCheckBox->setChecked(ASettings.UpdateOnStartup());
-    NotificationCheckBox->setChecked(ASettings.ShowNotificationPanel());
-    StopOnNoSendToCheckBox->setChecked(ASettings.StopOnNoSendTo());
-    StartSoundEdit->setText(qs(ASettings.StartSoundFile()));
-    StopSoundEdit->setText(qs(ASettings.StopSoundFile()));
-    PlaySoundsCheckBox->setChecked(ASettings.PlaySounds());
-    UserNameEdit->setText(qs(ASettings.ProxyUserName()));
-    PasswordEdit->setText(qs(ASettings.ProxyPassword()));
-    ServerEdit->setText(qs(ASettings.ProxyServer()));
-    PortEdit->setText(qs(ASettings.ProxyPort()));
-    AuthenticateCheckBox->setChecked(ASettings.ProxyAuthenticate());
+void TPreferencesDialog::loadFrom(const TSettingsIO_Quillane& settings) {
+    UpdateCheckBox->setChecked(settings.UpdateOnStartup());
+    NotificationCheckBox->setChecked(settings.ShowNotificationPanel());
+    StopOnNoSendToCheckBox->setChecked(settings.StopOnNoSendTo());
+    StartSoundEdit->setText(qs(settings.StartSoundFile()));
+    StopSoundEdit->setText(qs(settings.StopSoundFile()));
+    PlaySoundsCheckBox->setChecked(settings.PlaySounds());
+    UserNameEdit->setText(qs(settings.ProxyUserName()));
+    PasswordEdit->setText(qs(settings.ProxyPassword()));
+    ServerEdit->setText(qs(settings.ProxyServer()));
+    PortEdit->setText(qs(settings.ProxyPort()));
+    AuthenticateCheckBox->setChecked(settings.ProxyAuthenticate());
 }
 
-void TPreferencesDialog::CopyToSettings(TSettingsIO_Quillane& ASettings) const {
-    ASettings.SetStartSoundFile(ss(StartSoundEdit->text()));
-    ASettings.SetStopSoundFile(ss(StopSoundEdit->text()));
-    ASettings.SetPlaySounds(PlaySoundsCheckBox->isChecked());
-    ASettings.SetUpdateOnStartup(UpdateCheckBox->isChecked());
-    ASettings.SetShowNotificationPanel(NotificationCheckBox->isChecked());
-    ASettings.SetProxyUserName(ss(UserNameEdit->text()));
-    ASettings.SetProxyPassword(ss(PasswordEdit->text()));
-    ASettings.SetProxyServer(ss(ServerEdit->text()));
-    ASettings.SetProxyPort(ss(PortEdit->text()));
-    ASettings.SetProxyAuthenticate(AuthenticateCheckBox->isChecked());
-    ASettings.SetStopOnNoSendTo(StopOnNoSendToCheckBox->isChecked());
+void TPreferencesDialog::CopyToSettings(TSettingsIO_Quillane& settings) const {
+    settings.SetStartSoundFile(ss(StartSoundEdit->text()));
+    settings.SetStopSoundFile(ss(StopSoundEdit->text()));
+    settings.SetPlaySounds(PlaySoundsCheckBox->isChecked());
+    settings.SetUpdateOnStartup(UpdateCheckBox->isChecked());
+    settings.SetShowNotificationPanel(NotificationCheckBox->isChecked());
+    settings.SetProxyUserName(ss(UserNameEdit->text()));
+    settings.SetProxyPassword(ss(PasswordEdit->text()));
+    settings.SetProxyServer(ss(ServerEdit->text()));
+    settings.SetProxyPort(ss(PortEdit->text()));
+    settings.SetProxyAuthenticate(AuthenticateCheckBox->isChecked());
+    settings.SetStopOnNoSendTo(StopOnNoSendToCheckBox->isChecked());
 }
 
-void TPreferencesDialog::chooseWaveFile(QLineEdit* AEdit) {
-    const QString path = FPrompter.openFileName(this, QStringLiteral(" Open Wave File"), AEdit->text(),
+void TPreferencesDialog::chooseWaveFile(QLineEdit* edit) {
+    const QString path = prompter_.openFileName(this, QStringLiteral(" Open Wave File"), edit->text(),
                                                 QStringLiteral("Wave Files (*.wav)"));
-    if (!path.isEmpty()) AEdit->setText(path);
+    if (!path.isEmpty()) edit->setText(path);
 }
 
 bool TPreferencesDialog::canClose() {
     for (QLineEdit* edit : {StartSoundEdit, StopSoundEdit}) {
         if (!edit->text().isEmpty() && !QFileInfo(edit->text()).isFile()) {
             const std::string message = FormatMessage("File not found. \"%s\"", {ss(edit->text())});
-            ShowMessageAndFocus(FPrompter, this, qs(message), MessageKind::Warning, edit);
+            ShowMessageAndFocus(prompter_, this, qs(message), MessageKind::Warning, edit);
             return false;
         }
     }
     if (!PortEdit->text().isEmpty() && !TryStrToInt(ss(PortEdit->text()))) {
         const std::string message = FormatMessage("Invalid Port specified. \"%s\"", {ss(PortEdit->text())});
-        ShowMessageAndFocus(FPrompter, this, qs(message), MessageKind::Warning, PortEdit);
+        ShowMessageAndFocus(prompter_, this, qs(message), MessageKind::Warning, PortEdit);
         return false;
     }
     return true;
 }
 
-void TPreferencesDialog::done(int AResult) {
-    if (AResult == QDialog::Accepted && !canClose()) return;
-    QDialog::done(AResult);
+void TPreferencesDialog::done(int result) {
+    if (result == QDialog::Accepted && !canClose()) return;
+    QDialog::done(result);
 }
 
 }  // namespace quill::gui

@@ -20,20 +20,20 @@ class Prompter;
 class TPreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    TPreferencesDialog(const TSettingsIO_Quillane& ASettings, Prompter& APrompter, QWidget* AMainWindow);
+    TPreferencesDialog(const TSettingsIO_Quillane& settings, Prompter& prompter, QWidget* mainWindow);
 
     // The values of the controls into the settings they show.
-    void CopyToSettings(TSettingsIO_Quillane& ASettings) const;
+    void CopyToSettings(TSettingsIO_Quillane& settings) const;
 
     // Ok checks the sound files and the port and stays open on a failure; Cancel closes at once.
-    void done(int AResult) override;
+    void done(int result) override;
 
 private:
-    void loadFrom(const TSettingsIO_Quillane& ASettings);
-    void chooseWaveFile(QLineEdit* AEdit);
+    void loadFrom(const TSettingsIO_Quillane& settings);
+    void chooseWaveFile(QLineEdit* edit);
     bool canClose();
 
-    Prompter& FPrompter;
+    Prompter& prompter_;
 
     QCheckBox* UpdateCheckBox;
     QCheckBox* NotificationCheckBox;

@@ -2,18 +2,18 @@
 
 namespace quill::gui {
 
-QuillaneShell::QuillaneShell(const Platform& APlatform, Prompter& APrompter, ShellOptions AOptions)
-    : FPlatform(APlatform),
-      FRegistered(APlatform.hotKeys, APlatform.input),
-      FHotKeys(APlatform.hotKeys),
-      FEngine(std::make_unique<TSenders>(FPlatform, FHost, FRegistered, FHotKeys)),
-      FWindow(std::make_unique<MainWindow>(MainWindowDeps{FPlatform, FSettings, *FEngine, FRegistered, FHost,
-                                                          FHotKeys, APrompter, std::move(AOptions)})) {}
+QuillaneShell::QuillaneShell(const Platform& platform, Prompter& prompter, ShellOptions options)
+    : platform_(platform),
+      registered_(platform.hotKeys, platform.input),
+      hotKeys_(platform.hotKeys),
+      engine_(std::make_unique<TSenders>(platform_, host_, registered_, hotKeys_)),
+      window_(std::make_unique<MainWindow>(MainWindowDeps{platform_, settings_, *engine_, registered_, host_,
+                                                          hotKeys_, prompter, std::move(options)})) {}
 
 QuillaneShell::~QuillaneShell() {
     // The window stops the engine and lets go of the host first.
-    FWindow.reset();
-    FEngine.reset();
+    window_.reset();
+    engine_.reset();
 }
 
 }  // namespace quill::gui

@@ -17,25 +17,25 @@ namespace quill::gui {
 
 class QuillaneShell {
 public:
-    QuillaneShell(const Platform& APlatform, Prompter& APrompter, ShellOptions AOptions);
+    QuillaneShell(const Platform& platform, Prompter& prompter, ShellOptions options);
     ~QuillaneShell();
     QuillaneShell(const QuillaneShell&) = delete;
     QuillaneShell& operator=(const QuillaneShell&) = delete;
 
-    MainWindow& window() { return *FWindow; }
-    TSettingsIO_Quillane& settings() { return FSettings; }
-    TSenders& engine() { return *FEngine; }
-    HotKeyRegistered& hotKeyRegistered() { return FRegistered; }
-    HotKeyBridge& hotKeys() { return FHotKeys; }
+    MainWindow& window() { return *window_; }
+    TSettingsIO_Quillane& settings() { return settings_; }
+    TSenders& engine() { return *engine_; }
+    HotKeyRegistered& hotKeyRegistered() { return registered_; }
+    HotKeyBridge& hotKeys() { return hotKeys_; }
 
 private:
-    Platform FPlatform;
-    TSettingsIO_Quillane FSettings;
-    HotKeyRegistered FRegistered;
-    QtEngineHost FHost;
-    HotKeyBridge FHotKeys;
-    std::unique_ptr<TSenders> FEngine;
-    std::unique_ptr<MainWindow> FWindow;
+    Platform platform_;
+    TSettingsIO_Quillane settings_;
+    HotKeyRegistered registered_;
+    QtEngineHost host_;
+    HotKeyBridge hotKeys_;
+    std::unique_ptr<TSenders> engine_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace quill::gui

@@ -9,8 +9,8 @@
 
 namespace quill::gui {
 
-SendToCombo::SendToCombo(Windows& AWindows, std::function<QString()> AOwnCaption, QWidget* AParent)
-    : QComboBox(AParent), FWindows(AWindows), FOwnCaption(std::move(AOwnCaption)) {
+SendToCombo::SendToCombo(Windows& windows, std::function<QString()> ownCaption, QWidget* parent)
+    : QComboBox(parent), windows_(windows), ownCaption_(std::move(ownCaption)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -24,7 +24,7 @@ void SendToCombo::showPopup() {
 void SendToCombo::FillFromWindows() {
     const QString text = currentText();
     const std::vector<std::string> titles =
-        SendToCandidateTitles(FWindows, FOwnCaption ? FOwnCaption().toStdString() : std::string());
+        SendToCandidateTitles(windows_, ownCaption_ ? ownCaption_().toStdString() : std::string());
     int widest = 0;
     {
         // Refilling the list is not an edit of the Send To text.

@@ -15,9 +15,9 @@ namespace quill::gui {
 class SendToCombo final : public QComboBox {
     Q_OBJECT
 public:
-    // AOwnCaption gives the main window's caption at the moment of the drop-down; that window
+    // ownCaption gives the main window's caption at the moment of the drop-down; that window
     // is never offered.
-    SendToCombo(Windows& AWindows, std::function<QString()> AOwnCaption, QWidget* AParent = nullptr);
+    SendToCombo(Windows& windows, std::function<QString()> ownCaption, QWidget* parent = nullptr);
 
     void showPopup() override;
 
@@ -26,8 +26,8 @@ public:
     void FillFromWindows();
 
 private:
-    Windows& FWindows;
-    std::function<QString()> FOwnCaption;
+    Windows& windows_;
+    std::function<QString()> ownCaption_;
 };
 
 }  // namespace quill::gui

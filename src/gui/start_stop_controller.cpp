@@ -24,60 +24,60 @@
 namespace quill::gui {
 namespace {
 
-void appendTo(QLabel* ALabel, const QString& ADescription, int AWidth) {
-    ALabel->setText(AppendedNotification(ALabel->text(), ADescription, ALabel->fontMetrics(), AWidth));
+void appendTo(QLabel* label, const QString& description, int width) {
+    label->setText(AppendedNotification(label->text(), description, label->fontMetrics(), width));
 }
 
 }  // namespace
 
-StartStopController::StartStopController(MainWindowUi& AUi, CompactViewForm& ACompactView,
-                                         const Platform& APlatform, TSenders& AEngine,
-                                         TSettingsIO_Quillane& ASettings, TSettingsIO_User& AConfiguration,
-                                         QtEngineHost& AHost, Prompter& APrompter, QWidget* AWindow,
-                                         StartStopHooks AHooks)
-    : QObject(AWindow),
-      FUi(AUi),
-      FCompactView(ACompactView),
-      FPlatform(APlatform),
-      FEngine(AEngine),
-      FSettings(ASettings),
-      FConfiguration(AConfiguration),
-      FHost(AHost),
-      FPrompter(APrompter),
-      FWindow(AWindow),
-      FHooks(std::move(AHooks)) {
-    connect(FUi.ActiveButton, &QPushButton::clicked, this, &StartStopController::ActiveButtonClick);
-    connect(&FCompactView, &CompactViewForm::startStopClicked, this, &StartStopController::ActiveButtonClick);
-    connect(FUi.SendToComboBox, &QComboBox::editTextChanged, this, &StartStopController::SendToTextEdited);
-    connect(FUi.SendToInstEdit, &QSpinBox::valueChanged, this, &StartStopController::SendToInstanceChanged);
+StartStopController::StartStopController(MainWindowUi& ui, CompactViewForm& compactView,
+                                         const Platform& platform, TSenders& engine,
+                                         TSettingsIO_Quillane& settings, TSettingsIO_User& configuration,
+                                         QtEngineHost& host, Prompter& prompter, QWidget* window,
+                                         StartStopHooks hooks)
+    : QObject(window),
+      ui_(ui),
+      compactView_(compactView),
+      platform_(platform),
+      engine_(engine),
+      settings_(settings),
+      configuration_(configuration),
+      host_(host),
+      prompter_(prompter),
+      window_(window),
+      hooks_(std::move(hooks)) {
+    connect(ui_.ActiveButton, &QPushButton::clicked, this, &StartStopController::ActiveButtonClick);
+    connect(&compactView_, &CompactViewForm::startStopClicked, this, &StartStopController::ActiveButtonClick);
+    connect(ui_.SendToComboBox, &QComboBox::editTextChanged, this, &StartStopController::SendToTextEdited);
+    connect(ui_.SendToInstEdit, &QSpinBox::valueChanged, this, &StartStopController::SendToInstanceChanged);
     PublishSendTo();
 }
 
 void StartStopController::ActiveButtonClick() {
     if (QApplication::activeModalWidget()) return;
-    if (FHooks.endInPlaceEdit) FHooks.endInPlaceEdit();
-    if (FEngine.Sending()) {
-        StopSending(FSettings.PlaySounds());
-    } else if (FUi.SendToComboBox->currentText().isEmpty()) {
-        ShowMessageAndFocus(FPrompter, FWindow, QStringLiteral("Send To not set."), MessageKind::Information,
+    if (hooks_.endInPlaceEdit) hooks_.endInPlaceEdit();
+    if (engine_.Sending()) {
+        StopSending(settings_.PlaySounds());
+    } else if (ui_.SendToComboBox->currentText().isEmpty()) {
+        ShowMessageAndFocus(prompter_, window_, QStringLiteral("Send To not set."), MessageKind::Information,
                             nullptr);
         FocusSendTo();
     } else {
         std::string notFound;
         const WindowId target =
-            FindSendToWindow(FPlatform.windows, FUi.SendToComboBox->currentText().toStdString(),
-                             FUi.SendToInstEdit->value(), false, &notFound);
+            FindSendToWindow(platform_.windows, ui_.SendToComboBox->currentText().toStdString(),
+                             ui_.SendToInstEdit->value(), false, &notFound);
         if (target != kNoWindow) {
-            FUi.SentLabel->clear();
-            FCompactView.sentLabel()->clear();
+            ui_.SentLabel->clear();
+            compactView_.sentLabel()->clear();
             try {
-                FEngine.Start(FSettings, FConfiguration);
+                engine_.Start(settings_, configuration_);
             } catch (const QuillError& error) {
-                FPrompter.messageDialog(FWindow, QString::fromStdString(error.what()), MessageKind::Error,
+                prompter_.messageDialog(window_, QString::fromStdString(error.what()), MessageKind::Error,
                                         static_cast<int>(MessageButton::Ok));
             }
         } else {
-            FPrompter.messageDialog(FWindow, QString::fromStdString(notFound), MessageKind::Warning,
+            prompter_.messageDialog(window_, QString::fromStdString(notFound), MessageKind::Warning,
                                     static_cast<int>(MessageButton::Ok));
             FocusSendTo();
         }
@@ -85,81 +85,81 @@ void StartStopController::ActiveButtonClick() {
     RefreshActiveButton(true);
 }
 
-void StartStopController::StopSending(bool APlaySound) {
+void StartStopController::StopSending(bool playSound) {
     // The engine keeps handling this thread's events while it waits for its worker.
-    FEngine.Stop(APlaySound);
+    engine_.Stop(playSound);
     RefreshActiveButton(true);
 }
 
-void StartStopController::RefreshActiveButton(bool ARepaintGrids) {
-    RefreshButton(FUi.ActiveButton);
-    RefreshButton(FCompactView.activeButton());
-    if (ARepaintGrids && FHooks.repaintGrids) FHooks.repaintGrids();
+void StartStopController::RefreshActiveButton(bool repaintGrids) {
+    RefreshButton(ui_.ActiveButton);
+    RefreshButton(compactView_.activeButton());
+    if (repaintGrids && hooks_.repaintGrids) hooks_.repaintGrids();
 }
 
-void StartStopController::RefreshButton(QPushButton* AButton) {
-    const bool enabled = FConfiguration.AnyProfileActive();
-    const bool sending = FEngine.Sending();
-    AButton->setEnabled(enabled);
+void StartStopController::RefreshButton(QPushButton* button) {
+    const bool enabled = configuration_.AnyProfileActive();
+    const bool sending = engine_.Sending();
+    button->setEnabled(enabled);
     const QString glyph = sending ? kStopLargeGlyph : kStartLargeGlyph;
-    if (AButton->property("glyph").toString() != glyph) {
-        AButton->setIcon(LargeGlyph(glyph));
-        AButton->setProperty("glyph", glyph);
+    if (button->property("glyph").toString() != glyph) {
+        button->setIcon(LargeGlyph(glyph));
+        button->setProperty("glyph", glyph);
     }
     if (enabled) {
-        SetControlHint(AButton, sending ? u"StopButton" : u"StartButton");
+        SetControlHint(button, sending ? u"StopButton" : u"StartButton");
     } else {
-        AButton->setToolTip(QString());
+        button->setToolTip(QString());
     }
-    AButton->update();
+    button->update();
 }
 
-void StartStopController::ActionSent(std::uint32_t ACode, int AModifiers) {
+void StartStopController::ActionSent(std::uint32_t code, int modifiers) {
     const QString description = QString::fromStdString(
-        DescribeSentCode(ACode, AModifiers, FEngine.HotKeyData(), FConfiguration, FPlatform.input));
-    appendTo(FUi.SentLabel, description, FUi.SentLabel->contentsRect().width());
-    appendTo(FCompactView.sentLabel(), description, FCompactView.statusBar()->width());
+        DescribeSentCode(code, modifiers, engine_.HotKeyData(), configuration_, platform_.input));
+    appendTo(ui_.SentLabel, description, ui_.SentLabel->contentsRect().width());
+    appendTo(compactView_.sentLabel(), description, compactView_.statusBar()->width());
 }
 
-void StartStopController::StopRequested(bool ABringToFront) {
+void StartStopController::StopRequested(bool bringToFront) {
     // A worker that failed asks to stop and then ends its loop on its own, often before the
     // request arrives: its run is still held and must be ended here all the same.
-    if (!FEngine.Sending() && !FEngine.HasWorker()) return;
+    if (!engine_.Sending() && !engine_.HasWorker()) return;
     StopSending(false);
-    if (!ABringToFront) return;
-    FWindow->showNormal();
-    FWindow->raise();
-    FWindow->activateWindow();
+    if (!bringToFront) return;
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
 }
 
 void StartStopController::ShowSendTo() {
     {
-        const QSignalBlocker comboBlocker(FUi.SendToComboBox);
-        const QSignalBlocker spinBlocker(FUi.SendToInstEdit);
-        FUi.SendToComboBox->setEditText(QString::fromStdString(FConfiguration.SendToName()));
-        FUi.SendToInstEdit->setValue(FConfiguration.SendToInstNo());
+        const QSignalBlocker comboBlocker(ui_.SendToComboBox);
+        const QSignalBlocker spinBlocker(ui_.SendToInstEdit);
+        ui_.SendToComboBox->setEditText(QString::fromStdString(configuration_.SendToName()));
+        ui_.SendToInstEdit->setValue(configuration_.SendToInstNo());
     }
     PublishSendTo();
 }
 
-void StartStopController::SendToTextEdited(const QString& AText) {
+void StartStopController::SendToTextEdited(const QString& text) {
     PublishSendTo();
-    FConfiguration.SetSendToName(AText.toStdString());
-    FConfiguration.SetModified(true);
+    configuration_.SetSendToName(text.toStdString());
+    configuration_.SetModified(true);
 }
 
-void StartStopController::SendToInstanceChanged(int AValue) {
+void StartStopController::SendToInstanceChanged(int value) {
     PublishSendTo();
-    FConfiguration.SetSendToInstNo(AValue);
-    FConfiguration.SetModified(true);
+    configuration_.SetSendToInstNo(value);
+    configuration_.SetModified(true);
 }
 
 void StartStopController::PublishSendTo() {
-    FHost.setSendTo(FUi.SendToComboBox->currentText().toStdString(), FUi.SendToInstEdit->value());
+    host_.setSendTo(ui_.SendToComboBox->currentText().toStdString(), ui_.SendToInstEdit->value());
 }
 
 void StartStopController::FocusSendTo() {
-    if (FWindow->isVisible()) FUi.SendToComboBox->setFocus();
+    if (window_->isVisible()) ui_.SendToComboBox->setFocus();
 }
 
 }  // namespace quill::gui

@@ -38,40 +38,40 @@ struct StartStopHooks {
 class StartStopController final : public QObject {
     Q_OBJECT
 public:
-    StartStopController(MainWindowUi& AUi, CompactViewForm& ACompactView, const Platform& APlatform,
-                        TSenders& AEngine, TSettingsIO_Quillane& ASettings, TSettingsIO_User& AConfiguration,
-                        QtEngineHost& AHost, Prompter& APrompter, QWidget* AWindow, StartStopHooks AHooks);
+    StartStopController(MainWindowUi& ui, CompactViewForm& compactView, const Platform& platform,
+                        TSenders& engine, TSettingsIO_Quillane& settings, TSettingsIO_User& configuration,
+                        QtEngineHost& host, Prompter& prompter, QWidget* window, StartStopHooks hooks);
 
     // The start/stop button of either window, and the start/stop hot key.
     void ActiveButtonClick();
-    void StopSending(bool APlaySound);
-    void RefreshActiveButton(bool ARepaintGrids);
+    void StopSending(bool playSound);
+    void RefreshActiveButton(bool repaintGrids);
 
     // The worker's calls, on the GUI thread.
     void EngineStarted() { RefreshActiveButton(true); }
-    void ActionSent(std::uint32_t ACode, int AModifiers);
-    void StopRequested(bool ABringToFront);
+    void ActionSent(std::uint32_t code, int modifiers);
+    void StopRequested(bool bringToFront);
 
     // The configuration's Send To name and instance shown in the controls (not an edit).
     void ShowSendTo();
 
 private:
-    void SendToTextEdited(const QString& AText);
-    void SendToInstanceChanged(int AValue);
+    void SendToTextEdited(const QString& text);
+    void SendToInstanceChanged(int value);
     void PublishSendTo();
-    void RefreshButton(QPushButton* AButton);
+    void RefreshButton(QPushButton* button);
     void FocusSendTo();
 
-    MainWindowUi& FUi;
-    CompactViewForm& FCompactView;
-    Platform FPlatform;
-    TSenders& FEngine;
-    TSettingsIO_Quillane& FSettings;
-    TSettingsIO_User& FConfiguration;
-    QtEngineHost& FHost;
-    Prompter& FPrompter;
-    QWidget* FWindow;
-    StartStopHooks FHooks;
+    MainWindowUi& ui_;
+    CompactViewForm& compactView_;
+    Platform platform_;
+    TSenders& engine_;
+    TSettingsIO_Quillane& settings_;
+    TSettingsIO_User& configuration_;
+    QtEngineHost& host_;
+    Prompter& prompter_;
+    QWidget* window_;
+    StartStopHooks hooks_;
 };
 
 }  // namespace quill::gui

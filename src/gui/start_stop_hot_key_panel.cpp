@@ -10,47 +10,47 @@
 
 namespace quill::gui {
 
-StartStopHotKeyPanel::StartStopHotKeyPanel(MainWindowUi& AUi, TSettingsIO_Quillane& ASettings,
-                                           HotKeyRegistered& ARegistered, HotKeySink& AWindowSink,
-                                           Prompter& APrompter, QWidget* AWindow)
-    : QObject(AWindow),
-      FUi(AUi),
-      FSettings(ASettings),
-      FRegistered(ARegistered),
-      FWindowSink(AWindowSink),
-      FPrompter(APrompter),
-      FWindow(AWindow) {
+StartStopHotKeyPanel::StartStopHotKeyPanel(MainWindowUi& ui, TSettingsIO_Quillane& settings,
+                                           HotKeyRegistered& registered, HotKeySink& windowSink,
+                                           Prompter& prompter, QWidget* window)
+    : QObject(window),
+      ui_(ui),
+      settings_(settings),
+      registered_(registered),
+      windowSink_(windowSink),
+      prompter_(prompter),
+      window_(window) {
     // clicked, not toggled: only the user's own change re-registers the key.
-    connect(FUi.StartStopShift, &QCheckBox::clicked, this,
-            [this] { ModifierClicked(Modifier::Shift, FUi.StartStopShift); });
-    connect(FUi.StartStopCtrl, &QCheckBox::clicked, this,
-            [this] { ModifierClicked(Modifier::Ctrl, FUi.StartStopCtrl); });
-    connect(FUi.StartStopAlt, &QCheckBox::clicked, this,
-            [this] { ModifierClicked(Modifier::Alt, FUi.StartStopAlt); });
-    connect(FUi.StartStopCombo, &QComboBox::editTextChanged, this, &StartStopHotKeyPanel::KeyChanged);
+    connect(ui_.StartStopShift, &QCheckBox::clicked, this,
+            [this] { ModifierClicked(Modifier::Shift, ui_.StartStopShift); });
+    connect(ui_.StartStopCtrl, &QCheckBox::clicked, this,
+            [this] { ModifierClicked(Modifier::Ctrl, ui_.StartStopCtrl); });
+    connect(ui_.StartStopAlt, &QCheckBox::clicked, this,
+            [this] { ModifierClicked(Modifier::Alt, ui_.StartStopAlt); });
+    connect(ui_.StartStopCombo, &QComboBox::editTextChanged, this, &StartStopHotKeyPanel::KeyChanged);
 }
 
 void StartStopHotKeyPanel::ShowSettings() {
-    const QSignalBlocker blocker(FUi.StartStopCombo);
-    FUi.StartStopShift->setChecked(FSettings.SSShift());
-    FUi.StartStopCtrl->setChecked(FSettings.SSCtrl());
-    FUi.StartStopAlt->setChecked(FSettings.SSAlt());
-    FUi.StartStopCombo->setEditText(QString::fromStdString(FSettings.SSKey()));
+    const QSignalBlocker blocker(ui_.StartStopCombo);
+    ui_.StartStopShift->setChecked(settings_.SSShift());
+    ui_.StartStopCtrl->setChecked(settings_.SSCtrl());
+    ui_.StartStopAlt->setChecked(settings_.SSAlt());
+    ui_.StartStopCombo->setEditText(QString::fromStdString(settings_.SSKey()));
 }
 
 bool StartStopHotKeyPanel::RegisterStartStop() {
     HotKeyWarnings warnings;
-    const bool ok = FRegistered.RegisterHotKeyItem(&FWindowSink, FUi.StartStopShift->isChecked(),
-                                                   FUi.StartStopCtrl->isChecked(), &warnings, kStartStopId,
-                                                   FUi.StartStopCombo->currentText().toStdString(),
-                                                   FUi.StartStopAlt->isChecked());
+    const bool ok = registered_.RegisterHotKeyItem(&windowSink_, ui_.StartStopShift->isChecked(),
+                                                   ui_.StartStopCtrl->isChecked(), &warnings, kStartStopId,
+                                                   ui_.StartStopCombo->currentText().toStdString(),
+                                                   ui_.StartStopAlt->isChecked());
     ShowWarnings(warnings);
     return ok;
 }
 
 bool StartStopHotKeyPanel::UnregisterStartStop() {
     HotKeyWarnings warnings;
-    const bool ok = FRegistered.UnregisterHotKeyItem(&FWindowSink, FUi.StartStopCombo->currentText().toStdString(),
+    const bool ok = registered_.UnregisterHotKeyItem(&windowSink_, ui_.StartStopCombo->currentText().toStdString(),
                                                      kStartStopId, &warnings);
     ShowWarnings(warnings);
     return ok;
@@ -62,52 +62,52 @@ ReregisterResult StartStopHotKeyPanel::ReregisterStartStop() {
     return RegisterStartStop() ? rrRegistered : rrNowUnregistered;
 }
 
-void StartStopHotKeyPanel::ModifierClicked(Modifier AWhich, QCheckBox* ABox) {
-    const auto read = [this, AWhich] {
-        switch (AWhich) {
-            case Modifier::Shift: return FSettings.SSShift();
-            case Modifier::Ctrl: return FSettings.SSCtrl();
-            case Modifier::Alt: return FSettings.SSAlt();
+void StartStopHotKeyPanel::ModifierClicked(Modifier which, QCheckBox* box) {
+    const auto read = [this, which] {
+        switch (which) {
+            case Modifier::Shift: return settings_.SSShift();
+            case Modifier::Ctrl: return settings_.SSCtrl();
+            case Modifier::Alt: return settings_.SSAlt();
         }
         return false;
     };
-    const auto write = [this, AWhich](bool AValue) {
-        switch (AWhich) {
-            case Modifier::Shift: FSettings.SetSSShift(AValue); break;
-            case Modifier::Ctrl: FSettings.SetSSCtrl(AValue); break;
-            case Modifier::Alt: FSettings.SetSSAlt(AValue); break;
+    const auto write = [this, which](bool value) {
+        switch (which) {
+            case Modifier::Shift: settings_.SetSSShift(value); break;
+            case Modifier::Ctrl: settings_.SetSSCtrl(value); break;
+            case Modifier::Alt: settings_.SetSSAlt(value); break;
         }
     };
     const bool old = read();
-    write(ABox->isChecked());
+    write(box->isChecked());
     const ReregisterResult result = ReregisterStartStop();
     if (result == rrRegistered) return;
     write(old);
-    ABox->setChecked(old);
+    box->setChecked(old);
     if (result == rrNowUnregistered) RegisterStartStop();
 }
 
-void StartStopHotKeyPanel::KeyChanged(const QString& AText) {
-    FPrimaryHotKeyOldValue = FSettings.SSKey();
-    FSettings.SetSSKey(AText.toStdString());
+void StartStopHotKeyPanel::KeyChanged(const QString& text) {
+    primaryHotKeyOldValue_ = settings_.SSKey();
+    settings_.SetSSKey(text.toStdString());
     const ReregisterResult result = ReregisterStartStop();
-    if (result == rrRegistered || AText.isEmpty()) return;
+    if (result == rrRegistered || text.isEmpty()) return;
     // Not while the combo is still telling of its own change.
     QMetaObject::invokeMethod(this, [this, result] { RestoreKey(result); }, Qt::QueuedConnection);
 }
 
-void StartStopHotKeyPanel::RestoreKey(int AResult) {
-    FSettings.SetSSKey(FPrimaryHotKeyOldValue);
+void StartStopHotKeyPanel::RestoreKey(int result) {
+    settings_.SetSSKey(primaryHotKeyOldValue_);
     {
-        const QSignalBlocker blocker(FUi.StartStopCombo);
-        FUi.StartStopCombo->setEditText(QString::fromStdString(FPrimaryHotKeyOldValue));
+        const QSignalBlocker blocker(ui_.StartStopCombo);
+        ui_.StartStopCombo->setEditText(QString::fromStdString(primaryHotKeyOldValue_));
     }
-    if (AResult == rrNowUnregistered) RegisterStartStop();
+    if (result == rrNowUnregistered) RegisterStartStop();
 }
 
-void StartStopHotKeyPanel::ShowWarnings(const HotKeyWarnings& AWarnings) {
-    for (const std::string& text : AWarnings) {
-        FPrompter.messageDialog(FWindow, QString::fromStdString(text), MessageKind::Warning,
+void StartStopHotKeyPanel::ShowWarnings(const HotKeyWarnings& warnings) {
+    for (const std::string& text : warnings) {
+        prompter_.messageDialog(window_, QString::fromStdString(text), MessageKind::Warning,
                                 static_cast<int>(MessageButton::Ok));
     }
 }

@@ -27,8 +27,8 @@ class StartStopHotKeyPanel final : public QObject {
 public:
     static constexpr int kStartStopId = 0;
 
-    StartStopHotKeyPanel(MainWindowUi& AUi, TSettingsIO_Quillane& ASettings, HotKeyRegistered& ARegistered,
-                         HotKeySink& AWindowSink, Prompter& APrompter, QWidget* AWindow);
+    StartStopHotKeyPanel(MainWindowUi& ui, TSettingsIO_Quillane& settings, HotKeyRegistered& registered,
+                         HotKeySink& windowSink, Prompter& prompter, QWidget* window);
 
     // The controls from the settings, without registering anything.
     void ShowSettings();
@@ -36,23 +36,23 @@ public:
     bool UnregisterStartStop();
 
     // A refused key change, put back after the change notification has finished.
-    void RestoreKey(int AResult);
+    void RestoreKey(int result);
 
 private:
     enum class Modifier { Shift, Ctrl, Alt };
 
-    void ModifierClicked(Modifier AWhich, QCheckBox* ABox);
-    void KeyChanged(const QString& AText);
+    void ModifierClicked(Modifier which, QCheckBox* box);
+    void KeyChanged(const QString& text);
     ReregisterResult ReregisterStartStop();
-    void ShowWarnings(const HotKeyWarnings& AWarnings);
+    void ShowWarnings(const HotKeyWarnings& warnings);
 
-    MainWindowUi& FUi;
-    TSettingsIO_Quillane& FSettings;
-    HotKeyRegistered& FRegistered;
-    HotKeySink& FWindowSink;
-    Prompter& FPrompter;
-    QWidget* FWindow;
-    std::string FPrimaryHotKeyOldValue;
+    MainWindowUi& ui_;
+    TSettingsIO_Quillane& settings_;
+    HotKeyRegistered& registered_;
+    HotKeySink& windowSink_;
+    Prompter& prompter_;
+    QWidget* window_;
+    std::string primaryHotKeyOldValue_;
 };
 
 }  // namespace quill::gui

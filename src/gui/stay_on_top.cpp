@@ -5,15 +5,15 @@
 
 namespace quill::gui {
 
-void SetStayOnTop(QWidget* AWindow, bool AOnTop) {
-    if (!AWindow) return;
-    Qt::WindowFlags flags = AWindow->windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, AOnTop);
-    if (AWindow->isVisible() && AWindow->windowHandle()) {
-        AWindow->overrideWindowFlags(flags);
-        AWindow->windowHandle()->setFlags(flags);
+void SetStayOnTop(QWidget* window, bool onTop) {
+    if (!window) return;
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (window->isVisible() && window->windowHandle()) {
+        window->overrideWindowFlags(flags);
+        window->windowHandle()->setFlags(flags);
     } else {
-        AWindow->setWindowFlags(flags);
+        window->setWindowFlags(flags);
     }
 }
 

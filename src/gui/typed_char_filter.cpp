@@ -9,12 +9,12 @@ namespace {
 
 class TypedCharFilter : public QObject {
 public:
-    TypedCharFilter(QObject* AParent, QString AAllowed) : QObject(AParent), allowed_(std::move(AAllowed)) {}
+    TypedCharFilter(QObject* parent, QString allowed) : QObject(parent), allowed_(std::move(allowed)) {}
 
 protected:
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
-        if (AEvent->type() != QEvent::KeyPress) return QObject::eventFilter(AWatched, AEvent);
-        const auto* key = static_cast<QKeyEvent*>(AEvent);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         // Control characters (Backspace, shortcuts) and keys without text pass.
         if (text.isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
@@ -30,8 +30,8 @@ private:
 
 }  // namespace
 
-void AcceptTypedChars(QLineEdit* AEdit, const QString& AAllowed) {
-    AEdit->installEventFilter(new TypedCharFilter(AEdit, AAllowed));
+void AcceptTypedChars(QLineEdit* edit, const QString& allowed) {
+    edit->installEventFilter(new TypedCharFilter(edit, allowed));
 }
 
 }  // namespace quill::gui

@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace quill::gui {
 
-// Typed characters of AEdit that are not in AAllowed are discarded.
-void AcceptTypedChars(QLineEdit* AEdit, const QString& AAllowed);
+// Typed characters of edit that are not in allowed are discarded.
+void AcceptTypedChars(QLineEdit* edit, const QString& allowed);
 
 }  // namespace quill::gui

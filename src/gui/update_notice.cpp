@@ -9,26 +9,26 @@
 
 namespace quill::gui {
 
-QString UpdateNoticeText(const QString& AUpdatePage) {
+QString UpdateNoticeText(const QString& updatePage) {
     const QString installed =
         QStringLiteral("Quillane %1 is installed.").arg(QString::fromStdString(GetProgramVersion()));
-    if (AUpdatePage.isEmpty()) {
+    if (updatePage.isEmpty()) {
         return installed +
                QStringLiteral("\rThis build of Quillane does not check an update server for newer versions.");
     }
     return installed +
-           QStringLiteral("\rNewer versions are published at %1\rOpen that page now?").arg(AUpdatePage);
+           QStringLiteral("\rNewer versions are published at %1\rOpen that page now?").arg(updatePage);
 }
 
-void ShowUpdateNotice(Prompter& APrompter, QWidget* AParent) {
+void ShowUpdateNotice(Prompter& prompter, QWidget* parent) {
     const QString page = QString::fromUtf8(build::kUpdatePageUrl);
     if (page.isEmpty()) {
-        APrompter.messageDialog(AParent, UpdateNoticeText(page), MessageKind::Information,
+        prompter.messageDialog(parent, UpdateNoticeText(page), MessageKind::Information,
                                 static_cast<int>(MessageButton::Ok));
         return;
     }
     const MessageButton answer =
-        APrompter.messageDialog(AParent, UpdateNoticeText(page), MessageKind::Confirmation,
+        prompter.messageDialog(parent, UpdateNoticeText(page), MessageKind::Confirmation,
                                 static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No));
     if (answer == MessageButton::Yes) QDesktopServices::openUrl(QUrl(page));
 }

@@ -11,10 +11,10 @@ namespace quill::gui {
 
 class Prompter;
 
-// The message for a build whose update page is AUpdatePage (empty: none).
-QString UpdateNoticeText(const QString& AUpdatePage);
+// The message for a build whose update page is updatePage (empty: none).
+QString UpdateNoticeText(const QString& updatePage);
 
 // Shows the message through the prompter; with an update page, Yes opens it in the browser.
-void ShowUpdateNotice(Prompter& APrompter, QWidget* AParent);
+void ShowUpdateNotice(Prompter& prompter, QWidget* parent);
 
 }  // namespace quill::gui

@@ -15,8 +15,8 @@
 
 namespace quill::gui {
 
-TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow)
-    : QDialog(AMainWindow) {
+TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& settings, QWidget* mainWindow)
+    : QDialog(mainWindow) {
     setObjectName(QStringLiteral("XPModeDialog"));
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" XP Compatibility Mode"));
@@ -54,20 +54,20 @@ TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMa
     layout->setSizeConstraint(QLayout::SetFixedSize);
     note->setMinimumWidth(360);
 
-    SetStayOnTop(this, ASettings.StayOnTop());
+    SetStayOnTop(this, settings.StayOnTop());
     adjustSize();
-    CentreOnWindow(this, AMainWindow);
+    CentreOnWindow(this, mainWindow);
 }
 
 bool TXPModeDialog::dontShowAgain() const {
     return DontShowCheckBox->isChecked();
 }
 
-void TXPModeDialog::Offer(TSettingsIO_Quillane& ASettings, QWidget* AMainWindow) {
-    if (!ASettings.XPModePrompt()) return;
-    TXPModeDialog dialog(ASettings, AMainWindow);
+void TXPModeDialog::Offer(TSettingsIO_Quillane& settings, QWidget* mainWindow) {
+    if (!settings.XPModePrompt()) return;
+    TXPModeDialog dialog(settings, mainWindow);
     dialog.exec();
-    ASettings.SetXPModePrompt(!dialog.dontShowAgain());
+    settings.SetXPModePrompt(!dialog.dontShowAgain());
 }
 
 }  // namespace quill::gui

@@ -16,13 +16,13 @@ namespace quill::gui {
 class TXPModeDialog : public QDialog {
     Q_OBJECT
 public:
-    TXPModeDialog(const TSettingsIO_Quillane& ASettings, QWidget* AMainWindow);
+    TXPModeDialog(const TSettingsIO_Quillane& settings, QWidget* mainWindow);
 
     bool dontShowAgain() const;
 
     // Shows the note modally while the XPModePrompt setting is on, then stores the inverted
     // state of its "Don't show" box in that setting.
-    static void Offer(TSettingsIO_Quillane& ASettings, QWidget* AMainWindow);
+    static void Offer(TSettingsIO_Quillane& settings, QWidget* mainWindow);
 
 private:
     QCheckBox* DontShowCheckBox;

@@ -7,10 +7,10 @@
 
 namespace quill {
 
-SoundCache LoadSoundCache(const std::string& APath) {
+SoundCache LoadSoundCache(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(APath, ec)) return nullptr;
-    std::ifstream in(APath, std::ios::binary | std::ios::ate);
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
     const std::streamoff size = in.tellg();
     if (size < 0) return nullptr;
@@ -20,38 +20,38 @@ SoundCache LoadSoundCache(const std::string& APath) {
     return cache;
 }
 
-THotKeyData::THotKeyData(const THotKeyDataList* AList, std::string ADescription, bool AIsShift, bool AIsCtrl,
-                         bool AIsAlt, std::string AHotKey, std::string AGroupsOff, std::string AGroupsExec,
-                         std::string AGroupsOn, std::string APlaySound, std::string ATogglePlaySound,
-                         bool AToggle)
-    : FDescription(std::move(ADescription)),
-      FIsShift(AIsShift),
-      FIsCtrl(AIsCtrl),
-      FIsAlt(AIsAlt),
-      FHotKey(std::move(AHotKey)),
-      FGroupsOff(std::move(AGroupsOff)),
-      FGroupsExec(std::move(AGroupsExec)),
-      FGroupsOn(std::move(AGroupsOn)),
-      FList(AList),
-      FPlaySound(std::move(APlaySound)),
-      FTogglePlaySound(std::move(ATogglePlaySound)),
-      FToggle(AToggle) {
-    if (!FPlaySound.empty()) FPlaySoundCache = LoadSoundCache(FPlaySound);
-    if (!FTogglePlaySound.empty()) FTogglePlaySoundCache = LoadSoundCache(FTogglePlaySound);
+THotKeyData::THotKeyData(const THotKeyDataList* list, std::string description, bool isShift, bool isCtrl,
+                         bool isAlt, std::string hotKey, std::string groupsOff, std::string groupsExec,
+                         std::string groupsOn, std::string playSound, std::string togglePlaySound,
+                         bool toggle)
+    : description_(std::move(description)),
+      isShift_(isShift),
+      isCtrl_(isCtrl),
+      isAlt_(isAlt),
+      hotKey_(std::move(hotKey)),
+      groupsOff_(std::move(groupsOff)),
+      groupsExec_(std::move(groupsExec)),
+      groupsOn_(std::move(groupsOn)),
+      list_(list),
+      playSound_(std::move(playSound)),
+      togglePlaySound_(std::move(togglePlaySound)),
+      toggle_(toggle) {
+    if (!playSound_.empty()) playSoundCache_ = LoadSoundCache(playSound_);
+    if (!togglePlaySound_.empty()) togglePlaySoundCache_ = LoadSoundCache(togglePlaySound_);
 }
 
-std::string THotKeyData::GetDescription(bool AForHotKeysDlg) const {
-    std::string description = FDescription;
+std::string THotKeyData::GetDescription(bool forHotKeysDlg) const {
+    std::string description = description_;
     if (TrimBlanks(description).empty()) {
         int position = 0;
-        if (FList) {
-            for (std::size_t i = 0; i < FList->size(); ++i) {
-                if ((*FList)[i].get() == this) position = static_cast<int>(i) + 1;
+        if (list_) {
+            for (std::size_t i = 0; i < list_->size(); ++i) {
+                if ((*list_)[i].get() == this) position = static_cast<int>(i) + 1;
             }
         }
         description = std::to_string(position) + " - Untitled Hot Key";
     }
-    return AForHotKeysDlg ? description : "Hot Key:" + description;
+    return forHotKeysDlg ? description : "Hot Key:" + description;
 }
 
 }  // namespace quill

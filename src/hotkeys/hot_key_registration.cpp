@@ -7,71 +7,71 @@
 
 namespace quill {
 
-std::string HotKeyWarningText(std::string_view AKey, std::string_view AReason) {
+std::string HotKeyWarningText(std::string_view key, std::string_view reason) {
     std::string text;
-    text.reserve(AKey.size() + AReason.size() + 4);
-    text.append("\"").append(AKey).append("\" - ").append(AReason);
+    text.reserve(key.size() + reason.size() + 4);
+    text.append("\"").append(key).append("\" - ").append(reason);
     return text;
 }
 
-int HotKeyRegistered::VirtualKeyOf(std::string_view AKey) {
-    if (AKey.empty()) return 0;
-    const int row = IndexOfKeyName(AKey);
+int HotKeyRegistered::VirtualKeyOf(std::string_view key) {
+    if (key.empty()) return 0;
+    const int row = IndexOfKeyName(key);
     if (row >= 0) return static_cast<int>(KeyNameTable[static_cast<std::size_t>(row)].code);
     std::size_t pos = 0;
     // The layout's shift state is dropped: "A" and "a" are the same key. No key gives 255.
-    return FInput.virtualKeyForChar(DecodeUtf8(AKey, pos)) & 0xFF;
+    return input_.virtualKeyForChar(DecodeUtf8(key, pos)) & 0xFF;
 }
 
-bool HotKeyRegistered::RegisterHotKeyItem(HotKeySink* AWindow, bool AShift, bool ACtrl,
-                                          HotKeyWarnings* AReport, int AId, std::string_view AKey,
-                                          bool AAlt) {
-    if (!ValidId(AId)) return false;
-    bool& registered = FRegistered[static_cast<std::size_t>(AId)];
+bool HotKeyRegistered::RegisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl,
+                                          HotKeyWarnings* report, int id, std::string_view key,
+                                          bool alt) {
+    if (!ValidId(id)) return false;
+    bool& registered = registered_[static_cast<std::size_t>(id)];
     if (registered) return true;
-    const int modifiers = (AShift ? kHotShift : 0) | (ACtrl ? kHotCtrl : 0) | (AAlt ? kHotAlt : 0);
-    if (modifiers == 0 && AKey.empty()) return true;
+    const int modifiers = (shift ? kHotShift : 0) | (ctrl ? kHotCtrl : 0) | (alt ? kHotAlt : 0);
+    if (modifiers == 0 && key.empty()) return true;
     std::string reason;
-    registered = FSystem.registerHotKey(AWindow, AId, modifiers, VirtualKeyOf(AKey), reason);
-    if (!registered && AReport != nullptr) AReport->push_back(HotKeyWarningText(AKey, reason));
+    registered = system_.registerHotKey(window, id, modifiers, VirtualKeyOf(key), reason);
+    if (!registered && report != nullptr) report->push_back(HotKeyWarningText(key, reason));
     return registered;
 }
 
-bool HotKeyRegistered::UnregisterHotKeyItem(HotKeySink* AWindow, std::string_view AKey, int AId,
-                                            HotKeyWarnings* AReport) {
-    if (!IsRegistered(AId)) return true;
+bool HotKeyRegistered::UnregisterHotKeyItem(HotKeySink* window, std::string_view key, int id,
+                                            HotKeyWarnings* report) {
+    if (!IsRegistered(id)) return true;
     std::string reason;
-    const bool released = FSystem.unregisterHotKey(AWindow, AId, reason);
+    const bool released = system_.unregisterHotKey(window, id, reason);
     if (released) {
-        FRegistered[static_cast<std::size_t>(AId)] = false;
-    } else if (AReport != nullptr) {
-        AReport->push_back(HotKeyWarningText(AKey, reason));
+        registered_[static_cast<std::size_t>(id)] = false;
+    } else if (report != nullptr) {
+        report->push_back(HotKeyWarningText(key, reason));
     }
     return released;
 }
 
-void HotKeyRegistered::RegisterHotKeyList(HotKeySink* AWindow, const THotKeyDataList& AList,
-                                          HotKeyWarnings* AReport) {
-    const int count = std::min<int>(static_cast<int>(AList.size()), kLastStatusHotKeyId);
+void HotKeyRegistered::RegisterHotKeyList(HotKeySink* window, const THotKeyDataList& list,
+                                          HotKeyWarnings* report) {
+    const int count = std::min<int>(static_cast<int>(list.size()), kLastStatusHotKeyId);
     for (int p = 1; p <= count; ++p) {
-        const THotKeyData& item = *AList[static_cast<std::size_t>(p - 1)];
-        RegisterHotKeyItem(AWindow, item.FIsShift, item.FIsCtrl, AReport, p, item.FHotKey, item.FIsAlt);
+        const THotKeyData& item = *list[static_cast<std::size_t>(p - 1)];
+        RegisterHotKeyItem(window, item.isShift_, item.isCtrl_, report, p, item.hotKey_, item.isAlt_);
     }
 }
 
-void HotKeyRegistered::UnregisterHotKeyList(HotKeySink* AWindow, const THotKeyDataList& AList,
-                                            HotKeyWarnings* AReport) {
-    const int count = std::min<int>(static_cast<int>(AList.size()), kLastStatusHotKeyId);
+void HotKeyRegistered::UnregisterHotKeyList(HotKeySink* window, const THotKeyDataList& list,
+                                            HotKeyWarnings* report) {
+    const int count = std::min<int>(static_cast<int>(list.size()), kLastStatusHotKeyId);
     for (int p = 1; p <= count; ++p) {
-        UnregisterHotKeyItem(AWindow, AList[static_cast<std::size_t>(p - 1)]->FHotKey, p, AReport);
+        UnregisterHotKeyItem(window, list[static_cast<std::size_t>(p - 1)]->hotKey_, p, report);
     }
 }
 
-ReregisterResult HotKeyRegistered::ReregisterHotKeyItem(HotKeySink* AWindow, bool AShift, bool ACtrl,
-                                                        bool AAlt, std::string_view AKey, int AId,
-                                                        HotKeyWarnings& AReport) {
-    if (!UnregisterHotKeyItem(AWindow, AKey, AId, &AReport)) return rrOldStillHeld;
-    return RegisterHotKeyItem(AWindow, AShift, ACtrl, &AReport, AId, AKey, AAlt) ? rrRegistered
+ReregisterResult HotKeyRegistered::ReregisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl,
+                                                        bool alt, std::string_view key, int id,
+                                                        HotKeyWarnings& report) {
+    if (!UnregisterHotKeyItem(window, key, id, &report)) return rrOldStillHeld;
+    return RegisterHotKeyItem(window, shift, ctrl, &report, id, key, alt) ? rrRegistered
                                                                                  : rrNowUnregistered;
 }
 

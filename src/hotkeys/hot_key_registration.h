@@ -31,32 +31,32 @@ public:
     // Status hot keys use the ids 1 to this; 255 belongs to the trigger pixels dialog.
     static constexpr int kLastStatusHotKeyId = 254;
 
-    HotKeyRegistered(HotKeys& ASystem, Input& AInput) : FSystem(ASystem), FInput(AInput) {}
+    HotKeyRegistered(HotKeys& system, Input& input) : system_(system), input_(input) {}
     HotKeyRegistered(const HotKeyRegistered&) = delete;
     HotKeyRegistered& operator=(const HotKeyRegistered&) = delete;
 
-    bool IsRegistered(int AId) const { return ValidId(AId) && FRegistered[static_cast<std::size_t>(AId)]; }
+    bool IsRegistered(int id) const { return ValidId(id) && registered_[static_cast<std::size_t>(id)]; }
 
     // True when the id is held afterwards or there is nothing to register (no modifier, no key).
-    bool RegisterHotKeyItem(HotKeySink* AWindow, bool AShift, bool ACtrl, HotKeyWarnings* AReport, int AId,
-                            std::string_view AKey, bool AAlt);
-    bool UnregisterHotKeyItem(HotKeySink* AWindow, std::string_view AKey, int AId, HotKeyWarnings* AReport);
+    bool RegisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl, HotKeyWarnings* report, int id,
+                            std::string_view key, bool alt);
+    bool UnregisterHotKeyItem(HotKeySink* window, std::string_view key, int id, HotKeyWarnings* report);
     // Every item is tried under its position from 1; a refusal does not stop the others.
-    void RegisterHotKeyList(HotKeySink* AWindow, const THotKeyDataList& AList, HotKeyWarnings* AReport);
-    void UnregisterHotKeyList(HotKeySink* AWindow, const THotKeyDataList& AList, HotKeyWarnings* AReport);
-    ReregisterResult ReregisterHotKeyItem(HotKeySink* AWindow, bool AShift, bool ACtrl, bool AAlt,
-                                          std::string_view AKey, int AId, HotKeyWarnings& AReport);
+    void RegisterHotKeyList(HotKeySink* window, const THotKeyDataList& list, HotKeyWarnings* report);
+    void UnregisterHotKeyList(HotKeySink* window, const THotKeyDataList& list, HotKeyWarnings* report);
+    ReregisterResult ReregisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl, bool alt,
+                                          std::string_view key, int id, HotKeyWarnings& report);
 
 private:
-    static bool ValidId(int AId) { return AId >= 0 && AId < kIdCount; }
-    int VirtualKeyOf(std::string_view AKey);
+    static bool ValidId(int id) { return id >= 0 && id < kIdCount; }
+    int VirtualKeyOf(std::string_view key);
 
-    HotKeys& FSystem;
-    Input& FInput;
-    std::array<bool, kIdCount> FRegistered{};
+    HotKeys& system_;
+    Input& input_;
+    std::array<bool, kIdCount> registered_{};
 };
 
 // The warning for a refused call: the key text and the system's reason.
-std::string HotKeyWarningText(std::string_view AKey, std::string_view AReason);
+std::string HotKeyWarningText(std::string_view key, std::string_view reason);
 
 }  // namespace quill

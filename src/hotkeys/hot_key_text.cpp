@@ -14,8 +14,8 @@ std::string flag(bool b) {
 
 std::string encodeRecord(const THotKeyData& h) {
     const std::string fields[kFieldCount] = {
-        flag(h.FIsShift), flag(h.FIsCtrl), flag(h.FIsAlt), h.FHotKey,          h.FGroupsOff,  h.FGroupsExec,
-        h.FGroupsOn,      flag(h.FToggle), h.FPlaySound,   h.FTogglePlaySound, h.FDescription};
+        flag(h.isShift_), flag(h.isCtrl_), flag(h.isAlt_), h.hotKey_,          h.groupsOff_,  h.groupsExec_,
+        h.groupsOn_,      flag(h.toggle_), h.playSound_,   h.togglePlaySound_, h.description_};
     std::string out;
     for (int i = 0; i < kFieldCount; ++i) {
         if (i > 0) out += kHotKeyFieldSeparator;
@@ -43,20 +43,20 @@ struct HotKeyFields {
 
 }  // namespace
 
-std::string EncodeHotKeyData(const THotKeyDataList& AList) {
+std::string EncodeHotKeyData(const THotKeyDataList& list) {
     std::string out;
-    for (std::size_t i = 0; i < AList.size(); ++i) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0) out += kHotKeyRecordSeparator;
-        out += encodeRecord(*AList[i]);
+        out += encodeRecord(*list[i]);
     }
     return out;
 }
 
-void DecodeHotKeyData(std::string_view AText, THotKeyDataList& AList) {
-    if (AText.empty()) return;
+void DecodeHotKeyData(std::string_view text, THotKeyDataList& list) {
+    if (text.empty()) return;
     // Read every record before creating any, so a malformed one adds nothing.
     std::vector<HotKeyFields> records;
-    for (const std::string& record : splitAt(AText, kHotKeyRecordSeparator)) {
+    for (const std::string& record : splitAt(text, kHotKeyRecordSeparator)) {
         if (record.empty()) continue;
         HotKeyFields fields;
         for (int f = 0; f < kFieldCount; ++f) fields.text[f] = ExtractField(f, record, kHotKeyFieldSeparator);
@@ -65,23 +65,23 @@ void DecodeHotKeyData(std::string_view AText, THotKeyDataList& AList) {
         records.push_back(std::move(fields));
     }
     for (auto& r : records) {
-        AList.push_back(std::make_unique<THotKeyData>(&AList, std::move(r.text[10]), r.flags[0], r.flags[1],
+        list.push_back(std::make_unique<THotKeyData>(&list, std::move(r.text[10]), r.flags[0], r.flags[1],
                                                       r.flags[2], std::move(r.text[3]), std::move(r.text[4]),
                                                       std::move(r.text[5]), std::move(r.text[6]),
                                                       std::move(r.text[8]), std::move(r.text[9]), r.toggle));
     }
 }
 
-std::vector<std::string> SplitGroupIds(std::string_view AGroupIds) {
-    if (AGroupIds.empty()) return {};
-    return splitAt(AGroupIds, kGroupIdSeparator);
+std::vector<std::string> SplitGroupIds(std::string_view groupIds) {
+    if (groupIds.empty()) return {};
+    return splitAt(groupIds, kGroupIdSeparator);
 }
 
-std::string JoinGroupIds(const std::vector<std::string>& AIds) {
+std::string JoinGroupIds(const std::vector<std::string>& ids) {
     std::string out;
-    for (std::size_t i = 0; i < AIds.size(); ++i) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i > 0) out += kGroupIdSeparator;
-        out += AIds[i];
+        out += ids[i];
     }
     return out;
 }

@@ -17,15 +17,15 @@ constexpr char kHotKeyRecordSeparator = '\x05';
 constexpr char kHotKeyFieldSeparator = '\x06';
 constexpr char kGroupIdSeparator = '\x07';
 
-std::string EncodeHotKeyData(const THotKeyDataList& AList);
+std::string EncodeHotKeyData(const THotKeyDataList& list);
 
-// Appends one new record per non-empty record of AText (each created with AList as its list,
+// Appends one new record per non-empty record of text (each created with list as its list,
 // so the sound files are loaded). A Boolean field that is neither a number nor True/False
 // throws QuillError and appends nothing.
-void DecodeHotKeyData(std::string_view AText, THotKeyDataList& AList);
+void DecodeHotKeyData(std::string_view text, THotKeyDataList& list);
 
 // A group-ID list as IDs and back; the empty text is the empty list.
-std::vector<std::string> SplitGroupIds(std::string_view AGroupIds);
-std::string JoinGroupIds(const std::vector<std::string>& AIds);
+std::vector<std::string> SplitGroupIds(std::string_view groupIds);
+std::string JoinGroupIds(const std::vector<std::string>& ids);
 
 }  // namespace quill

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, DataFolderTest,
                                            FolderCase{"NoXdg", nullptr, "/home/u", "/home/u/.config"},
                                            FolderCase{"EmptyXdg", "", "/home/u/", "/home/u/.config"},
                                            FolderCase{"RelativeXdg", "cfg", "/home/u", "/home/u/.config"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace quill::testing

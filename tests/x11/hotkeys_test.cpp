@@ -28,12 +28,12 @@ protected:
     }
 
     // Waits on the descriptor as an owner's event loop would, dispatching until a press arrives.
-    bool dispatchUntilPressed(RecordingSink& sink) {
+    bool dispatchUntilPressed(RecordingSink& target) {
         return waitUntil([&] {
             pollfd fd{hotKeys().eventDescriptor(), POLLIN, 0};
             poll(&fd, 1, 50);
             hotKeys().dispatchPending();
-            return !sink.ids.empty();
+            return !target.ids.empty();
         });
     }
 

@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          KeyCase{'3', kModAlt, "3", Mod1Mask},
                                          KeyCase{97, 0, "KP_1", Mod2Mask},  // NumLock is off
                                          KeyCase{124, 0, "F13", 0})),       // no key in the layout
-    [](const auto& info) {
-        return std::string(methodName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).keysym;
+    [](const auto& paramInfo) {
+        return std::string(methodName(std::get<0>(paramInfo.param))) + "_" + std::get<1>(paramInfo.param).keysym;
     });
 
 struct ClickCase {
@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Method::Post, Method::PostAndWait, Method::Inject),
                        ::testing::Values(ClickCase{kLeftButton, 1, 0}, ClickCase{kRightButton, 3, kModCtrl},
                                          ClickCase{kMiddleButton, 2, 0})),
-    [](const auto& info) {
-        return std::string(methodName(std::get<0>(info.param))) + "_button" +
-               std::to_string(std::get<1>(info.param).xButton);
+    [](const auto& paramInfo) {
+        return std::string(methodName(std::get<0>(paramInfo.param))) + "_button" +
+               std::to_string(std::get<1>(paramInfo.param).xButton);
     });
 
 TEST_F(InputFixture, WaitingForTheTargetReturnsAfterItHandledTheKey) {

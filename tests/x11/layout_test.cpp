@@ -28,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(UsLayout, CharToKeyTest,
                                            CharCase{U':', 186}, CharCase{U'/', 191}, CharCase{U'\r', 13},
                                            CharCase{U'\t', 9}, CharCase{U'中', -1}, CharCase{0xD800, -1},
                                            CharCase{0x110000, -1}),
-                         [](const auto& info) {
-                             return "U" + std::to_string(static_cast<unsigned>(info.param.ch));
+                         [](const auto& paramInfo) {
+                             return "U" + std::to_string(static_cast<unsigned>(paramInfo.param.ch));
                          });
 
 struct TextCase {
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(UsLayout, KeyTextTest,
                                            TextCase{13, false, "\r"}, TextCase{32, false, " "},
                                            TextCase{112, false, ""}, TextCase{kLeftButton, false, ""},
                                            TextCase{0, false, ""}, TextCase{255, false, ""}),
-                         [](const auto& info) {
-                             return "Vk" + std::to_string(info.param.vk) + (info.param.shift ? "Shift" : "");
+                         [](const auto& paramInfo) {
+                             return "Vk" + std::to_string(paramInfo.param.vk) + (paramInfo.param.shift ? "Shift" : "");
                          });
 
 TEST_F(LayoutTest, KnowsWhichKeysTheKeyboardHas) {

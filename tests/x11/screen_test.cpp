@@ -46,9 +46,9 @@ TEST_P(PixelColourTest, ReadsThePaintedColour) {
 
 INSTANTIATE_TEST_SUITE_P(Colours, PixelColourTest,
                          ::testing::Values(0xFF0000u, 0x00FF00u, 0x0000FFu, 0x123456u, 0xFFFFFFu, 0x000000u),
-                         [](const auto& info) {
+                         [](const auto& paramInfo) {
                              char name[16];
-                             std::snprintf(name, sizeof name, "Rgb%06X", info.param);
+                             std::snprintf(name, sizeof name, "Rgb%06X", paramInfo.param);
                              return std::string(name);
                          });
 

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_EQ(all.size(), 3u);
                    EXPECT_EQ(all[0].second, "Unlisted");
                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Requests sent on a connection: xcb's own requests count once Xlib takes the connection back.
 unsigned long requestsSent(Display* d) {

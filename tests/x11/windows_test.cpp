@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"WmNameUtf8", "WM_NAME", "UTF8_STRING", "Straße", "Straße"},
                       TitleCase{"BrokenUtf8", "_NET_WM_NAME", "UTF8_STRING", "A\xFF\xC3", "A\uFFFD\uFFFD"},
                       TitleCase{"Empty", "WM_NAME", "STRING", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(WindowsTest, DescendantsComeDepthFirstTopmostFirst) {
     Window top = raw->createWindow(200, 200, 120, 120);
@@ -138,9 +138,9 @@ TEST_P(BadWindowTest, AnythingThatIsNoWindowIsHarmless) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, BadWindowTest,
                          ::testing::Values(0ull, 1ull, 0x1FFFFFFEull, 0xFFFFFFFFull, 0xFFFFFFFFFFFFFFFFull),
-                         [](const auto& info) {
-                             return info.param == 1 ? std::string("Destroyed")
-                                                    : "Id" + std::to_string(info.param);
+                         [](const auto& paramInfo) {
+                             return paramInfo.param == 1 ? std::string("Destroyed")
+                                                    : "Id" + std::to_string(paramInfo.param);
                          });
 
 }  // namespace

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                 XDestroyWindow(raw.get(), manager);
                 raw.sync();
             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace quill::testing

@@ -13,15 +13,15 @@
 
 namespace quill::gui::test {
 
-GridsHarness::GridsHarness(int AGroups, int AActionsEach, GridDialogOpeners ADialogs) {
+GridsHarness::GridsHarness(int groupCount, int actionsEach, GridDialogOpeners dialogs) {
     setObjectName(QStringLiteral("GridsHarness"));
-    for (int g = 1; g <= AGroups; ++g) {
+    for (int g = 1; g <= groupCount; ++g) {
         const int index = configuration.AddProfile(-1);
-        configuration.FieldValue(ufProfileDescription, index, {}, "G" + std::to_string(g));
+        configuration.SetFieldValue(ufProfileDescription, index, {}, "G" + std::to_string(g));
         const std::string id = configuration.Profile(index).ID();
-        for (int a = 1; a <= AActionsEach; ++a) {
+        for (int a = 1; a <= actionsEach; ++a) {
             configuration.AddKeySend(id, -1);
-            configuration.FieldValue(ufSendSend, a - 1, id,
+            configuration.SetFieldValue(ufSendSend, a - 1, id,
                                      "K" + std::to_string(g) + "." + std::to_string(a));
         }
     }
@@ -30,11 +30,11 @@ GridsHarness::GridsHarness(int AGroups, int AActionsEach, GridDialogOpeners ADia
     });
     configuration.SetModified(false);
 
-    FDeps = std::make_unique<GridDeps>(
+    deps_ = std::make_unique<GridDeps>(
         GridDeps{configuration, settings, engine, prompter, desktop.platform(), [this] { stopSending(); },
-                 [this] { return restoreSendToWindow(); }, std::move(ADialogs)});
-    groups = new GroupsPanel(*FDeps);
-    actions = new ActionsPanel(*FDeps, *groups);
+                 [this] { return restoreSendToWindow(); }, std::move(dialogs)});
+    groups = new GroupsPanel(*deps_);
+    actions = new ActionsPanel(*deps_, *groups);
     splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Splitter"));
     splitter->setChildrenCollapsible(false);
@@ -62,9 +62,9 @@ GridsHarness::~GridsHarness() {
     configuration.SetStopSendingHook(nullptr);
 }
 
-void GridsHarness::startSending(std::vector<int> AStatus) {
+void GridsHarness::startSending(std::vector<int> status) {
     engine.sending = true;
-    engine.status = std::move(AStatus);
+    engine.status = std::move(status);
     groups->RepaintGrids();
 }
 
@@ -108,29 +108,29 @@ void Settle() {
     }
 }
 
-QPoint CellCentre(QTableView* AView, int ARow, int AColumn) {
-    return AView->visualRect(AView->model()->index(ARow, AColumn)).center();
+QPoint CellCentre(QTableView* view, int row, int column) {
+    return view->visualRect(view->model()->index(row, column)).center();
 }
 
-void ClickCell(QTableView* AView, int ARow, int AColumn) {
+void ClickCell(QTableView* view, int row, int column) {
     // Where an editor covers the cell, the click lands on the editor.
-    const QPoint at = CellCentre(AView, ARow, AColumn);
-    QWidget* target = AView->viewport()->childAt(at);
+    const QPoint at = CellCentre(view, row, column);
+    QWidget* target = view->viewport()->childAt(at);
     if (target) {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(AView->viewport(), at));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(view->viewport(), at));
     } else {
-        QTest::mouseClick(AView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
     Settle();
 }
 
-QWidget* Editor(GridView* AView) {
-    return AView->inPlaceEditor();
+QWidget* Editor(GridView* view) {
+    return view->inPlaceEditor();
 }
 
-QStringList KeysInListOrder(const TSettingsIO_User& AConfiguration) {
+QStringList KeysInListOrder(const TSettingsIO_User& configuration) {
     QStringList keys;
-    for (const auto& action : AConfiguration.KeySends()) keys.append(QString::fromStdString(action->Keys()));
+    for (const auto& action : configuration.KeySends()) keys.append(QString::fromStdString(action->Keys()));
     return keys;
 }
 

@@ -36,12 +36,12 @@ namespace quill::gui::test {
 class FakeGridEngine final : public GridEngineState {
 public:
     bool Sending() const override { return sending; }
-    int SendingStatus(int AProfileIdx) const override {
-        return AProfileIdx >= 0 && AProfileIdx < static_cast<int>(status.size())
-                   ? status[static_cast<std::size_t>(AProfileIdx)]
+    int SendingStatus(int profileIdx) const override {
+        return profileIdx >= 0 && profileIdx < static_cast<int>(status.size())
+                   ? status[static_cast<std::size_t>(profileIdx)]
                    : 0;
     }
-    bool IsValidProfile(int /*AProfileIdx*/) const override { return valid; }
+    bool IsValidProfile(int /*profileIdx*/) const override { return valid; }
 
     bool sending = false;
     std::vector<int> status;
@@ -78,13 +78,13 @@ public:
 class GridsHarness final : public QWidget {
     Q_OBJECT
 public:
-    // AGroups Groups named "G1", "G2", ... each with AActionsEach Actions whose Keys are
+    // groups Groups named "G1", "G2", ... each with actionsEach Actions whose Keys are
     // "K<group>.<action>".
-    explicit GridsHarness(int AGroups = 0, int AActionsEach = 0, GridDialogOpeners ADialogs = {});
+    explicit GridsHarness(int groups = 0, int actionsEach = 0, GridDialogOpeners dialogs = {});
     ~GridsHarness() override;
 
     // The engine runs: the grids show run-time states until something stops it.
-    void startSending(std::vector<int> AStatus);
+    void startSending(std::vector<int> status);
 
     FakeDesktop desktop;
     TSettingsIO_Quillane settings;
@@ -106,22 +106,22 @@ private:
     void stopSending();
     WindowId restoreSendToWindow();
 
-    std::unique_ptr<GridDeps> FDeps;
+    std::unique_ptr<GridDeps> deps_;
 };
 
 // Handles what the grids posted (cell edits, deleted editors).
 void Settle();
 // Clicks the middle of a cell, as the user does.
-void ClickCell(QTableView* AView, int ARow, int AColumn);
-QPoint CellCentre(QTableView* AView, int ARow, int AColumn);
+void ClickCell(QTableView* view, int row, int column);
+QPoint CellCentre(QTableView* view, int row, int column);
 // The in-place editor the grid shows, if any.
-QWidget* Editor(GridView* AView);
+QWidget* Editor(GridView* view);
 template <typename T>
-T* EditorAs(GridView* AView) {
-    return qobject_cast<T*>(Editor(AView));
+T* EditorAs(GridView* view) {
+    return qobject_cast<T*>(Editor(view));
 }
 // The Keys of every Action in list order, as "K1.1" and so on.
-QStringList KeysInListOrder(const TSettingsIO_User& AConfiguration);
+QStringList KeysInListOrder(const TSettingsIO_User& configuration);
 
 
 }  // namespace quill::gui::test

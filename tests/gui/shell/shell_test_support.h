@@ -95,7 +95,7 @@ public:
     }
     MainWindow& window() { return shell->window(); }
     std::string dataFolder() const { return home.path().toStdString() + "/" + kProgramName; }
-    std::string path(const std::string& ANameInHome) const { return home.path().toStdString() + "/" + ANameInHome; }
+    std::string path(const std::string& nameInHome) const { return home.path().toStdString() + "/" + nameInHome; }
 
     QTemporaryDir home;
     FakeDesktop desktop;
@@ -103,10 +103,10 @@ public:
     std::unique_ptr<QuillaneShell> shell;
 };
 
-// A configuration that sends Shift+F5 to the window titled ATitle every 100 ms.
-inline void WriteRunnableConfiguration(const std::string& APath, const std::string& ATitle) {
+// A configuration that sends Shift+F5 to the window titled title every 100 ms.
+inline void WriteRunnableConfiguration(const std::string& path, const std::string& title) {
     TSettingsIO_User configuration;
-    configuration.SetSendToName(ATitle);
+    configuration.SetSendToName(title);
     const int index = configuration.AddProfile(-1);
     TSettingsIO_UserProfile& group = configuration.Profile(index);
     group.SetActivateOn(aoInterval);
@@ -117,7 +117,7 @@ inline void WriteRunnableConfiguration(const std::string& APath, const std::stri
     action.SetShift(true);
     action.SetSendMethod(1);
     ConfigurationFile file(configuration);
-    QVERIFY(file.SavedToFile(APath, quill::build::kConfigPassphrase));
+    QVERIFY(file.SavedToFile(path, quill::build::kConfigPassphrase));
 }
 
 }  // namespace quill::gui::test

@@ -27,24 +27,24 @@ constexpr const char* kSource = R"({
         {"ID": "{HEAL}", "Keys": "2", "Comment": "zweite – Grüße", "SendMethod": 1}]})";
 
 // The Actions of a Group in occurrence order, without the Group's ID.
-Json actionsOf(const Json& AConfiguration, const std::string& AID) {
+Json actionsOf(const Json& configuration, const std::string& id) {
     Json actions = Json::array();
-    for (Json action : AConfiguration["KeySends"]) {
-        if (action["ID"] != AID) continue;
+    for (Json action : configuration["KeySends"]) {
+        if (action["ID"] != id) continue;
         action.erase("ID");
         actions.push_back(action);
     }
     return actions;
 }
 
-Json withoutId(Json AObject) {
-    AObject.erase("ID");
-    return AObject;
+Json withoutId(Json object) {
+    object.erase("ID");
+    return object;
 }
 
 // An export text with the given body and its correct digest.
-std::string exportTextOf(const std::string& ABody) {
-    const std::string inner = ABody + '\x02' + ExportDigestLine(ABody);
+std::string exportTextOf(const std::string& body) {
+    const std::string inner = body + '\x02' + ExportDigestLine(body);
     return crypto::base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(inner.data()), inner.size()));
 }
 
@@ -55,8 +55,8 @@ protected:
         ASSERT_EQ(RunCli({"create", target}, R"({"SecondaryHotKeys": "own"})").status, 0);
     }
 
-    Json show(const std::string& AFile) {
-        const CliResult shown = RunCli({"show", AFile});
+    Json show(const std::string& file) {
+        const CliResult shown = RunCli({"show", file});
         EXPECT_EQ(shown.status, 0) << shown.err;
         return Json::parse(shown.out);
     }
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The import text holds no Group; nothing was saved."},
                       BadTextCase{"Empty", [](const std::string&) { return std::string(); },
                                   "The specified Import Text isn't valid."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(CliExportImport, ImportNamesAMissingTextFile) {
     const CliResult imported = RunCli({"import", target, dir.file("absent.txt")});

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{
             "FlagWithAValue", {"show", "a.quillane", "--settings=x"}, "show: --settings takes no value."},
         ArgumentCase{"ImportWithoutText", {"import", "a.quillane"}, "import: expected FILE TEXTFILE."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A run whose settings come from a folder of the test's own, without or with a display.
 class CliRun : public ::testing::Test {
@@ -164,9 +164,9 @@ TEST_F(CliRun, TheExamplePlaysThePracticeTargetUntilSigterm) {
 }
 
 // The key presses in the practice target's --log file so far; a line still being written is left out.
-std::vector<std::string> KeyPresses(const std::string& ALogFile) {
+std::vector<std::string> KeyPresses(const std::string& logFile) {
     std::vector<std::string> keys;
-    std::istringstream lines(ReadFileText(ALogFile));
+    std::istringstream lines(ReadFileText(logFile));
     for (std::string line; std::getline(lines, line);) {
         const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
         if (entry.is_object() && entry.value("event", "") == "key" && entry.value("down", false))
@@ -177,23 +177,23 @@ std::vector<std::string> KeyPresses(const std::string& ALogFile) {
 
 // The target also lists every input on its output: reading that while waiting keeps the pipe
 // from filling up and stopping the target.
-bool WaitForKeyPress(ChildProcess& ATarget, const std::string& ALogFile, const std::string& AKey) {
+bool WaitForKeyPress(ChildProcess& target, const std::string& logFile, const std::string& key) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::ranges::count(KeyPresses(ALogFile), AKey) == 0) {
+    while (std::ranges::count(KeyPresses(logFile), key) == 0) {
         if (std::chrono::steady_clock::now() >= end) return false;
-        ATarget.ReadLine(20);
+        target.ReadLine(20);
     }
     return true;
 }
 
 // Sends a command to the practice target and waits until the screen shows it.
-void Command(ChildProcess& ATarget, const std::string& ALine) {
-    ATarget.WriteInput(ALine + "\n");
-    const std::string ok = "ok " + ALine.substr(0, ALine.find(' '));
+void Command(ChildProcess& target, const std::string& commandLine) {
+    target.WriteInput(commandLine + "\n");
+    const std::string ok = "ok " + commandLine.substr(0, commandLine.find(' '));
     std::optional<std::string> line;
-    while ((line = ATarget.ReadLine()) && *line != ok) {
+    while ((line = target.ReadLine()) && *line != ok) {
     }
-    ASSERT_TRUE(line) << "no answer to " << ALine << ": " << ATarget.Err();
+    ASSERT_TRUE(line) << "no answer to " << commandLine << ": " << target.Err();
 }
 
 // An area-scan Group watching a rectangle of the target's client area fires its key once the

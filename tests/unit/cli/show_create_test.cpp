@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid JSON: KeySends[0] has no property \"Frequency\"."},
         BadJsonCase{"NullText", R"({"KeySends": [{"Keys": null}]})",
                     "Invalid JSON: KeySends[0].Keys must be a text."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct DamagedCase {
     const char* name;
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliShowOfADamagedFile,
                                                            WriteFileText(file, "");
                                                            return std::string("Invalid file format");
                                                        }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CliShowCreate, AMissingFileIsNamed) {
     TempFolder dir;

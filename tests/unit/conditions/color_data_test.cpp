@@ -38,17 +38,17 @@ TEST(ColorData, EncodeAndDecodeRoundTrip) {
     DecodeColorData(text, decoded);
     ASSERT_EQ(decoded.size(), list.size());
     EXPECT_EQ(EncodeColorData(decoded), text);
-    EXPECT_EQ(decoded[1].FColor, 0xFFFFFFFFu);
-    EXPECT_EQ(decoded[1].FWizardRect, (Rect{5, 6, 7, 8}));
-    EXPECT_FALSE(decoded[0].FCD_RGB1.FGotRGB);
+    EXPECT_EQ(decoded[1].color_, 0xFFFFFFFFu);
+    EXPECT_EQ(decoded[1].wizardRect_, (Rect{5, 6, 7, 8}));
+    EXPECT_FALSE(decoded[0].cdRGB1_.gotRGB_);
 }
 
 TEST(ColorData, DecodeAppendsAndReadsNonZeroAsTrue) {
     std::vector<TColorData> list(1);
     DecodeColorData(Record({"5", "0", "-1", "1", "2", "3"}), list);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_TRUE(list[1].FIsAnd);
-    EXPECT_TRUE(list[1].FIsNot);
+    EXPECT_TRUE(list[1].isAnd_);
+    EXPECT_TRUE(list[1].isNot_);
 
     DecodeColorData("", list);
     EXPECT_EQ(list.size(), 2u) << "the empty text holds no pixels";
@@ -61,12 +61,12 @@ TEST(ColorData, SixFieldRecordsGetNoRectangleNoRangeNoRadius) {
                     list);
     ASSERT_EQ(list.size(), 2u);
     for (const TColorData& p : list) {
-        EXPECT_EQ(p.FColorRangeNeg, 0);
-        EXPECT_EQ(p.FColorRangePos, 0);
-        EXPECT_EQ(p.FRadius, 0);
+        EXPECT_EQ(p.colorRangeNeg_, 0);
+        EXPECT_EQ(p.colorRangePos_, 0);
+        EXPECT_EQ(p.radius_, 0);
     }
-    EXPECT_EQ(list[0].FWizardRect, Rect{});
-    EXPECT_EQ(list[1].FWizardRect, (Rect{0, 0, 9, 0})) << "a non-numeric later field reads as 0";
+    EXPECT_EQ(list[0].wizardRect_, Rect{});
+    EXPECT_EQ(list[1].wizardRect_, (Rect{0, 0, 9, 0})) << "a non-numeric later field reads as 0";
 }
 
 TEST(ColorData, BadLeadingFieldsFailAndLeaveTheListAlone) {
@@ -89,16 +89,16 @@ TEST(ColorData, BadLeadingFieldsFailAndLeaveTheListAlone) {
 TEST(TriggerClipboardTest, StartsEmptyAndCopiesWithoutCachedBounds) {
     TriggerClipboard clipboard;
     EXPECT_FALSE(clipboard.Filled());
-    EXPECT_EQ(clipboard.Pixel().FColor, clNone);
+    EXPECT_EQ(clipboard.Pixel().color_, clNone);
     EXPECT_EQ(FormatTriggerPixel(clipboard.Pixel()),
               Record({"0", "0", "0", "0", "0", "536870911", "0", "0", "0", "0", "0", "0", "0"}));
 
     TColorData pixel(false, true, true, 4, 5, 0x123456, -1, 1, 3, Rect{1, 1, 2, 2});
-    pixel.FCD_RGB1 = {true, 1, 2, 3};
+    pixel.cdRGB1_ = {true, 1, 2, 3};
     clipboard.Copy(pixel);
     EXPECT_TRUE(clipboard.Filled());
     EXPECT_EQ(FormatTriggerPixel(clipboard.Pixel()), FormatTriggerPixel(pixel));
-    EXPECT_FALSE(clipboard.Pixel().FCD_RGB1.FGotRGB);
+    EXPECT_FALSE(clipboard.Pixel().cdRGB1_.gotRGB_);
 }
 
 }  // namespace

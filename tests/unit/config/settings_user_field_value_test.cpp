@@ -19,10 +19,8 @@ protected:
     }
 
     // Fields of Groups use the Group at index 1, fields of Actions occurrence 1 of its Group.
-    FieldValue read(TSettingsIO_User_Field f) { return user.FieldValue(f, 1, id, FieldValue()); }
-    FieldValue write(TSettingsIO_User_Field f, FieldValue v) {
-        return user.FieldValue(f, 1, id, std::move(v));
-    }
+    FieldValue read(TSettingsIO_User_Field f) { return user.GetFieldValue(f, 1, id); }
+    void write(TSettingsIO_User_Field f, FieldValue v) { user.SetFieldValue(f, 1, id, std::move(v)); }
 
     TSettingsIO_User user;
     std::string id;
@@ -72,8 +70,7 @@ TEST_F(FieldAccess, EveryFieldConvertsStoresAndReadsBackTyped) {
         {ufSendPlaySound, FieldValue("/no/such/file.wav"), FieldValue("/no/such/file.wav")},
     };
     for (const auto& c : cases) {
-        FieldValue result = write(c.field, c.written);
-        EXPECT_EQ(result, FieldValue(std::string())) << c.field;
+        write(c.field, c.written);
         EXPECT_EQ(read(c.field), c.readBack) << c.field;
     }
     // Only the addressed entries changed.
@@ -86,7 +83,7 @@ TEST_F(FieldAccess, WritesMarkModifiedAndStopFirstReadsDoNot) {
     (void)read(ufProfileFrequency);
     EXPECT_EQ(stops, 0);
     EXPECT_FALSE(user.Modified());
-    (void)write(ufProfileFrequency, FieldValue(1000));  // unchanged value still counts
+    write(ufProfileFrequency, FieldValue(1000));  // unchanged value still counts
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(user.Modified());
 }
@@ -111,28 +108,36 @@ TEST_F(FieldAccess, UnconvertibleValuesStoreNothing) {
 }
 
 TEST_F(FieldAccess, SendMethodReadsTheEffectiveMethod) {
-    (void)write(ufSendMethod, FieldValue(0));
-    (void)write(ufSendRaw, FieldValue(false));
+    write(ufSendMethod, FieldValue(0));
+    write(ufSendRaw, FieldValue(false));
     EXPECT_EQ(read(ufSendMethod), FieldValue(1));
-    (void)write(ufSendRaw, FieldValue(true));
+    write(ufSendRaw, FieldValue(true));
     EXPECT_EQ(read(ufSendMethod), FieldValue(2));
     EXPECT_EQ(user.KeySend(user.IndexOfSendOccurence(id, 1)).SendMethod(), 0);
 }
 
 TEST_F(FieldAccess, MissingEntriesFailWithTheListError) {
-    EXPECT_THROW(user.FieldValue(ufProfileActive, 2, "", FieldValue()), QuillError);
-    EXPECT_THROW(user.FieldValue(ufSendActive, 2, id, FieldValue()), QuillError);
+    EXPECT_THROW(user.GetFieldValue(ufProfileActive, 2, ""), QuillError);
+    EXPECT_THROW(user.GetFieldValue(ufSendActive, 2, id), QuillError);
     try {
-        (void)user.FieldValue(ufSendActive, 0, "{nope}", FieldValue(true));
+        (void)user.SetFieldValue(ufSendActive, 0, "{nope}", FieldValue(true));
         FAIL();
     } catch (const QuillError& e) {
         EXPECT_STREQ(e.what(), "List index out of bounds (-1)");
     }
 }
 
+TEST_F(FieldAccess, ANullValueWritesNothingAndStopsNothing) {
+    const FieldValue before = read(ufProfileFrequency);
+    const int stopsBefore = stops;
+    write(ufProfileFrequency, FieldValue());
+    EXPECT_EQ(read(ufProfileFrequency), before);
+    EXPECT_EQ(stops, stopsBefore);
+}
+
 TEST_F(FieldAccess, NoneAddressesNothing) {
-    EXPECT_EQ(user.FieldValue(ufNone, 99, "", FieldValue()), FieldValue(std::string()));
-    EXPECT_EQ(user.FieldValue(ufNone, 99, "", FieldValue(1)), FieldValue(std::string()));
+    EXPECT_EQ(user.GetFieldValue(ufNone, 99, ""), FieldValue(std::string()));
+    user.SetFieldValue(ufNone, 99, "", FieldValue(1));
     EXPECT_TRUE(user.Modified());
 }
 

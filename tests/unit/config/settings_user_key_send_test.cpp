@@ -114,7 +114,7 @@ TEST_F(SoundFiles, PlaySoundThroughTheFieldAccessorLoadsTheSound) {
     TSettingsIO_User user;
     std::string id = user.Profile(user.AddProfile(-1)).ID();
     user.AddKeySend(id, -1);
-    (void)user.FieldValue(ufSendPlaySound, 0, id, FieldValue(file("f.wav", "wave")));
+    (void)user.SetFieldValue(ufSendPlaySound, 0, id, FieldValue(file("f.wav", "wave")));
     EXPECT_EQ(bytes(user.KeySend(0)), "wave");
 }
 

@@ -70,7 +70,7 @@ TEST(HotKeyText, DecodingIsTheInverseApartFromEmptyRecords) {
         DecodeHotKeyData(row.text, list);
         EXPECT_EQ(list.size(), row.count);
         EXPECT_EQ(EncodeHotKeyData(list), row.expected);
-        for (const auto& item : list) EXPECT_EQ(item->FList, &list);
+        for (const auto& item : list) EXPECT_EQ(item->list_, &list);
     }
 }
 
@@ -102,11 +102,11 @@ TEST(HotKeyText, BooleanFieldsTakeNumbersAndWords) {
         THotKeyDataList list;
         DecodeHotKeyData(row.field + F + "0" + F + "0" + F + "k" + F + F + F + F + row.field, list);
         ASSERT_EQ(list.size(), 1u);
-        EXPECT_EQ(list[0]->FIsShift, row.value);
-        EXPECT_EQ(list[0]->FToggle, row.value);
+        EXPECT_EQ(list[0]->isShift_, row.value);
+        EXPECT_EQ(list[0]->toggle_, row.value);
         // The record ended after field 7: no sounds, no description.
-        EXPECT_EQ(list[0]->FPlaySound, "");
-        EXPECT_EQ(list[0]->FDescription, "");
+        EXPECT_EQ(list[0]->playSound_, "");
+        EXPECT_EQ(list[0]->description_, "");
     }
 }
 
@@ -118,7 +118,7 @@ TEST(HotKeyText, MalformedRecordAddsNothing) {
         list.push_back(hotKey(list, "kept"));
         EXPECT_THROW(DecodeHotKeyData(good + R + bad, list), QuillError);
         ASSERT_EQ(list.size(), 1u);
-        EXPECT_EQ(list[0]->FDescription, "kept");
+        EXPECT_EQ(list[0]->description_, "kept");
     }
 }
 
@@ -162,12 +162,12 @@ TEST(HotKeyData, SoundFilesAreCachedAtCreation) {
                          F + (folder / "missing.wav").string(),
                      list);
     ASSERT_EQ(list.size(), 2u);
-    ASSERT_NE(list[0]->FPlaySoundCache, nullptr);
-    EXPECT_EQ(std::string(list[0]->FPlaySoundCache->begin(), list[0]->FPlaySoundCache->end()), "RIFF1234");
-    EXPECT_EQ(list[0]->FTogglePlaySoundCache, nullptr);  // a folder is no sound
-    ASSERT_NE(list[1]->FPlaySoundCache, nullptr);
-    EXPECT_TRUE(list[1]->FPlaySoundCache->empty());
-    EXPECT_EQ(list[1]->FTogglePlaySoundCache, nullptr);
+    ASSERT_NE(list[0]->playSoundCache_, nullptr);
+    EXPECT_EQ(std::string(list[0]->playSoundCache_->begin(), list[0]->playSoundCache_->end()), "RIFF1234");
+    EXPECT_EQ(list[0]->togglePlaySoundCache_, nullptr);  // a folder is no sound
+    ASSERT_NE(list[1]->playSoundCache_, nullptr);
+    EXPECT_TRUE(list[1]->playSoundCache_->empty());
+    EXPECT_EQ(list[1]->togglePlaySoundCache_, nullptr);
     std::filesystem::remove_all(folder);
 }
 

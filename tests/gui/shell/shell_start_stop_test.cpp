@@ -1,0 +1,363 @@
+// Starting and stopping from the main window, the compact view and the start/stop hot key;
+// the notification panel; the start/stop hot key panel; Find Send To.
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QtTest>
+
+#include "config/settings_io_quillane.h"
+#include "engine/senders.h"
+#include "hotkeys/hot_key_data.h"
+#include "hotkeys/hot_key_text.h"
+#include "gui/compact_view.h"
+#include "gui/control_hints.h"
+#include "gui/find_send_to_dialog.h"
+#include "gui/hint_texts.h"
+#include "gui/send_to_combo.h"
+#include "gui/shell_glyphs.h"
+#include "gui/start_stop_controller.h"
+#include "shell_test_support.h"
+
+using namespace quill;
+using namespace quill::gui;
+using namespace quill::gui::test;
+
+namespace {
+
+constexpr WindowId kTarget = 0x20;
+constexpr int kVkF8 = 119;
+constexpr int kVkF9 = 120;
+constexpr int kVkF10 = 121;
+constexpr int kVkControl = 0x11;
+
+QString glyphOf(const QPushButton* button) { return button->property("glyph").toString(); }
+
+// A program with the runnable configuration open and its target on the desktop.
+MainWindow& startRunnable(Program& program, std::vector<std::string> extra = {}) {
+    program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
+    const std::string file = program.path("run.quillane");
+    WriteRunnableConfiguration(file, "Target");
+    extra.insert(extra.begin(), "-file=" + file);
+    return program.start(extra);
+}
+
+}  // namespace
+
+class ShellStartStopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { WarningGuard::install(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
+
+    void startAndStopWithNotification() {
+        Program program;
+        MainWindow& window = startRunnable(program);
+        TSenders& engine = program.shell->engine();
+        QPushButton* button = window.ui().ActiveButton;
+        QVERIFY(button->isEnabled());
+        QCOMPARE(glyphOf(button), kStartLargeGlyph);
+        QCOMPARE(button->toolTip(), HintToolTip(GetHintText(u"StartButton")));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(engine.Sending());
+        QTRY_COMPARE(glyphOf(button), kStopLargeGlyph);
+        QCOMPARE(button->toolTip(), HintToolTip(GetHintText(u"StopButton")));
+        QCOMPARE(glyphOf(window.compactView().activeButton()), kStopLargeGlyph);
+        QTRY_VERIFY(window.ui().SentLabel->text().startsWith(QStringLiteral("Shift+F5")));
+        QTRY_VERIFY(window.ui().SentLabel->text().startsWith(QStringLiteral("Shift+F5,Shift+F5")));
+        QVERIFY(window.compactView().sentLabel()->text().startsWith(QStringLiteral("Shift+F5")));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!engine.Sending());
+        QVERIFY(!engine.HasWorker());
+        QCOMPARE(glyphOf(button), kStartLargeGlyph);
+        // The text of the last run stays until the next start.
+        const QString last = window.ui().SentLabel->text();
+        QVERIFY(!last.isEmpty());
+        QVERIFY(program.prompter.asked.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(window.ui().SentLabel->text(), last);
+
+        // Any edit while sending stops the engine at once, without the stop sound.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!window.ui().SentLabel->text().isEmpty());  // the start sound came before
+        program.desktop.clearSoundEvents();
+        QTest::keyClicks(window.ui().SendToComboBox->lineEdit(), "x");
+        QVERIFY(!engine.Sending());
+        QVERIFY(program.desktop.soundEvents().empty());
+        QCOMPARE(glyphOf(button), kStartLargeGlyph);
+    }
+
+    void statusHotKeyTurnsGroupOffWhileSending() {
+        Program program;
+        program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
+        const std::string file = program.path("hotkey.quillane");
+        {
+            TSettingsIO_User configuration;
+            configuration.SetSendToName("Target");
+            TSettingsIO_UserProfile& group = configuration.Profile(configuration.AddProfile(-1));
+            group.SetActivateOn(aoInterval);
+            group.SetFrequency(100);
+            TSettingsIO_UserKeySend& action = configuration.AddKeySend(group.ID(), -1);
+            action.SetKeys("F5");
+            action.SetSendMethod(1);
+            THotKeyDataList hotKeys;
+            hotKeys.push_back(std::make_unique<THotKeyData>(&hotKeys, "Pause", false, false, false, "F8", group.ID(),
+                                                            "", "", "", "", false));
+            configuration.SetSecondaryHotKeys(EncodeHotKeyData(hotKeys));
+            ConfigurationFile stored(configuration);
+            QVERIFY(stored.SavedToFile(file, quill::build::kConfigPassphrase));
+        }
+        MainWindow& window = program.start({"-file=" + file});
+        TSenders& engine = program.shell->engine();
+
+        // Not while idle: the hot key is registered only while sending.
+        QVERIFY(!program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 1));
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        QTRY_VERIFY(engine.Sending());
+        QVERIFY(program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 1));
+        QCOMPARE(engine.SendingStatus(0), 1);
+
+        program.desktop.press(0, kVkF8);
+        program.desktop.dispatchPending();
+        QCOMPARE(engine.SendingStatus(0), 0);
+        QVERIFY(engine.Sending());
+        window.StopSending(false);
+        QVERIFY(!program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 1));
+    }
+
+    void optionsMenuChecksStoreTheSettings() {
+        Program program;
+        MainWindow& window = program.start();
+        TSettingsIO_Quillane& settings = program.shell->settings();
+        QVERIFY(window.ui().ShowHintsItem->isChecked());
+        window.ui().ShowHintsItem->trigger();
+        QVERIFY(!settings.ShowQuillHints());
+        QVERIFY(!window.ui().StayOnTopItem->isChecked());
+        window.ui().StayOnTopItem->trigger();
+        QVERIFY(settings.StayOnTop());
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        window.ui().StayOnTopItem->trigger();
+        QVERIFY(!settings.StayOnTop());
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void targetGoneWhileSendingEndsTheRun() {
+        Program program;
+        MainWindow& window = startRunnable(program);
+        TSenders& engine = program.shell->engine();
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        QTRY_VERIFY(engine.Sending());
+        // With "Stop If Send To Not Found" (the default) the worker fails and asks to stop.
+        program.desktop.removeWindow(kTarget);
+        QTRY_VERIFY(!engine.HasWorker());
+        QVERIFY(!engine.Sending());
+        QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
+        QVERIFY(program.prompter.asked.isEmpty());
+    }
+
+    void notificationRestartsWhenFull() {
+        Program program;
+        MainWindow& window = startRunnable(program);
+        window.resize(kMinimumWidth, kMinimumHeight);
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        // Grows until the next name would not fit, then starts again with that name alone.
+        QTRY_VERIFY(window.ui().SentLabel->text().count(QLatin1Char(',')) >= 3);
+        QTRY_COMPARE(window.ui().SentLabel->text(), QStringLiteral("Shift+F5"));
+        window.StopSending(false);
+    }
+
+    void startRefused_data() {
+        QTest::addColumn<QString>("sendTo");
+        QTest::addColumn<int>("instance");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("empty") << QString() << 1 << QStringLiteral("Send To not set.")
+                               << static_cast<int>(MessageKind::Information);
+        QTest::newRow("no such window") << QStringLiteral("Nope") << 1
+                                        << QStringLiteral("Send To \"Nope\". Instance 1 not found.")
+                                        << static_cast<int>(MessageKind::Warning);
+        QTest::newRow("instance beyond") << QStringLiteral("Target") << 3
+                                         << QStringLiteral("Send To \"Target\". Instance 3 not found.")
+                                         << static_cast<int>(MessageKind::Warning);
+    }
+
+    void startRefused() {
+        QFETCH(QString, sendTo);
+        QFETCH(int, instance);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        Program program;
+        MainWindow& window = startRunnable(program);
+        QComboBox* combo = window.ui().SendToComboBox;
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(combo->lineEdit(), sendTo);
+        window.ui().SendToInstEdit->setValue(instance);
+        QCOMPARE(window.configuration().SendToInstNo(), instance);
+
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        QVERIFY(!program.shell->engine().Sending());
+        QCOMPARE(program.prompter.asked.size(), 1);
+        QCOMPARE(program.prompter.asked.front().text, message);
+        QCOMPARE(static_cast<int>(program.prompter.asked.front().kind), kind);
+        QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
+    }
+
+    void nothingToSendIsTheEnginesWarning() {
+        Program program;
+        program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
+        MainWindow& window = program.start();  // a new configuration: one Group, one empty Action
+        QTest::keyClicks(window.ui().SendToComboBox->lineEdit(), "Target");
+        QVERIFY(window.ui().ActiveButton->isEnabled());
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("Using the current configuration nothing can be sent.")});
+        QCOMPARE(program.prompter.asked.front().kind, MessageKind::Warning);
+        QVERIFY(!program.shell->engine().Sending());
+        QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
+    }
+
+    void startStopHotKeyStartsAndStops() {
+        Program program;
+        {
+            TSettingsIO_Quillane settings;
+            settings.SetSSKey("F9");
+            std::filesystem::create_directories(program.dataFolder());
+            QVERIFY(settings.SavedToFile(program.dataFolder() + "/Quill.face", quill::build::kSettingsPassphrase));
+        }
+        MainWindow& window = startRunnable(program);
+        QCOMPARE(window.ui().StartStopCombo->currentText(), QStringLiteral("F9"));
+        // Registered once the first show's request has been handled.
+        QTRY_VERIFY(program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 0).has_value());
+        QCOMPARE(*program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 0), std::make_pair(0, kVkF9));
+
+        program.desktop.press(0, kVkF9);
+        program.desktop.dispatchPending();
+        QTRY_VERIFY(program.shell->engine().Sending());
+        program.desktop.press(0, kVkF9);
+        program.desktop.dispatchPending();
+        QVERIFY(!program.shell->engine().Sending());
+
+        // Closing the window gives the key back.
+        program.shell.reset();
+        const FakeHotKeyCall last = program.desktop.hotKeyLog().back();
+        QVERIFY(last.kind == FakeHotKeyCall::Kind::Unregister);
+        QCOMPARE(last.id, 0);
+        QVERIFY(last.succeeded);
+    }
+
+    void refusedStartStopChangesRolledBack() {
+        Program program;
+        {
+            TSettingsIO_Quillane settings;
+            settings.SetSSKey("F9");
+            std::filesystem::create_directories(program.dataFolder());
+            QVERIFY(settings.SavedToFile(program.dataFolder() + "/Quill.face", quill::build::kSettingsPassphrase));
+        }
+        program.desktop.refuseHotKey(kHotCtrl, kVkF9, "held by another program");
+        program.desktop.refuseHotKey(0, kVkF10, "held by another program");
+        MainWindow& window = program.start();
+        QTRY_VERIFY(program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 0).has_value());
+        TSettingsIO_Quillane& settings = program.shell->settings();
+
+        // Ctrl ticked: refused, unticked again, the old combination registered again.
+        QTest::mouseClick(window.ui().StartStopCtrl, Qt::LeftButton);
+        QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("\"F9\" - held by another program")});
+        QVERIFY(!window.ui().StartStopCtrl->isChecked());
+        QVERIFY(!settings.SSCtrl());
+        QCOMPARE(*program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 0), std::make_pair(0, kVkF9));
+
+        // Another key: refused, and the combo goes back to the old key once its change is done.
+        window.ui().StartStopCombo->setCurrentText(QStringLiteral("F10"));
+        QCOMPARE(program.prompter.texts().size(), 2);
+        QCOMPARE(program.prompter.texts().back(), QStringLiteral("\"F10\" - held by another program"));
+        QTRY_COMPARE(window.ui().StartStopCombo->currentText(), QStringLiteral("F9"));
+        QCOMPARE(settings.SSKey(), std::string("F9"));
+        QCOMPARE(*program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 0), std::make_pair(0, kVkF9));
+
+        // An accepted change holds.
+        window.ui().StartStopCombo->setCurrentText(QStringLiteral("F12"));
+        QCOMPARE(program.prompter.texts().size(), 2);
+        QCOMPARE(settings.SSKey(), std::string("F12"));
+        QCOMPARE(*program.desktop.hotKeyRegistration(&program.shell->hotKeys(), 0), std::make_pair(0, 123));
+    }
+
+    void compactViewAndEscapeBack() {
+        Program program;
+        MainWindow& window = startRunnable(program);
+        CompactViewForm& compact = window.compactView();
+
+        QTest::mouseClick(window.ui().CompactView, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QVERIFY(compact.isVisible());
+        QVERIFY(!window.ui().CompactView->isEnabled());
+        QVERIFY(compact.compactViewButton()->isEnabled());
+        QVERIFY(compact.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        // Its button starts and stops like the main one.
+        QTest::mouseClick(compact.activeButton(), Qt::LeftButton);
+        QTRY_VERIFY(program.shell->engine().Sending());
+        QTRY_VERIFY(compact.sentLabel()->text().startsWith(QStringLiteral("Shift+F5")));
+        QTest::mouseClick(compact.activeButton(), Qt::LeftButton);
+        QVERIFY(!program.shell->engine().Sending());
+
+        QTest::keyClick(compact.activeButton(), Qt::Key_Escape);
+        QVERIFY(!compact.isVisible());
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(window.ui().CompactView->isEnabled());
+        QVERIFY(program.prompter.asked.isEmpty());
+    }
+
+    void findSendToByPointing() {
+        Program program;
+        program.desktop.addWindow(0x30, "Game", Rect{100, 100, 600, 500});
+        program.desktop.addWindow(0x31, "", Rect{150, 150, 250, 200}, 0x30);
+        MainWindow& window = program.start();
+        QVERIFY(!window.configuration().Modified());
+
+        TFindSendToDialog dialog(program.desktop, program.desktop, kNoWindow, window.ui().SendToComboBox,
+                                 [&window](const std::string& text) {
+                                     window.ui().SendToComboBox->setEditText(QString::fromStdString(text));
+                                 });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral(" Find Send To"));
+        program.desktop.placeCursor(Point{160, 160});
+        dialog.Tick();  // Ctrl is up: nothing
+        QVERIFY(window.ui().SendToComboBox->currentText().isEmpty());
+        program.desktop.setKeyDown(kVkControl, true);
+        dialog.Tick();
+        QCOMPARE(window.ui().SendToComboBox->currentText(), QStringLiteral("Game;0"));
+        program.desktop.placeCursor(Point{400, 400});
+        dialog.Tick();
+        QCOMPARE(window.ui().SendToComboBox->currentText(), QStringLiteral("Game"));
+        QCOMPARE(window.configuration().SendToName(), std::string("Game"));
+        QVERIFY(window.configuration().Modified());
+    }
+
+    void sendToListOffersOpenWindows() {
+        Program program;
+        program.desktop.addWindow(0x40, "Editor", Rect{0, 0, 100, 100});
+        program.desktop.addWindow(0x41, "editor", Rect{0, 0, 100, 100});
+        program.desktop.addWindow(0x42, "  ", Rect{0, 0, 100, 100});
+        program.desktop.addWindow(0x43, "Browser", Rect{0, 0, 100, 100});
+        MainWindow& window = program.start();
+        SendToCombo* combo = window.ui().SendToComboBox;
+        QTest::keyClicks(combo->lineEdit(), "typed");
+        combo->FillFromWindows();
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Browser"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Editor"));
+        QCOMPARE(combo->currentText(), QStringLiteral("typed"));
+    }
+};
+
+QTEST_MAIN(ShellStartStopTest)
+#include "shell_start_stop_test.moc"

@@ -1,0 +1,256 @@
+#include "screenshot_mode.h"
+
+#include <time.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include "config/settings_user.h"
+#include "gui/about_box.h"
+// The Actions box is a plain QGroupBox in builds without the grids.
+#include "gui/actions_panel.h"
+#include "gui/compact_view.h"
+#include "gui/export_dialog.h"
+#include "gui/files_controller.h"
+#include "gui/find_send_to_dialog.h"
+#include "gui/import_dialog.h"
+#include "gui/manual_dialog.h"
+#include "gui/mouse_coords_dialog.h"
+#include "gui/preferences_dialog.h"
+#include "gui/prompter.h"
+#include "gui/quillane_shell.h"
+#include "gui/xp_mode_dialog.h"
+
+namespace quill::gui {
+namespace {
+
+long long realtimeNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+std::string residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return line.substr(6);
+    }
+    return "?";
+}
+
+// A dialog the main window runs with exec(): the modal widget on top, when it is of that class.
+template <typename T>
+QWidget* modalOf() {
+    return qobject_cast<T*>(QApplication::activeModalWidget());
+}
+
+bool isUp(QWidget* window) {
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+}
+
+void rejectOrClose(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->reject();
+    } else {
+        window->close();
+    }
+}
+
+// The point the first mouse-button Action of the configuration clicks, as its Action holds it.
+std::pair<QString, QString> firstMousePoint(const TSettingsIO_User& configuration) {
+    for (const auto& action : configuration.KeySends()) {
+        if (action->Keys().ends_with("mouse button")) {
+            return {QString::number(action->XCoordScreen()), QString::number(action->YCoordScreen())};
+        }
+    }
+    return {QStringLiteral("-1"), QStringLiteral("-1")};
+}
+
+}  // namespace
+
+ScreenshotMode::ScreenshotMode(QuillaneShell& shell) : QObject(&shell.window()), shell_(shell) {
+    folder_ = qEnvironmentVariable("QUILLANE_SHOTS");
+    if (folder_.isEmpty()) return;
+    shell_.window().installEventFilter(this);
+}
+
+bool ScreenshotMode::eventFilter(QObject* watched, QEvent* event) {
+    if (!painted_ && event->type() == QEvent::Paint) {
+        painted_ = true;
+        std::printf("first-paint-realtime-ns %lld\n", realtimeNanoseconds());
+        std::fflush(stdout);
+        // Idle: the first paint done and the start-up events handled.
+        QTimer::singleShot(1500, this, &ScreenshotMode::run);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenshotMode::save(QWidget* window, const QString& name) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    shot.save(folder_ + QLatin1Char('/') + name);
+}
+
+void ScreenshotMode::when(std::function<bool()> condition, std::function<void()> then, int checks) {
+    if (condition() || checks <= 0) {
+        then();
+        return;
+    }
+    QTimer::singleShot(100, this,
+                       [this, condition, then, checks] { when(condition, then, checks - 1); });
+}
+
+void ScreenshotMode::run() {
+    MainWindow& main = shell_.window();
+    std::printf("idle-rss %s\n", residentKilobytes().c_str());
+    std::fflush(stdout);
+    save(&main, QStringLiteral("main-idle.png"));
+    main.ui().ActiveButton->click();
+    when([this] { return shell_.engine().Sending() && !shell_.window().ui().SentLabel->text().isEmpty(); },
+         [this] {
+             save(&shell_.window(), QStringLiteral("main-sending.png"));
+             shell_.window().ui().CompactView->click();
+             when([this] { return !shell_.window().compactView().sentLabel()->text().isEmpty(); },
+                  [this] {
+                      QTimer::singleShot(500, this, [this] {
+                          CompactViewForm& compact = shell_.window().compactView();
+                          save(&compact, QStringLiteral("compact-view.png"));
+                          compact.activeButton()->click();
+                          compact.close();
+                          when([this] { return !shell_.engine().Sending() && shell_.window().isVisible(); },
+                               [this] {
+                                   queueDialogs();
+                                   QTimer::singleShot(500, this, &ScreenshotMode::shootNextDialog);
+                               });
+                      });
+                  });
+         });
+}
+
+void ScreenshotMode::queueDialogs() {
+    MainWindow* main = &shell_.window();
+    const MainWindowUi* ui = &main->ui();
+    const auto reject = [](QWidget* dialog) { rejectOrClose(dialog); };
+    // The aid's own dialogs are shown without a loop of their own and freed after the shot.
+    const auto findOwn = [this]() -> QWidget* { return ownDialog_.data(); };
+    const auto closeOwn = [](QWidget* dialog) {
+        rejectOrClose(dialog);
+        dialog->deleteLater();
+    };
+
+    dialogs_.push_back({QStringLiteral("find-send-to.png"), [ui] { ui->SendToFind->click(); },
+                        modalOf<TFindSendToDialog>, nullptr, reject});
+    dialogs_.push_back({QStringLiteral("preferences.png"), [ui] { ui->PreferencesItem->trigger(); },
+                        modalOf<TPreferencesDialog>, nullptr, reject});
+    // Nothing offers the note in this build: the aid makes it as the offer would.
+    dialogs_.push_back({QStringLiteral("compatibility-note.png"),
+                        [this, main] {
+                            ownDialog_ = new TXPModeDialog(shell_.settings(), main);
+                            ownDialog_->show();
+                        },
+                        findOwn, nullptr, closeOwn});
+    // Opened as the Actions grid's mouse button opens it, over the Actions box.
+    dialogs_.push_back(
+        {QStringLiteral("mouse-position.png"),
+         [this, main, ui] {
+             const Platform& platform = shell_.engine().GetPlatform();
+             const TSettingsIO_User& config = main->configuration();
+             // As the Actions grid's button does: the target, restored when minimised.
+             const WindowId target = main->RestoreSendToWindow();
+             QWidget* actions = ui->SendsGroup;
+             const QPoint below =
+                 actions ? actions->mapTo(main, QPoint(actions->width() / 2, actions->height() / 3))
+                         : QPoint(main->width() / 2, main->height() / 2);
+             auto* dialog = new TMouseCoordsDialog(
+                 main, MouseCoordsTarget{target, config.SendToName(), config.SendToInstNo()},
+                 QRect(below, QSize(20, 20)), shell_.settings(), platform.windows, platform.input, prompter_);
+             const auto [x, y] = firstMousePoint(config);
+             dialog->setCoordinates(x, y);
+             ownDialog_ = dialog;
+             dialog->show();
+         },
+         findOwn, nullptr, closeOwn});
+    dialogs_.push_back(
+        {QStringLiteral("export.png"), [ui] { ui->ExportItem->trigger(); }, modalOf<TExportDialog>,
+         [this](QWidget* dialog) { exportText_ = static_cast<TExportDialog*>(dialog)->exportText(); },
+         reject});
+    // The import text is the export text, copied and pasted as a user would.
+    dialogs_.push_back({QStringLiteral("import.png"), [ui] { ui->ImportItem->trigger(); },
+                        modalOf<TImportDialog>,
+                        [this](QWidget* dialog) {
+                            QGuiApplication::clipboard()->setText(QString::fromStdString(exportText_));
+                            static_cast<TImportDialog*>(dialog)->pasteFromClipboard();
+                        },
+                        reject});
+    dialogs_.push_back({QStringLiteral("about.png"), [ui] { ui->AboutItem->trigger(); }, modalOf<TAboutBox>,
+                        nullptr, reject});
+    dialogs_.push_back({QStringLiteral("updates.png"), [ui] { ui->UpdatesItem->trigger(); },
+                        modalOf<QMessageBox>, nullptr, reject});
+    dialogs_.push_back({QStringLiteral("help-topics.png"), [ui] { ui->HelpTopicsItem->trigger(); },
+                        [main]() -> QWidget* { return main->findChild<TManualDialog*>(); }, nullptr,
+                        [](QWidget* dialog) { dialog->close(); }});
+    // The question before unsaved changes are lost, answered Cancel; the file stays as it was.
+    dialogs_.push_back({QStringLiteral("save-changes.png"),
+                        [main] {
+                            TSettingsIO_User& config = main->configuration();
+                            const bool modified = config.Modified();
+                            config.SetModified(true);
+                            main->files().QuerySaveChanges();
+                            config.SetModified(modified);
+                        },
+                        modalOf<QMessageBox>, nullptr, reject});
+}
+
+void ScreenshotMode::shootNextDialog() {
+    if (dialogs_.empty()) {
+        QTimer::singleShot(300, this, [this] { shell_.window().close(); });
+        return;
+    }
+    const DialogShot shot = dialogs_.front();
+    dialogs_.pop_front();
+    when([find = shot.find] { return isUp(find()); },
+         [this, shot] {
+             QWidget* dialog = shot.find();
+             if (!isUp(dialog)) {
+                 // Something else came up (or nothing did): end it so the aid never hangs.
+                 std::fprintf(stderr, "screenshots: no dialog for %s\n", qPrintable(shot.name));
+                 if (QWidget* other = QApplication::activeModalWidget()) rejectOrClose(other);
+                 QTimer::singleShot(300, this, &ScreenshotMode::shootNextDialog);
+                 return;
+             }
+             if (shot.prepare) shot.prepare(dialog);
+             // The window manager's frame and the dialog's first paint settle first.
+             QTimer::singleShot(600, this, [this, shot, shown = QPointer<QWidget>(dialog)] {
+                 if (shown) {
+                     save(shown, shot.name);
+                     shot.close(shown);
+                 }
+                 QTimer::singleShot(300, this, &ScreenshotMode::shootNextDialog);
+             });
+         });
+    // Posted, so that a dialog run with exec() blocks inside the event loop, not here.
+    QTimer::singleShot(0, this, shot.open);
+}
+
+}  // namespace quill::gui
