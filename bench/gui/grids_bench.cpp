@@ -138,7 +138,7 @@ void repaintWhileSending(benchmark::State& state, const Platform& platform, int 
         endPass();
     }
     state.counters["lookups"] = benchmark::Counter(static_cast<double>(window.probeCalls() - before),
-                                                    benchmark::Counter::kAvgIterations);
+                                                   benchmark::Counter::kAvgIterations);
 }
 
 // The practice target, started when no window has its title, and closed at the end.

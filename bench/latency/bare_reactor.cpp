@@ -8,8 +8,8 @@
 
 namespace quill::latency {
 
-BareReactor::BareReactor(Screen& screen, Point screenPoint, Rgb trigger, Delivery delivery,
-                         Window target, unsigned long keysym)
+BareReactor::BareReactor(Screen& screen, Point screenPoint, Rgb trigger, Delivery delivery, Window target,
+                         unsigned long keysym)
     : screen_(screen), point_(screenPoint), trigger_(trigger), delivery_(delivery), target_(target) {
     display_ = XOpenDisplay(nullptr);
     if (!display_) throw std::runtime_error("no X display for the bare loop");

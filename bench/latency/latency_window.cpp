@@ -46,8 +46,8 @@ LatencyWindow::LatencyWindow(const std::string& title, int width, int height)
     attributes.event_mask =
         KeyPressMask | KeyReleaseMask | ExposureMask | StructureNotifyMask | FocusChangeMask;
     window_ =
-        XCreateWindow(display_, root, 40, 40, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                      0, CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+        XCreateWindow(display_, root, 40, 40, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     XStoreName(display_, window_, title.c_str());
     XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_NAME", False),
                     XInternAtom(display_, "UTF8_STRING", False), 8, PropModeReplace,

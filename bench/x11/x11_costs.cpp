@@ -136,8 +136,10 @@ int main() {
     screen.setSharedMemoryThreshold(4096);
 
     report("top-level windows", measure(500, [&] { windows.topLevelWindows(); }));
-    report("window lookup (visible windows + titles)", measure(500, [&] { windows.visibleTopLevelWindows(); }));
-    report("foreground window + its top level's title", measure(500, [&] { windows.titledForegroundWindow(); }));
+    report("window lookup (visible windows + titles)",
+           measure(500, [&] { windows.visibleTopLevelWindows(); }));
+    report("foreground window + its top level's title",
+           measure(500, [&] { windows.titledForegroundWindow(); }));
 
     const WindowId w = target.window;
     report("method 1: post key down+up", measure(500, [&] {

@@ -12,8 +12,8 @@
 
 namespace quill::cli {
 
-ConsoleHost::ConsoleHost(ConsoleEventLoop& loop, std::ostream& out, std::ostream& err,
-                         std::string sendToText, int sendToInstance)
+ConsoleHost::ConsoleHost(ConsoleEventLoop& loop, std::ostream& out, std::ostream& err, std::string sendToText,
+                         int sendToInstance)
     : loop_(loop),
       out_(out),
       err_(err),

@@ -103,8 +103,8 @@ Json propertiesToJson(const T& object) {
 // objectName names the object in messages, prefix its keys ("Profiles[0]."). listKeys are
 // keys of json that the caller reads itself.
 template <class T>
-void propertiesFromJson(const Json& json, T& object, const std::string& objectName,
-                        const std::string& prefix, std::initializer_list<std::string_view> listKeys = {}) {
+void propertiesFromJson(const Json& json, T& object, const std::string& objectName, const std::string& prefix,
+                        std::initializer_list<std::string_view> listKeys = {}) {
     if (!json.is_object()) fail(objectName, "must be an object.");
     const auto properties = T::publishedProperties();
     for (const auto& [key, value] : json.items()) {

@@ -65,7 +65,8 @@ std::string startStopKeyText(const TSettingsIO_Quillane& settings) {
     return text + settings.SSKey();
 }
 
-std::string endText(StopReason reason, int signal, const CliCommand& command, const std::string& engineError) {
+std::string endText(StopReason reason, int signal, const CliCommand& command,
+                    const std::string& engineError) {
     switch (reason) {
         case StopReason::StartStopKey:
             return "Stopped by the start/stop hot key.";
@@ -136,9 +137,8 @@ int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err) 
     if (!senders.Sending() && !senders.HasWorker()) return 1;  // the engine has said why
 
     using Clock = std::chrono::steady_clock;
-    const auto deadline = command.seconds
-                              ? std::optional(Clock::now() + std::chrono::seconds(*command.seconds))
-                              : std::nullopt;
+    const auto deadline =
+        command.seconds ? std::optional(Clock::now() + std::chrono::seconds(*command.seconds)) : std::nullopt;
     while (host.Reason() == StopReason::None) {
         int timeout = kLongestWaitMs;
         if (deadline) {
@@ -161,7 +161,8 @@ int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err) 
     const bool chime = userStop && settings->PlaySounds();
     senders.Stop(chime);
     if (chime) platform.clock.sleep(kStopChimeMs);
-    if (const std::string text = endText(reason, signals.received(), command, host.EngineError()); !text.empty())
+    if (const std::string text = endText(reason, signals.received(), command, host.EngineError());
+        !text.empty())
         PrintLine(err, text);
     return userStop ? 0 : 1;
 }

@@ -44,8 +44,7 @@ void LoadConfiguration(const std::string& fileName, std::string_view passphrase,
     if (!failure.empty()) throw QuillError(failure);
 }
 
-std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName,
-                                                   std::string_view passphrase) {
+std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName, std::string_view passphrase) {
     requireFile(fileName);
     // As the settings file makes it, so that loading does not rework the recent files.
     auto settings = TSettingsIO_Quillane::CreateForReading();

@@ -20,8 +20,7 @@ std::string_view SettingsPassphrase();
 // A file that does not exist is a failure here (unlike the program's own start-up).
 void LoadConfiguration(const std::string& fileName, std::string_view passphrase,
                        TSettingsIO_User& configuration);
-std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName,
-                                                   std::string_view passphrase);
+std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName, std::string_view passphrase);
 
 void SaveConfiguration(TSettingsIO_User& configuration, const std::string& fileName,
                        std::string_view passphrase);

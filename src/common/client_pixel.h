@@ -9,7 +9,8 @@ namespace quill {
 // A window and, when the lookup that found it learnt it as well, where its client area starts
 // on the screen: a read right after the lookup then needs no second question to the desktop.
 struct PlacedWindow {
-    PlacedWindow(WindowId bareWindow = kNoWindow, std::optional<Point> knownOrigin = std::nullopt)  // NOLINT: a bare window converts
+    PlacedWindow(WindowId bareWindow = kNoWindow,
+                 std::optional<Point> knownOrigin = std::nullopt)  // NOLINT: a bare window converts
         : window(bareWindow), origin(knownOrigin) {}
 
     Point ToScreen(Windows& windows, Point client) const;

@@ -18,7 +18,8 @@ bool isValue(const std::string& p) {
 
 }  // namespace
 
-bool GetCmdLineValue(const std::vector<std::string>& params, std::string_view switchName, std::string& value) {
+bool GetCmdLineValue(const std::vector<std::string>& params, std::string_view switchName,
+                     std::string& value) {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
         if (!isSwitch(p)) continue;

@@ -18,20 +18,27 @@ Aes256::Aes256(const Key256& key, Direction direction) : ctx_(EVP_CIPHER_CTX_new
     EVP_CIPHER_CTX_set_padding(ctx, 0);
 }
 
-Aes256::~Aes256() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
+Aes256::~Aes256() {
+    EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_));
+}
 
 Block Aes256::process(const Block& in) {
     Block out{};
     int len = 0;
-    if (EVP_CipherUpdate(static_cast<EVP_CIPHER_CTX*>(ctx_), out.data(), &len, in.data(), static_cast<int>(in.size())) != 1 ||
+    if (EVP_CipherUpdate(static_cast<EVP_CIPHER_CTX*>(ctx_), out.data(), &len, in.data(),
+                         static_cast<int>(in.size())) != 1 ||
         len != static_cast<int>(out.size())) {
         throw QuillError("AES failed.");
     }
     return out;
 }
 
-Block aesEncryptBlock(const Key256& key, const Block& in) { return Aes256(key, Aes256::Direction::Encrypt).process(in); }
-Block aesDecryptBlock(const Key256& key, const Block& in) { return Aes256(key, Aes256::Direction::Decrypt).process(in); }
+Block aesEncryptBlock(const Key256& key, const Block& in) {
+    return Aes256(key, Aes256::Direction::Encrypt).process(in);
+}
+Block aesDecryptBlock(const Key256& key, const Block& in) {
+    return Aes256(key, Aes256::Direction::Decrypt).process(in);
+}
 
 Md5::Md5() : ctx_(EVP_MD_CTX_new()) {
     if (!ctx_ || EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_md5(), nullptr) != 1) {
@@ -40,7 +47,9 @@ Md5::Md5() : ctx_(EVP_MD_CTX_new()) {
     }
 }
 
-Md5::~Md5() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_)); }
+Md5::~Md5() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_));
+}
 
 void Md5::update(std::span<const std::uint8_t> data) {
     if (EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ctx_), data.data(), data.size()) != 1) {
@@ -65,7 +74,8 @@ Md5Digest md5(std::span<const std::uint8_t> data) {
 
 std::string base64Encode(std::span<const std::uint8_t> data) {
     std::string out(4 * ((data.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
+                                  static_cast<int>(data.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -73,13 +83,14 @@ std::string base64Encode(std::span<const std::uint8_t> data) {
 std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     for (char c : text) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                        c == '/' || c == '=';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '+' || c == '/' || c == '=';
         if (!ok) return std::nullopt;
     }
     std::vector<std::uint8_t> out(3 * (text.size() / 4));
     if (text.empty()) return out;
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                  static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock keeps the bytes the padding stands for.
     std::size_t pad = 0;

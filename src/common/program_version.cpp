@@ -9,8 +9,8 @@ std::string GetProgramVersion(int& outMajor, int& outMinor, int& outRelease, int
     outMinor = build::kVersionMinor;
     outRelease = build::kVersionRelease;
     outBuild = build::kVersionBuild;
-    return std::to_string(outMajor) + "." + std::to_string(outMinor) + "." + std::to_string(outRelease) + "." +
-           std::to_string(outBuild);
+    return std::to_string(outMajor) + "." + std::to_string(outMinor) + "." + std::to_string(outRelease) +
+           "." + std::to_string(outBuild);
 }
 
 std::string GetProgramVersion() {

@@ -21,7 +21,7 @@ struct TColorData {
     TColor color_ = 0;
     int colorRangeNeg_ = 0;
     int colorRangePos_ = 0;
-    Rect wizardRect_{};                // stored and shown, never evaluated
+    Rect wizardRect_{};               // stored and shown, never evaluated
     TSharedGlobal_RGBInfo cdRGB1_{};  // cached bounds, not stored
     TSharedGlobal_RGBInfo cdRGB2_{};
     int radius_ = 0;

@@ -90,8 +90,7 @@ std::vector<Token> Tokenise(std::string_view text) {
 
 class Compiler {
 public:
-    Compiler(std::string_view text, std::vector<Token> tokens)
-        : text_(text), tokens_(std::move(tokens)) {}
+    Compiler(std::string_view text, std::vector<Token> tokens) : text_(text), tokens_(std::move(tokens)) {}
 
     ExpressionProgram Run() {
         if (!Parse(0, tokens_.size(), 0)) ThrowSyntaxError(text_);

@@ -27,7 +27,7 @@ void CaptureSquare(const ConditionContext& context, int X, int Y, int radius, Im
     if (!Readable(X, Y)) {
         image.width = image.height = side;
         image.pixels.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side),
-                             kUnreadablePixel);
+                            kUnreadablePixel);
         return;
     }
     const Point origin = context.findSendToWindow().ToScreen(context.windows, Point{X - radius, Y - radius});

@@ -9,8 +9,8 @@
 
 namespace quill {
 
-double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorData>& list,
-                            char identifier, PixelTestScratch& scratch) {
+double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorData>& list, char identifier,
+                            PixelTestScratch& scratch) {
     const char letter =
         identifier >= 'a' && identifier <= 'z' ? static_cast<char>(identifier - 'a' + 'A') : identifier;
     const int index = letter - 'A';
@@ -30,8 +30,7 @@ double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorD
 }
 
 TriggerPixelCondition::TriggerPixelCondition(ConditionContext context, std::string colorExpression,
-                                             std::string colorExpressionManual,
-                                             bool colorExpressionManualUse)
+                                             std::string colorExpressionManual, bool colorExpressionManualUse)
     : context_(std::move(context)),
       colorExpression_(std::move(colorExpression)),
       colorExpressionManual_(std::move(colorExpressionManual)),

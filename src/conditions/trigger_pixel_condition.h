@@ -23,8 +23,8 @@ namespace quill {
 // The engine's identifier callback: 1 when the pixel named by the letter (any case) matches,
 // read directly without brightness matching (or searched when it has a radius), else 0.
 // A letter beyond the list throws QuillError "Unrecognised ID \"%s\"".
-double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorData>& list,
-                            char identifier, PixelTestScratch& scratch);
+double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorData>& list, char identifier,
+                            PixelTestScratch& scratch);
 
 class TriggerPixelCondition {
 public:

@@ -24,8 +24,8 @@ bool TestPixelRadius(const ConditionContext& context, TColorData& pixel, PixelTe
     for (int y = 0; y < square.height; ++y) {
         for (int x = 0; x < square.width; ++x) {
             const Rgb seen = ColourAtValue(value, square.at(x, y), context.screen);
-            if (ColourInRange(seen, pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_,
-                              pixel.cdRGB1_, pixel.cdRGB2_, context.screen)) {
+            if (ColourInRange(seen, pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, pixel.cdRGB1_,
+                              pixel.cdRGB2_, context.screen)) {
                 return true;
             }
         }

@@ -23,8 +23,7 @@ crypto::Block blockAt(std::span<const std::uint8_t> data, std::size_t offset) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> plaintext,
-                                        const crypto::Key256& key) {
+std::vector<std::uint8_t> EncryptFramed(std::span<const std::uint8_t> plaintext, const crypto::Key256& key) {
     const std::size_t whole = plaintext.size() / kBlock;
     const std::size_t rest = plaintext.size() % kBlock;
     std::vector<std::uint8_t> out;

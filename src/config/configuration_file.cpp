@@ -41,8 +41,7 @@ void ConfigurationFile::WriteComponent(ByteWriter& out) const {
 }
 
 void ConfigurationFile::AssignSettings(StreamedObject& from) {
-    if (const TSettingsIO_User* source = from.as<TSettingsIO_User>())
-        configuration_.AssignSettings(*source);
+    if (const TSettingsIO_User* source = from.as<TSettingsIO_User>()) configuration_.AssignSettings(*source);
 }
 
 }  // namespace quill

@@ -73,7 +73,8 @@ std::string FormatExportReal(double value, char decimalSeparator) {
         kept.append(static_cast<std::size_t>(std::max(0, last + 1 - kDigits)), '0');
     }
     if (kept.empty()) kept.push_back('0');
-    if (last + 1 < kDigits && last + 1 >= 0 && all[static_cast<std::size_t>(last + 1)] >= '5') increment(kept);
+    if (last + 1 < kDigits && last + 1 >= 0 && all[static_cast<std::size_t>(last + 1)] >= '5')
+        increment(kept);
 
     // kept x 10^-keep, written with its separator and padded to 8 decimals.
     const std::size_t fraction = static_cast<std::size_t>(keep);

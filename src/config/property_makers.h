@@ -31,8 +31,7 @@ PublishedProperty<T> IntegerProperty(std::string_view name, std::int32_t (T::*ge
 }
 
 template <class T>
-PublishedProperty<T> RealProperty(std::string_view name, double (T::*get)() const,
-                                  void (T::*set)(double)) {
+PublishedProperty<T> RealProperty(std::string_view name, double (T::*get)() const, void (T::*set)(double)) {
     return {name,
             PropertyKind::Real,
             {},

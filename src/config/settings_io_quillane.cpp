@@ -20,7 +20,8 @@ std::span<const PublishedProperty<TSettingsIO_Quillane>> TSettingsIO_Quillane::p
     using Q = TSettingsIO_Quillane;
     // The order of the list, which is also the order in the stored file.
     static const std::vector<PublishedProperty<Q>> table{
-#define QUILL_SETTING_PROPERTY(kind, name, fallback, writer) kind##Property<Q>(#name, &Q::name, &Q::Set##name),
+#define QUILL_SETTING_PROPERTY(kind, name, fallback, writer) \
+    kind##Property<Q>(#name, &Q::name, &Q::Set##name),
         QUILL_APPLICATION_SETTINGS(QUILL_SETTING_PROPERTY)
 #undef QUILL_SETTING_PROPERTY
     };
@@ -60,8 +61,7 @@ void TSettingsIO_Quillane::UpdateMainFormMenu() {
     if (recentFilesListener_) recentFilesListener_(RecentFileEntries(values_.MRU));
 }
 
-std::string ApplicationSettingsFileName(std::string_view dataFolder,
-                                        const std::vector<std::string>& params) {
+std::string ApplicationSettingsFileName(std::string_view dataFolder, const std::vector<std::string>& params) {
     std::string value;
     if (GetCmdLineValue(params, "face=", value)) return value;
     std::string path(dataFolder);

@@ -26,7 +26,7 @@ constexpr std::string_view kSettingsFileInvalidText =
 // Every application setting, in the order of the stored file: its kind, its stored name (also
 // the name of its reader; its writer is Set<name>), its default, and whether its writer only
 // stores (Plain) or is written by hand (Own). Adding a setting is adding its line.
-#define QUILL_APPLICATION_SETTINGS(X)             \
+#define QUILL_APPLICATION_SETTINGS(X)               \
     X(Integer, ButtonWizardHeight, 0, Plain)        \
     X(Integer, ButtonWizardLeft, 0, Plain)          \
     X(Integer, ButtonWizardTop, 0, Plain)           \
@@ -94,8 +94,10 @@ constexpr std::string_view kSettingsFileInvalidText =
 #define QUILL_SETTING_OUT_Integer std::int32_t
 #define QUILL_SETTING_OUT_Boolean bool
 #define QUILL_SETTING_OUT_String const std::string&
-#define QUILL_SETTING_WRITER_Plain(kind, name) \
-    void Set##name(QUILL_SETTING_TYPE_##kind value) { values_.name = std::move(value); }
+#define QUILL_SETTING_WRITER_Plain(kind, name)        \
+    void Set##name(QUILL_SETTING_TYPE_##kind value) { \
+        values_.name = std::move(value);              \
+    }
 #define QUILL_SETTING_WRITER_Own(kind, name) void Set##name(QUILL_SETTING_TYPE_##kind value);
 
 class TSettingsIO_Quillane : public TSharedSettingsIO {
@@ -111,17 +113,17 @@ public:
     std::string_view StreamClassName() const override;
     void WriteComponent(ByteWriter& out) const override;
 
-    void SetRecentFilesListener(RecentFilesListener listener) {
-        recentFilesListener_ = std::move(listener);
-    }
+    void SetRecentFilesListener(RecentFilesListener listener) { recentFilesListener_ = std::move(listener); }
     // Cuts MRU to five entries and hands them to the listener.
     void UpdateMainFormMenu();
 
     // A reader and a writer for each setting. The writers of our own: SetInternalDelay stores 0
     // for a negative value; SetSettingsFileName, outside a load, also moves the path to the
     // front of MRU and updates the menu.
-#define QUILL_SETTING_ACCESS(kind, name, fallback, writer)         \
-    QUILL_SETTING_OUT_##kind name() const { return values_.name; } \
+#define QUILL_SETTING_ACCESS(kind, name, fallback, writer) \
+    QUILL_SETTING_OUT_##kind name() const {                \
+        return values_.name;                               \
+    }                                                      \
     QUILL_SETTING_WRITER_##writer(kind, name)
     QUILL_APPLICATION_SETTINGS(QUILL_SETTING_ACCESS)
 #undef QUILL_SETTING_ACCESS
@@ -144,7 +146,6 @@ private:
 
 // The settings file: the value of a "face=" switch among params (the parameters after the
 // program name) when there is one, else "Quill.face" in the data folder.
-std::string ApplicationSettingsFileName(std::string_view dataFolder,
-                                        const std::vector<std::string>& params);
+std::string ApplicationSettingsFileName(std::string_view dataFolder, const std::vector<std::string>& params);
 
 }  // namespace quill

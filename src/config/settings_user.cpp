@@ -112,8 +112,7 @@ void TSettingsIO_User::DeleteProfile(const std::string& id, int index) {
 void TSettingsIO_User::DeleteKeySend(const std::string& id, int occurence) {
     if (occurence == -1) {
         for (std::size_t i = keySends_.size(); i-- > 0;)
-            if (keySends_[i]->ID() == id)
-                keySends_.erase(keySends_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (keySends_[i]->ID() == id) keySends_.erase(keySends_.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
     int index = IndexOfSendOccurence(id, occurence);

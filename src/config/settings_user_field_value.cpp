@@ -18,8 +18,8 @@ void TSettingsIO_User::SetFieldValue(TSettingsIO_User_Field field, int index, co
     accessField(field, index, id, value);
 }
 
-quill::FieldValue TSettingsIO_User::accessField(TSettingsIO_User_Field field, int index, const std::string& id,
-                                                const quill::FieldValue& value) {
+quill::FieldValue TSettingsIO_User::accessField(TSettingsIO_User_Field field, int index,
+                                                const std::string& id, const quill::FieldValue& value) {
     if (field >= ufProfileDescription && field <= ufProfileActive)
         return profileField(field, Profile(index), value);
     if (field >= ufSendShift && field <= ufSendPlaySound)

@@ -179,8 +179,7 @@ void SendKeyByInput(TSettingsIO_User& settingsUser, const KeyPress& press) {
     }
     auto addInput = [&](std::vector<InputRecord>& records, bool up) {
         if (mouse) {
-            records.push_back(
-                InputRecord{InputRecord::Kind::Mouse, static_cast<int>(press.code), up, click});
+            records.push_back(InputRecord{InputRecord::Kind::Mouse, static_cast<int>(press.code), up, click});
         } else if (!HandleSpecialCode(settingsUser, press, !up)) {
             records.push_back(InputRecord{InputRecord::Kind::Key, static_cast<int>(press.code), up, {}});
         }

@@ -16,8 +16,7 @@ int ActionModifiers(const TSettingsIO_UserKeySend& keySend) {
 
 void SendKeys(const TSettingsIO_UserKeySend& keySend, WindowId window, int profileIdx, TSender& sender,
               TSettingsIO_User& settingsUser) {
-    const ActionSend action{keySend, window,        profileIdx,
-                            sender,  settingsUser, ActionModifiers(keySend)};
+    const ActionSend action{keySend, window, profileIdx, sender, settingsUser, ActionModifiers(keySend)};
     const std::string& keys = keySend.Keys();
     TSenders& senders = sender.Owner();
 
@@ -71,8 +70,8 @@ void SendCode(const ActionSend& action, std::uint32_t code) {
     }
     senders.Host().actionSent(code, action.modifiers);
     SendKey(action.settings, KeyPress{action.window, code, action.settings.ThreadAttach(),
-                                       keySend.PlaySoundCache(), action.sender, keySend.GetSendMethod(),
-                                       action.profileIdx, point, keySend.Duration(), action.modifiers});
+                                      keySend.PlaySoundCache(), action.sender, keySend.GetSendMethod(),
+                                      action.profileIdx, point, keySend.Duration(), action.modifiers});
     if (keySend.Delay() != 0) senders.Wait(static_cast<std::uint32_t>(keySend.Delay()), action.profileIdx);
 }
 

@@ -55,8 +55,8 @@ PlacedWindow FindPlacedSendToWindow(Windows& windows, std::string_view sendToTex
     return descendants[static_cast<std::size_t>(*child)];
 }
 
-WindowId FindSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo,
-                          bool foregroundOnly, std::string* errorMessage) {
+WindowId FindSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo, bool foregroundOnly,
+                          std::string* errorMessage) {
     if (foregroundOnly) {
         const TitledWindow foreground = windows.titledForegroundWindow();
         return HasSendToTitle(foreground, sendToText) ? foreground.window : kNoWindow;

@@ -17,8 +17,8 @@ namespace quill {
 // top-level windows whose title matches, in handle order, give the instance; a child number
 // then picks a descendant. When nothing is found and errorMessage is given, it receives the
 // warning for the user (never for the foreground form).
-WindowId FindSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo,
-                          bool foregroundOnly, std::string* errorMessage = nullptr);
+WindowId FindSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo, bool foregroundOnly,
+                          std::string* errorMessage = nullptr);
 
 // The same lookup by title and instance, with the window's screen origin where the lookup
 // learnt it (a top-level window, on a desktop that tells).

@@ -37,7 +37,7 @@ void CopyAction(TSettingsIO_User& configuration, const std::string& sourceID, in
                 const std::string& targetID, int target) {
     for (TSettingsIO_User_Field field : kCopiedActionFields) {
         configuration.SetFieldValue(field, target, targetID,
-                                  configuration.GetFieldValue(field, source, sourceID));
+                                    configuration.GetFieldValue(field, source, sourceID));
     }
     // The stored method itself: reading the field gives the method Raw decides for 0.
     const TSettingsIO_UserKeySend& from =

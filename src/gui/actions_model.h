@@ -11,8 +11,7 @@ namespace quill::gui {
 class ActionsModel final : public GridModel {
     Q_OBJECT
 public:
-    ActionsModel(TSettingsIO_User& configuration, const GridEngineState& engine,
-                 QObject* parent = nullptr);
+    ActionsModel(TSettingsIO_User& configuration, const GridEngineState& engine, QObject* parent = nullptr);
 
     // The Group whose Actions the grid shows (empty: none); the grid shows them anew.
     void setProfileID(std::string id);

@@ -29,9 +29,9 @@ QRect RestoredDialogRect(const QRect& mainRect, const QSize& designed, const Dia
     const int width = stored.width != 0 ? stored.width : designed.width();
     const int height = stored.height != 0 ? stored.height : designed.height();
     const int left = stored.leftOffset != 0 ? mainRect.left() - stored.leftOffset
-                                             : mainRect.left() + (mainRect.width() - width) / 2;
+                                            : mainRect.left() + (mainRect.width() - width) / 2;
     const int top = stored.topOffset != 0 ? mainRect.top() - stored.topOffset
-                                           : mainRect.top() + (mainRect.height() - height) / 2;
+                                          : mainRect.top() + (mainRect.height() - height) / 2;
     return toQRect(KeepFormOnWorkArea(Rect{left, top, left + width, top + height}, toRect(workArea)));
 }
 
@@ -70,7 +70,7 @@ void CentreOnWindow(QWidget* dialog, const QWidget* mainRect) {
 void SetFixedDialogBorder(QWidget* dialog) {
     const Qt::WindowFlags kept = dialog->windowFlags() & Qt::WindowStaysOnTopHint;
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | kept);
+                           Qt::WindowCloseButtonHint | kept);
 }
 
 }  // namespace quill::gui

@@ -76,7 +76,9 @@ void QtEngineHost::showWarning(const std::string& text) {
     if (events_) events_->engineWarning(text);
 }
 
-void QtEngineHost::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEngineHost::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtEngineHost::workerThreadStarted() {
     // One step above normal where the system allows it; otherwise the default stays.

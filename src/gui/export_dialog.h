@@ -24,8 +24,7 @@ namespace quill::gui {
 class TExportDialog : public QDialog {
     Q_OBJECT
 public:
-    TExportDialog(TSettingsIO_Quillane& settings, const TSettingsIO_User& configuration,
-                  QWidget* mainWindow);
+    TExportDialog(TSettingsIO_Quillane& settings, const TSettingsIO_User& configuration, QWidget* mainWindow);
 
     // The export text of the ticked Groups (lines joined by CR LF); empty when none is ticked.
     const std::string& exportText() const { return exportText_; }

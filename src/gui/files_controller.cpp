@@ -63,8 +63,8 @@ std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string
 }
 
 FilesController::FilesController(MainWindowUi& ui, QMainWindow* window, TSettingsIO_Quillane& settings,
-                                 TSettingsIO_User& configuration, Prompter& prompter,
-                                 std::string dataFolder, std::string programName, FilesHooks hooks)
+                                 TSettingsIO_User& configuration, Prompter& prompter, std::string dataFolder,
+                                 std::string programName, FilesHooks hooks)
     : QObject(window),
       ui_(ui),
       window_(window),

@@ -28,9 +28,10 @@ TFindSendToDialog::TFindSendToDialog(Windows& windows, Input& input, WindowId ma
     setWindowTitle(QStringLiteral(" Find Send To"));
     // Topmost whenever it is shown.
     SetStayOnTop(this, true);
-    auto* label = new QLabel(QStringLiteral(
-        "Move the mouse pointer to the required screen position then press and release the CTRL key to record "
-        "the Send To."));
+    auto* label =
+        new QLabel(QStringLiteral("Move the mouse pointer to the required screen position then press and "
+                                  "release the CTRL key to record "
+                                  "the Send To."));
     label->setObjectName(QStringLiteral("FindLabel"));
     label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);

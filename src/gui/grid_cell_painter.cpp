@@ -114,8 +114,7 @@ void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& i
     painter.restore();
 }
 
-void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title,
-                    Qt::Alignment alignment) {
+void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title, Qt::Alignment alignment) {
     painter.save();
     fillCell(painter, section, kGridCellColour);
     const QRect area = CellArea(section).adjusted(kTextMargin, 0, -kTextMargin, 0);
@@ -157,8 +156,8 @@ void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch,
             for (int x = 0; x < line.width(); ++x)
                 line.setPixel(x, 0, toQColor(columns[static_cast<std::size_t>(x)]).rgb());
             if (!line.isNull()) {
-                painter.drawImage(
-                    QRect(area.left(), area.top() + i * bandHeight, area.width(), bandHeight), line);
+                painter.drawImage(QRect(area.left(), area.top() + i * bandHeight, area.width(), bandHeight),
+                                  line);
             }
         }
     }

@@ -52,8 +52,7 @@ QRect CellArea(const QRect& section);
 // right end, which the text leaves room for.
 void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& index,
                    const TGlobal_ColInfo& column, bool buttonShown, Screen& screen);
-void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title,
-                    Qt::Alignment alignment);
+void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title, Qt::Alignment alignment);
 void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current);
 void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch, Screen& screen);
 

@@ -47,8 +47,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             buttonShown = editor->areaScanButtonShown();
         }
     }
-    PaintGridCell(*painter, option.rect, modelIndex, view_.gridModel().columnInfo(modelIndex.column()), buttonShown,
-                  screen_);
+    PaintGridCell(*painter, option.rect, modelIndex, view_.gridModel().columnInfo(modelIndex.column()),
+                  buttonShown, screen_);
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
@@ -88,12 +88,14 @@ QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelInd
     auto* edit = new InPlaceLineEdit(parent);
     edit->setObjectName(QStringLiteral("InPlaceEdit"));
     if (column.number_) edit->setValidator(new DigitsValidator(edit));
-    edit->load(QString::fromStdString(view_.gridModel().readField(column.field_, modelIndex.row()).toString()));
+    edit->load(
+        QString::fromStdString(view_.gridModel().readField(column.field_, modelIndex.row()).toString()));
     const TSettingsIO_User_Field field = column.field_;
     const bool number = column.number_;
-    connect(edit, &InPlaceLineEdit::userChanged, this, [this, modelIndex, field, number](const QString& text) {
-        write(modelIndex, field, number ? QVariant(numberText(text)) : QVariant(text));
-    });
+    connect(edit, &InPlaceLineEdit::userChanged, this,
+            [this, modelIndex, field, number](const QString& text) {
+                write(modelIndex, field, number ? QVariant(numberText(text)) : QVariant(text));
+            });
     return edit;
 }
 
@@ -134,11 +136,13 @@ QWidget* GridDelegate::createActivateOn(QWidget* parent, const QPersistentModelI
                                number(numberKind));
         }
     });
-    connect(editor->numberEdit(), &InPlaceLineEdit::userChanged, this, [this, modelIndex](const QString& text) {
-        if (!modelIndex.isValid()) return;
-        const int current = view_.gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger();
-        write(modelIndex, current != aoInterval ? ufProfileIdle : ufProfileFrequency, numberText(text));
-    });
+    connect(
+        editor->numberEdit(), &InPlaceLineEdit::userChanged, this, [this, modelIndex](const QString& text) {
+            if (!modelIndex.isValid()) return;
+            const int current =
+                view_.gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger();
+            write(modelIndex, current != aoInterval ? ufProfileIdle : ufProfileFrequency, numberText(text));
+        });
     connect(editor->pixelButton(), &QToolButton::clicked, this, [this, modelIndex] {
         if (modelIndex.isValid() && hooks_.triggerPixels) hooks_.triggerPixels(modelIndex.row());
     });
@@ -210,12 +214,12 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
     }
     // The box keeps its size, centred in the cell.
     editor->setGeometry(cell.left() + (cell.width() - kCheckBoxSize.width()) / 2,
-                         cell.top() + (cell.height() - kCheckBoxSize.height()) / 2, kCheckBoxSize.width(),
-                         kCheckBoxSize.height());
+                        cell.top() + (cell.height() - kCheckBoxSize.height()) / 2, kCheckBoxSize.width(),
+                        kCheckBoxSize.height());
 }
 
-bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                             const QStyleOptionViewItem& option, const QModelIndex& modelIndex) {
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& modelIndex) {
     // Over a row no hint shows; outside all cells the grid's own.
     if (!modelIndex.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, modelIndex);
     QToolTip::hideText();

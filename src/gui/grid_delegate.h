@@ -66,8 +66,7 @@ private:
     QWidget* createStatus(QWidget* parent, const QPersistentModelIndex& index) const;
     QWidget* createSendMethod(QWidget* parent, const QPersistentModelIndex& index) const;
     // Writes through the model; false when the value does not fit the field.
-    bool write(const QPersistentModelIndex& index, TSettingsIO_User_Field field,
-               const QVariant& value) const;
+    bool write(const QPersistentModelIndex& index, TSettingsIO_User_Field field, const QVariant& value) const;
     void watchChildren(QWidget* editor) const;
 
     GridView& view_;

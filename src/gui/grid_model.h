@@ -59,21 +59,18 @@ public:
     // Items, or one blank row that shows nothing and cannot be edited.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // EditRole writes through FieldValue; a value the field cannot take stores nothing.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     // One row at a time, as dragging a row moves it.
-    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
-                  const QModelIndex& destParent, int destChild) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destParent,
+                  int destChild) override;
 
     virtual int itemCount() const = 0;
     bool hasItems() const { return itemCount() > 0; }
-    const TGlobal_ColInfo& columnInfo(int column) const {
-        return columns_[static_cast<std::size_t>(column)];
-    }
+    const TGlobal_ColInfo& columnInfo(int column) const { return columns_[static_cast<std::size_t>(column)]; }
     TSettingsIO_User& configuration() const { return configuration_; }
     const GridEngineState& engine() const { return engine_; }
 

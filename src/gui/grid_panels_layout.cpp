@@ -103,7 +103,7 @@ void GridPanelsLayout::setSplitterActive(bool active) {
     if (QSplitterHandle* handle = splitter_.handle(1)) {
         handle->setEnabled(active);
         handle->setStyleSheet(active ? QStringLiteral("background: black;")
-                                      : QStringLiteral("background: #333333;"));
+                                     : QStringLiteral("background: #333333;"));
     }
 }
 

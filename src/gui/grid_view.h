@@ -21,8 +21,7 @@ class GridView final : public QTableView {
     Q_OBJECT
 public:
     // sizes: the data columns' widths for GridColumnWidths.
-    GridView(GridModel& model, GridEditing& editing, std::span<const int> sizes,
-             QWidget* parent = nullptr);
+    GridView(GridModel& model, GridEditing& editing, std::span<const int> sizes, QWidget* parent = nullptr);
     ~GridView() override;
 
     GridModel& gridModel() const { return model_; }

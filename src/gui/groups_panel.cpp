@@ -43,8 +43,7 @@ GroupsPanel::GroupsPanel(const GridDeps& deps, QWidget* parent)
     if (deps_.dialogs.triggerPixels) {
         hooks.triggerPixels = [this](int row) { openDialog(deps_.dialogs.triggerPixels, row); };
     }
-    if (deps_.dialogs.areaScan)
-        hooks.areaScan = [this](int row) { openDialog(deps_.dialogs.areaScan, row); };
+    if (deps_.dialogs.areaScan) hooks.areaScan = [this](int row) { openDialog(deps_.dialogs.areaScan, row); };
     hooks.activeChanged = [this] { emit activeGroupsChanged(); };
     delegate_ = new GridDelegate(*GroupsGrid, deps_.platform.screen, std::move(hooks));
     GroupsGrid->setItemDelegate(delegate_);

@@ -47,7 +47,7 @@ constexpr int kDefaultGroupsHeight = 230;
 
 void showError(Prompter& prompter, QWidget* parent, const std::string& text) {
     prompter.messageDialog(parent, QString::fromStdString(text), MessageKind::Error,
-                            static_cast<int>(MessageButton::Ok));
+                           static_cast<int>(MessageButton::Ok));
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ void MainWindow::CreateControllers() {
         this, StartStopHooks{[this] { EndInPlaceEdit(); }, [this] { ui_.GroupsGroup->RepaintGrids(); }});
     connect(ui_.GroupsGroup, &GroupsPanel::activeGroupsChanged, this,
             [this] { startStop_->RefreshActiveButton(false); });
-    files_ = new FilesController(ui_, this, settingsQuillane_, *settingsUser_, prompter_,
-                                 dataFolder_.path(), options_.programName,
+    files_ = new FilesController(ui_, this, settingsQuillane_, *settingsUser_, prompter_, dataFolder_.path(),
+                                 options_.programName,
                                  FilesHooks{[this] { StopSending(false); }, [this] { EndInPlaceEdit(); },
                                             [this] { ShowConfiguration(); }, [this] { AddFirstGroup(); },
                                             [this] { ui_.SendsGroup->FillKeyLists(); },
@@ -156,8 +156,8 @@ void MainWindow::CreateGrids() {
     // The trigger pixel, area scan and status hot key editors are not part of this build yet:
     // without openers their buttons stay disabled and say so.
     gridDeps_ = std::make_unique<GridDeps>(GridDeps{
-        *settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_,
-        [this] { StopSending(false); }, [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
+        *settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_, [this] { StopSending(false); },
+        [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
     ui_.GroupsGroup = new GroupsPanel(*gridDeps_);
     ui_.SendsGroup = new ActionsPanel(*gridDeps_, *ui_.GroupsGroup);
     ui_.Splitter->addWidget(ui_.GroupsGroup);

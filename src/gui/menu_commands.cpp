@@ -64,7 +64,9 @@ void MenuCommands::ShowSettings() {
     ApplyStayOnTop();
 }
 
-void MenuCommands::ApplyStayOnTop() { SetStayOnTop(window_, settings_.StayOnTop()); }
+void MenuCommands::ApplyStayOnTop() {
+    SetStayOnTop(window_, settings_.StayOnTop());
+}
 
 void MenuCommands::ShowHintsClicked() {
     settings_.SetShowQuillHints(ui_.ShowHintsItem->isChecked());

@@ -11,42 +11,57 @@ namespace {
 
 QMessageBox::Icon iconFor(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Warning: return QMessageBox::Warning;
-        case MessageKind::Error: return QMessageBox::Critical;
-        case MessageKind::Information: return QMessageBox::Information;
-        case MessageKind::Confirmation: return QMessageBox::Question;
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        case MessageKind::Information:
+            return QMessageBox::Information;
+        case MessageKind::Confirmation:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
 QString captionFor(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Warning: return QStringLiteral("Warning");
-        case MessageKind::Error: return QStringLiteral("Error");
-        case MessageKind::Information: return QStringLiteral("Information");
-        case MessageKind::Confirmation: return QStringLiteral("Confirm");
+        case MessageKind::Warning:
+            return QStringLiteral("Warning");
+        case MessageKind::Error:
+            return QStringLiteral("Error");
+        case MessageKind::Information:
+            return QStringLiteral("Information");
+        case MessageKind::Confirmation:
+            return QStringLiteral("Confirm");
     }
     return {};
 }
 
 QMessageBox::StandardButton standardFor(MessageButton b) {
     switch (b) {
-        case MessageButton::Ok: return QMessageBox::Ok;
-        case MessageButton::Cancel: return QMessageBox::Cancel;
-        case MessageButton::Yes: return QMessageBox::Yes;
-        case MessageButton::No: return QMessageBox::No;
-        case MessageButton::None: break;
+        case MessageButton::Ok:
+            return QMessageBox::Ok;
+        case MessageButton::Cancel:
+            return QMessageBox::Cancel;
+        case MessageButton::Yes:
+            return QMessageBox::Yes;
+        case MessageButton::No:
+            return QMessageBox::No;
+        case MessageButton::None:
+            break;
     }
     return QMessageBox::NoButton;
 }
 
 }  // namespace
 
-MessageButton DialogPrompter::messageDialog(QWidget* parent, const QString& text, MessageKind kind, int buttons,
-                                            MessageButton defaultButton) {
-    QMessageBox box(iconFor(kind), captionFor(kind), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    QMessageBox::NoButton, parent);
-    for (MessageButton b : {MessageButton::Yes, MessageButton::No, MessageButton::Ok, MessageButton::Cancel}) {
+MessageButton DialogPrompter::messageDialog(QWidget* parent, const QString& text, MessageKind kind,
+                                            int buttons, MessageButton defaultButton) {
+    QMessageBox box(iconFor(kind), captionFor(kind),
+                    QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::NoButton,
+                    parent);
+    for (MessageButton b :
+         {MessageButton::Yes, MessageButton::No, MessageButton::Ok, MessageButton::Cancel}) {
         if (buttons & static_cast<int>(b)) box.addButton(standardFor(b));
     }
     if (defaultButton != MessageButton::None) box.setDefaultButton(standardFor(defaultButton));
@@ -55,10 +70,14 @@ MessageButton DialogPrompter::messageDialog(QWidget* parent, const QString& text
         box.move(screen->availableGeometry().center() - box.rect().center());
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return MessageButton::Ok;
-        case QMessageBox::Yes: return MessageButton::Yes;
-        case QMessageBox::No: return MessageButton::No;
-        default: return MessageButton::Cancel;
+        case QMessageBox::Ok:
+            return MessageButton::Ok;
+        case QMessageBox::Yes:
+            return MessageButton::Yes;
+        case QMessageBox::No:
+            return MessageButton::No;
+        default:
+            return MessageButton::Cancel;
     }
 }
 

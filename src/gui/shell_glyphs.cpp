@@ -43,7 +43,9 @@ QIcon stopGlyph() {
 
 }  // namespace
 
-QIcon LargeGlyph(const QString& name) { return name == kStopLargeGlyph ? stopGlyph() : startGlyph(); }
+QIcon LargeGlyph(const QString& name) {
+    return name == kStopLargeGlyph ? stopGlyph() : startGlyph();
+}
 
 QIcon CompactViewGlyph() {
     // Two overlapping frames: the big window and the small one standing in for it.

@@ -17,7 +17,8 @@ void PreferXcbPlatform() {
     }
 }
 
-std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& prompter, int argc, char** argv) {
+std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& prompter, int argc,
+                                          char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillane"));
     EnsureGuiResources();
     QApplication::setWindowIcon(ProgramIcon());
@@ -27,7 +28,7 @@ std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& pr
     options.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
     options.platformWindowOf = [](const QWidget& window) {
         return QGuiApplication::platformName() == QLatin1String("xcb") ? static_cast<WindowId>(window.winId())
-                                                                        : kNoWindow;
+                                                                       : kNoWindow;
     };
     auto shell = std::make_unique<QuillaneShell>(platform, prompter, std::move(options));
     if (!shell->window().initialised()) return nullptr;

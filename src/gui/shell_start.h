@@ -20,7 +20,8 @@ void PreferXcbPlatform();
 
 // The shell over platform, with the application set up; null when it could not start (it has
 // told the user why).
-std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& prompter, int argc, char** argv);
+std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& prompter, int argc,
+                                          char** argv);
 
 // The reason on standard error and, where a Wayland session can show one, in a message box.
 // Returns the exit status.

@@ -40,18 +40,17 @@ void StartStopHotKeyPanel::ShowSettings() {
 
 bool StartStopHotKeyPanel::RegisterStartStop() {
     HotKeyWarnings warnings;
-    const bool ok = registered_.RegisterHotKeyItem(&windowSink_, ui_.StartStopShift->isChecked(),
-                                                   ui_.StartStopCtrl->isChecked(), &warnings, kStartStopId,
-                                                   ui_.StartStopCombo->currentText().toStdString(),
-                                                   ui_.StartStopAlt->isChecked());
+    const bool ok = registered_.RegisterHotKeyItem(
+        &windowSink_, ui_.StartStopShift->isChecked(), ui_.StartStopCtrl->isChecked(), &warnings,
+        kStartStopId, ui_.StartStopCombo->currentText().toStdString(), ui_.StartStopAlt->isChecked());
     ShowWarnings(warnings);
     return ok;
 }
 
 bool StartStopHotKeyPanel::UnregisterStartStop() {
     HotKeyWarnings warnings;
-    const bool ok = registered_.UnregisterHotKeyItem(&windowSink_, ui_.StartStopCombo->currentText().toStdString(),
-                                                     kStartStopId, &warnings);
+    const bool ok = registered_.UnregisterHotKeyItem(
+        &windowSink_, ui_.StartStopCombo->currentText().toStdString(), kStartStopId, &warnings);
     ShowWarnings(warnings);
     return ok;
 }
@@ -65,17 +64,26 @@ ReregisterResult StartStopHotKeyPanel::ReregisterStartStop() {
 void StartStopHotKeyPanel::ModifierClicked(Modifier which, QCheckBox* box) {
     const auto read = [this, which] {
         switch (which) {
-            case Modifier::Shift: return settings_.SSShift();
-            case Modifier::Ctrl: return settings_.SSCtrl();
-            case Modifier::Alt: return settings_.SSAlt();
+            case Modifier::Shift:
+                return settings_.SSShift();
+            case Modifier::Ctrl:
+                return settings_.SSCtrl();
+            case Modifier::Alt:
+                return settings_.SSAlt();
         }
         return false;
     };
     const auto write = [this, which](bool value) {
         switch (which) {
-            case Modifier::Shift: settings_.SetSSShift(value); break;
-            case Modifier::Ctrl: settings_.SetSSCtrl(value); break;
-            case Modifier::Alt: settings_.SetSSAlt(value); break;
+            case Modifier::Shift:
+                settings_.SetSSShift(value);
+                break;
+            case Modifier::Ctrl:
+                settings_.SetSSCtrl(value);
+                break;
+            case Modifier::Alt:
+                settings_.SetSSAlt(value);
+                break;
         }
     };
     const bool old = read();
@@ -93,7 +101,8 @@ void StartStopHotKeyPanel::KeyChanged(const QString& text) {
     const ReregisterResult result = ReregisterStartStop();
     if (result == rrRegistered || text.isEmpty()) return;
     // Not while the combo is still telling of its own change.
-    QMetaObject::invokeMethod(this, [this, result] { RestoreKey(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { RestoreKey(result); }, Qt::QueuedConnection);
 }
 
 void StartStopHotKeyPanel::RestoreKey(int result) {

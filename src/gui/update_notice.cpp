@@ -24,12 +24,12 @@ void ShowUpdateNotice(Prompter& prompter, QWidget* parent) {
     const QString page = QString::fromUtf8(build::kUpdatePageUrl);
     if (page.isEmpty()) {
         prompter.messageDialog(parent, UpdateNoticeText(page), MessageKind::Information,
-                                static_cast<int>(MessageButton::Ok));
+                               static_cast<int>(MessageButton::Ok));
         return;
     }
     const MessageButton answer =
         prompter.messageDialog(parent, UpdateNoticeText(page), MessageKind::Confirmation,
-                                static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No));
+                               static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No));
     if (answer == MessageButton::Yes) QDesktopServices::openUrl(QUrl(page));
 }
 

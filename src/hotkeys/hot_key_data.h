@@ -23,9 +23,9 @@ public:
     // Stores every argument and loads the sound files that are named. list is the list the
     // caller will put the record in (not owned; used only to number an untitled hot key); the
     // constructor does not add the record to it.
-    THotKeyData(const THotKeyDataList* list, std::string description, bool isShift, bool isCtrl,
-                bool isAlt, std::string hotKey, std::string groupsOff, std::string groupsExec,
-                std::string groupsOn, std::string playSound, std::string togglePlaySound, bool toggle);
+    THotKeyData(const THotKeyDataList* list, std::string description, bool isShift, bool isCtrl, bool isAlt,
+                std::string hotKey, std::string groupsOff, std::string groupsExec, std::string groupsOn,
+                std::string playSound, std::string togglePlaySound, bool toggle);
 
     // The description, or "<position> - Untitled Hot Key" when it is blank; unless
     // forHotKeysDlg, wrapped as "Hot Key:<description>", the name Actions use.

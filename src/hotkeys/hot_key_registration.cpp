@@ -23,9 +23,8 @@ int HotKeyRegistered::VirtualKeyOf(std::string_view key) {
     return input_.virtualKeyForChar(DecodeUtf8(key, pos)) & 0xFF;
 }
 
-bool HotKeyRegistered::RegisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl,
-                                          HotKeyWarnings* report, int id, std::string_view key,
-                                          bool alt) {
+bool HotKeyRegistered::RegisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl, HotKeyWarnings* report,
+                                          int id, std::string_view key, bool alt) {
     if (!ValidId(id)) return false;
     bool& registered = registered_[static_cast<std::size_t>(id)];
     if (registered) return true;
@@ -67,12 +66,11 @@ void HotKeyRegistered::UnregisterHotKeyList(HotKeySink* window, const THotKeyDat
     }
 }
 
-ReregisterResult HotKeyRegistered::ReregisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl,
-                                                        bool alt, std::string_view key, int id,
+ReregisterResult HotKeyRegistered::ReregisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl, bool alt,
+                                                        std::string_view key, int id,
                                                         HotKeyWarnings& report) {
     if (!UnregisterHotKeyItem(window, key, id, &report)) return rrOldStillHeld;
-    return RegisterHotKeyItem(window, shift, ctrl, &report, id, key, alt) ? rrRegistered
-                                                                                 : rrNowUnregistered;
+    return RegisterHotKeyItem(window, shift, ctrl, &report, id, key, alt) ? rrRegistered : rrNowUnregistered;
 }
 
 }  // namespace quill

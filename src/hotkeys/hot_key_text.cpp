@@ -66,9 +66,9 @@ void DecodeHotKeyData(std::string_view text, THotKeyDataList& list) {
     }
     for (auto& r : records) {
         list.push_back(std::make_unique<THotKeyData>(&list, std::move(r.text[10]), r.flags[0], r.flags[1],
-                                                      r.flags[2], std::move(r.text[3]), std::move(r.text[4]),
-                                                      std::move(r.text[5]), std::move(r.text[6]),
-                                                      std::move(r.text[8]), std::move(r.text[9]), r.toggle));
+                                                     r.flags[2], std::move(r.text[3]), std::move(r.text[4]),
+                                                     std::move(r.text[5]), std::move(r.text[6]),
+                                                     std::move(r.text[8]), std::move(r.text[9]), r.toggle));
     }
 }
 

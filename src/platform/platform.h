@@ -85,7 +85,10 @@ struct Image {
     int height = 0;
     std::vector<Rgb> pixels;
 
-    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    Rgb at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
 };
 
 class Screen {
@@ -115,9 +118,9 @@ enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 struct InputRecord {
     enum class Kind { Key, Mouse };
     Kind kind = Kind::Key;
-    int virtualKey = 0;   // Key: the virtual-key code; Mouse: the button (1, 2, 4)
+    int virtualKey = 0;  // Key: the virtual-key code; Mouse: the button (1, 2, 4)
     bool up = false;
-    Point screen{};       // Mouse: where the pointer moves before the button event
+    Point screen{};  // Mouse: where the pointer moves before the button event
     friend bool operator==(const InputRecord&, const InputRecord&) = default;
 };
 
@@ -129,7 +132,8 @@ public:
     // state. `heldModifiers` are the modifier bits held at that moment (the event carries
     // them). With `waitForTarget` (method 2) the call returns once the target has handled it
     // or a timeout passed.
-    virtual void postKey(WindowId target, int virtualKey, bool down, int heldModifiers, bool waitForTarget) = 0;
+    virtual void postKey(WindowId target, int virtualKey, bool down, int heldModifiers,
+                         bool waitForTarget) = 0;
     // Methods 1 and 2: a button event at a client point of the target.
     virtual void postMouseButton(WindowId target, int button, bool down, Point client, int heldModifiers,
                                  bool waitForTarget) = 0;
@@ -166,7 +170,8 @@ public:
 
     // Registers a global hot key for a sink under an id. On refusal returns false and sets
     // `error` to a readable reason.
-    virtual bool registerHotKey(HotKeySink* sink, int id, int modifiers, int virtualKey, std::string& error) = 0;
+    virtual bool registerHotKey(HotKeySink* sink, int id, int modifiers, int virtualKey,
+                                std::string& error) = 0;
     virtual bool unregisterHotKey(HotKeySink* sink, int id, std::string& error) = 0;
     // Delivers pending presses to their sinks; call from the owner's thread.
     virtual void dispatchPending() = 0;

@@ -47,7 +47,7 @@ protected:
 
 class HotKeyLockTest : public HotKeysTest, public ::testing::WithParamInterface<unsigned> {};
 
-TEST_P(HotKeyLockTest, APressReachesItsSinkWhateverTheLocks) {
+TEST_P(HotKeyLockTest, PressReachesItsSinkWhateverTheLocks) {
     std::string error;
     ASSERT_TRUE(hotKeys().registerHotKey(&sink, 7, kHotCtrl, 116, error)) << error;
     lockModifiers(GetParam());
@@ -66,7 +66,7 @@ std::string lockName(const ::testing::TestParamInfo<unsigned>& info) {
 INSTANTIATE_TEST_SUITE_P(Locks, HotKeyLockTest,
                          ::testing::Values(0u, LockMask, Mod2Mask, LockMask | Mod2Mask), lockName);
 
-TEST_F(HotKeysTest, AKeyHeldByAnotherProgramIsRefusedWithAReason) {
+TEST_F(HotKeysTest, KeyHeldByAnotherProgramIsRefusedWithAReason) {
     KeyCode f5 = XKeysymToKeycode(raw->get(), XStringToKeysym("F5"));
     // The other program holds only the NumLock variant: the registration must still fail whole.
     XGrabKey(raw->get(), f5, ControlMask | Mod2Mask, raw->root(), False, GrabModeAsync, GrabModeAsync);

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          KeyCase{97, 0, "KP_1", Mod2Mask},  // NumLock is off
                                          KeyCase{124, 0, "F13", 0})),       // no key in the layout
     [](const auto& paramInfo) {
-        return std::string(methodName(std::get<0>(paramInfo.param))) + "_" + std::get<1>(paramInfo.param).keysym;
+        return std::string(methodName(std::get<0>(paramInfo.param))) + "_" +
+               std::get<1>(paramInfo.param).keysym;
     });
 
 struct ClickCase {

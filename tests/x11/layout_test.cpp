@@ -44,16 +44,15 @@ TEST_P(KeyTextTest, TellsWhatTheKeyTypes) {
     EXPECT_EQ(input().keyText(GetParam().vk, GetParam().shift), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(UsLayout, KeyTextTest,
-                         ::testing::Values(TextCase{'A', false, "a"}, TextCase{'A', true, "A"},
-                                           TextCase{'1', true, "!"}, TextCase{186, false, ";"},
-                                           TextCase{97, false, "1"}, TextCase{106, false, "*"},
-                                           TextCase{13, false, "\r"}, TextCase{32, false, " "},
-                                           TextCase{112, false, ""}, TextCase{kLeftButton, false, ""},
-                                           TextCase{0, false, ""}, TextCase{255, false, ""}),
-                         [](const auto& paramInfo) {
-                             return "Vk" + std::to_string(paramInfo.param.vk) + (paramInfo.param.shift ? "Shift" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    UsLayout, KeyTextTest,
+    ::testing::Values(TextCase{'A', false, "a"}, TextCase{'A', true, "A"}, TextCase{'1', true, "!"},
+                      TextCase{186, false, ";"}, TextCase{97, false, "1"}, TextCase{106, false, "*"},
+                      TextCase{13, false, "\r"}, TextCase{32, false, " "}, TextCase{112, false, ""},
+                      TextCase{kLeftButton, false, ""}, TextCase{0, false, ""}, TextCase{255, false, ""}),
+    [](const auto& paramInfo) {
+        return "Vk" + std::to_string(paramInfo.param.vk) + (paramInfo.param.shift ? "Shift" : "");
+    });
 
 TEST_F(LayoutTest, KnowsWhichKeysTheKeyboardHas) {
     EXPECT_TRUE(input().hasKey('A'));
@@ -83,7 +82,7 @@ TEST_F(LayoutTest, AnInjectedKeypadDigitLeavesNumLockAsItWas) {
     EXPECT_FALSE(numLockLocked());
 }
 
-TEST_F(LayoutTest, ABorrowedKeycodeIsGivenBackByReleaseAll) {
+TEST_F(LayoutTest, BorrowedKeycodeIsGivenBackByReleaseAll) {
     // A fresh connection each time sees the server's mapping as it is now.
     auto f13Keycode = [] {
         Display* d = XOpenDisplay(nullptr);

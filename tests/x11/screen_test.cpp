@@ -74,7 +74,7 @@ TEST_F(ScreenTest, CapturesAgreeWithAndWithoutSharedMemory) {
     EXPECT_EQ(plain.at(199, 99), bgr(0x336699));
 }
 
-TEST_F(ScreenTest, ASmallCaptureMatchesSinglePixelReads) {
+TEST_F(ScreenTest, SmallCaptureMatchesSinglePixelReads) {
     target->command(fill(100, 100, 19, 19, 0x445566));
     target->command(fill(105, 103, 3, 2, 0xABCDEF));
     Point origin = onScreen(100, 100);
@@ -86,7 +86,7 @@ TEST_F(ScreenTest, ASmallCaptureMatchesSinglePixelReads) {
     EXPECT_EQ(image.at(6, 4), bgr(0xABCDEF));
 }
 
-TEST_F(ScreenTest, ACoveredAreaReadsTheWindowOnTop) {
+TEST_F(ScreenTest, CoveredAreaReadsTheWindowOnTop) {
     target->command(fill(0, 0, 400, 300, 0xFF0000));
     TargetProcess cover({"--geometry", "100x100+150+150"});
     cover.command(fill(0, 0, 100, 100, 0x00FF00));
@@ -107,7 +107,7 @@ TEST_F(ScreenTest, PointsOffTheScreenReadAsUnreadable) {
     EXPECT_NE(screen().pixel({0, 0}), kUnreadablePixel);
 }
 
-TEST_F(ScreenTest, ACaptureAcrossTheScreenEdgeFillsTheOutsideWithUnreadable) {
+TEST_F(ScreenTest, CaptureAcrossTheScreenEdgeFillsTheOutsideWithUnreadable) {
     TargetProcess corner({"--geometry", "60x60+1220+660"});
     corner.command(fill(0, 0, 60, 60, 0x102030));
     ASSERT_TRUE(bringToFront(corner.window()));

@@ -86,7 +86,7 @@ protected:
     std::string path_;
 };
 
-TEST_F(SoundTest, ANewSoundCutsTheOldOneOffAndPlaysWhole) {
+TEST_F(SoundTest, NewSoundCutsTheOldOneOffAndPlaysWhole) {
     const auto longSound = pattern(44100 * 10, 1);  // far longer than the test runs
     const auto shortSound = pattern(4410, -1);
     {

@@ -107,13 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, WindowCacheTest,
     ::testing::Values(
         Change{"Renamed",
-               [](AnnouncedDesktop& desk) { desk.raw_.setProperty(desk.first, "_NET_WM_NAME", "UTF8_STRING", "Renamed"); },
+               [](AnnouncedDesktop& desk) {
+                   desk.raw_.setProperty(desk.first, "_NET_WM_NAME", "UTF8_STRING", "Renamed");
+               },
                [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
                    EXPECT_EQ(windows.title(desk.first), "Renamed");
                    EXPECT_EQ(listing(windows), (Listing{{desk.second, "Second"}, {desk.first, "Renamed"}}));
                }},
-        Change{"UnicodeNameRemoved",
-               [](AnnouncedDesktop& desk) { desk.remove(desk.second, "_NET_WM_NAME"); },
+        Change{"UnicodeNameRemoved", [](AnnouncedDesktop& desk) { desk.remove(desk.second, "_NET_WM_NAME"); },
                [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
                    EXPECT_EQ(windows.titledTopLevelAncestor(desk.second).title, "Legacy Second");
                }},
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ClientAdded",
                [](AnnouncedDesktop& desk) {
                    Window third = desk.client("Third", 240);
-                   desk.setWindows(desk.raw_.root(), "_NET_CLIENT_LIST_STACKING", {desk.first, desk.second, third});
+                   desk.setWindows(desk.raw_.root(), "_NET_CLIENT_LIST_STACKING",
+                                   {desk.first, desk.second, third});
                },
                [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
                    auto all = listing(windows);
@@ -146,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(all[1].first, desk.second);
                }},
         Change{"ActivationMoved",
-               [](AnnouncedDesktop& desk) { desk.setWindows(desk.raw_.root(), "_NET_ACTIVE_WINDOW", {desk.second}); },
+               [](AnnouncedDesktop& desk) {
+                   desk.setWindows(desk.raw_.root(), "_NET_ACTIVE_WINDOW", {desk.second});
+               },
                [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
                    EXPECT_EQ(windows.foregroundWindow(), desk.second);
                    const TitledWindow front = windows.titledForegroundWindow();
@@ -164,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(w.origin, expected) << w.title;
                    }
                }},
-        Change{"ListedClientDestroyed",
-               [](AnnouncedDesktop& desk) { desk.destroy(desk.second); },
+        Change{"ListedClientDestroyed", [](AnnouncedDesktop& desk) { desk.destroy(desk.second); },
                [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
                    EXPECT_EQ(listing(windows), (Listing{{desk.first, "First"}}));
                    EXPECT_EQ(windows.title(desk.second), "");

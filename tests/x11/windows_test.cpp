@@ -36,7 +36,7 @@ TEST_F(WindowsTest, TwoInstancesWithOneTitleAreBothListed) {
     EXPECT_EQ(windows().title(first.window()), windows().title(second.window()));
 }
 
-TEST_F(WindowsTest, AHiddenWindowIsNeitherListedNorVisible) {
+TEST_F(WindowsTest, HiddenWindowIsNeitherListedNorVisible) {
     TargetProcess target({"--title", "Hide And Seek"});
     ASSERT_TRUE(waitUntil([&] { return contains(windows().topLevelWindows(), target.window()); }));
     target.command("unmap");
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, BadWindowTest,
                          ::testing::Values(0ull, 1ull, 0x1FFFFFFEull, 0xFFFFFFFFull, 0xFFFFFFFFFFFFFFFFull),
                          [](const auto& paramInfo) {
                              return paramInfo.param == 1 ? std::string("Destroyed")
-                                                    : "Id" + std::to_string(paramInfo.param);
+                                                         : "Id" + std::to_string(paramInfo.param);
                          });
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(WindowManagerTest, TheClientBelowTheFrameIsTheTopLevelWindow) {
     EXPECT_EQ(windows().title(target.window()), "Framed");
 }
 
-TEST_F(WindowManagerTest, AMinimisedWindowIsStillListedAndCanBeRestored) {
+TEST_F(WindowManagerTest, MinimisedWindowIsStillListedAndCanBeRestored) {
     TargetProcess target({"--title", "Minimise Me"});
     ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));
     raw->iconify(target.window());

@@ -117,8 +117,7 @@ void ScreenshotMode::when(std::function<bool()> condition, std::function<void()>
         then();
         return;
     }
-    QTimer::singleShot(100, this,
-                       [this, condition, then, checks] { when(condition, then, checks - 1); });
+    QTimer::singleShot(100, this, [this, condition, then, checks] { when(condition, then, checks - 1); });
 }
 
 void ScreenshotMode::run() {

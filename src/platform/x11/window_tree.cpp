@@ -91,13 +91,15 @@ Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
     return topLevelClientOf(d, root, w, [d, &atoms](Window x) { return wmState(d, atoms, x); });
 }
 
-std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking, const ClientListProperty& mapping) {
+std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking,
+                                              const ClientListProperty& mapping) {
     const ClientListProperty& list = stacking ? stacking : mapping;
     if (!list) return std::nullopt;
     return std::vector<Window>(list->begin(), list->end());
 }
 
-std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListProperty& stacking,
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root,
+                                                      const ClientListProperty& stacking,
                                                       const ClientListProperty& mapping) {
     if (stacking) return withoutRepeats({stacking->rbegin(), stacking->rend()});
     if (!mapping) return std::nullopt;
@@ -125,7 +127,8 @@ std::optional<XWindowAttributes> attributesOf(Display* d, Window w) {
     return attributes;
 }
 
-std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root, const std::vector<Window>& windows) {
+std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root,
+                                                     const std::vector<Window>& windows) {
     // Every request goes out before the first reply is awaited: one round trip for the lot. Errors
     // come back with the replies, never to Xlib's handler.
     xcb_connection_t* connection = XGetXCBConnection(d);
@@ -148,7 +151,8 @@ std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root, co
             xcb_get_window_attributes_reply(connection, c.attributes, &error);
         free(error);
         error = nullptr;
-        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(connection, c.origin, &error);
+        xcb_translate_coordinates_reply_t* origin =
+            xcb_translate_coordinates_reply(connection, c.origin, &error);
         free(error);
         if (attributes) {
             WindowMapping mapping{attributes->map_state, attributes->override_redirect != 0, std::nullopt};

@@ -38,8 +38,10 @@ Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w);
 // absent): in any order (clientList) or topmost first. Only a running manager's list describes the
 // screen, and even then entries may name windows that have gone since.
 using ClientListProperty = std::optional<std::vector<unsigned long>>;
-std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking, const ClientListProperty& mapping);
-std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root, const ClientListProperty& stacking,
+std::optional<std::vector<Window>> clientList(const ClientListProperty& stacking,
+                                              const ClientListProperty& mapping);
+std::optional<std::vector<Window>> clientListTopFirst(Display* d, Window root,
+                                                      const ClientListProperty& stacking,
                                                       const ClientListProperty& mapping);
 // How many 32-bit units of a client list are read: far beyond any desktop, since a list cut short
 // would drop windows silently.
@@ -55,6 +57,7 @@ struct WindowMapping {
     std::optional<Point> origin;
 };
 // The mappings of many windows in one round trip; nullopt for a window that has gone.
-std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root, const std::vector<Window>& windows);
+std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root,
+                                                     const std::vector<Window>& windows);
 
 }  // namespace quill::x11

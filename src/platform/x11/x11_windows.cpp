@@ -123,7 +123,8 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
         if (!attributes || attributes->override_redirect) continue;
         Window client = clientOf(d, child, cachedWmState());
         properties_.takeEvents();
-        if (attributes->map_state != IsUnmapped || wmStateLocked(client) == IconicState) clients.push_back(client);
+        if (attributes->map_state != IsUnmapped || wmStateLocked(client) == IconicState)
+            clients.push_back(client);
     }
     mappings = mappingsOf(d, c_.root(), clients);
     properties_.takeEvents();

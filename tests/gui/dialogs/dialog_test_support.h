@@ -41,5 +41,4 @@ public:
     QString fileToOpen;
 };
 
-
 }  // namespace quill::gui::test

@@ -22,7 +22,7 @@ GridsHarness::GridsHarness(int groupCount, int actionsEach, GridDialogOpeners di
         for (int a = 1; a <= actionsEach; ++a) {
             configuration.AddKeySend(id, -1);
             configuration.SetFieldValue(ufSendSend, a - 1, id,
-                                     "K" + std::to_string(g) + "." + std::to_string(a));
+                                        "K" + std::to_string(g) + "." + std::to_string(a));
         }
     }
     configuration.SetStopSendingHook([this] {

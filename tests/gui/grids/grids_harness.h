@@ -123,5 +123,4 @@ T* EditorAs(GridView* view) {
 // The Keys of every Action in list order, as "K1.1" and so on.
 QStringList KeysInListOrder(const TSettingsIO_User& configuration);
 
-
 }  // namespace quill::gui::test

@@ -15,8 +15,6 @@
 
 #include "config/settings_io_quillane.h"
 #include "engine/senders.h"
-#include "hotkeys/hot_key_data.h"
-#include "hotkeys/hot_key_text.h"
 #include "gui/compact_view.h"
 #include "gui/control_hints.h"
 #include "gui/find_send_to_dialog.h"
@@ -24,6 +22,8 @@
 #include "gui/send_to_combo.h"
 #include "gui/shell_glyphs.h"
 #include "gui/start_stop_controller.h"
+#include "hotkeys/hot_key_data.h"
+#include "hotkeys/hot_key_text.h"
 #include "shell_test_support.h"
 
 using namespace quill;
@@ -38,7 +38,9 @@ constexpr int kVkF9 = 120;
 constexpr int kVkF10 = 121;
 constexpr int kVkControl = 0x11;
 
-QString glyphOf(const QPushButton* button) { return button->property("glyph").toString(); }
+QString glyphOf(const QPushButton* button) {
+    return button->property("glyph").toString();
+}
 
 // A program with the runnable configuration open and its target on the desktop.
 MainWindow& startRunnable(Program& program, std::vector<std::string> extra = {}) {
@@ -111,8 +113,8 @@ private slots:
             action.SetKeys("F5");
             action.SetSendMethod(1);
             THotKeyDataList hotKeys;
-            hotKeys.push_back(std::make_unique<THotKeyData>(&hotKeys, "Pause", false, false, false, "F8", group.ID(),
-                                                            "", "", "", "", false));
+            hotKeys.push_back(std::make_unique<THotKeyData>(&hotKeys, "Pause", false, false, false, "F8",
+                                                            group.ID(), "", "", "", "", false));
             configuration.SetSecondaryHotKeys(EncodeHotKeyData(hotKeys));
             ConfigurationFile stored(configuration);
             QVERIFY(stored.SavedToFile(file, quill::build::kConfigPassphrase));
@@ -183,12 +185,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("empty") << QString() << 1 << QStringLiteral("Send To not set.")
                                << static_cast<int>(MessageKind::Information);
-        QTest::newRow("no such window") << QStringLiteral("Nope") << 1
-                                        << QStringLiteral("Send To \"Nope\". Instance 1 not found.")
-                                        << static_cast<int>(MessageKind::Warning);
-        QTest::newRow("instance beyond") << QStringLiteral("Target") << 3
-                                         << QStringLiteral("Send To \"Target\". Instance 3 not found.")
-                                         << static_cast<int>(MessageKind::Warning);
+        QTest::newRow("no such window")
+            << QStringLiteral("Nope") << 1 << QStringLiteral("Send To \"Nope\". Instance 1 not found.")
+            << static_cast<int>(MessageKind::Warning);
+        QTest::newRow("instance beyond")
+            << QStringLiteral("Target") << 3 << QStringLiteral("Send To \"Target\". Instance 3 not found.")
+            << static_cast<int>(MessageKind::Warning);
     }
 
     void startRefused() {
@@ -220,7 +222,8 @@ private slots:
         QTest::keyClicks(window.ui().SendToComboBox->lineEdit(), "Target");
         QVERIFY(window.ui().ActiveButton->isEnabled());
         QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
-        QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("Using the current configuration nothing can be sent.")});
+        QCOMPARE(program.prompter.texts(),
+                 QStringList{QStringLiteral("Using the current configuration nothing can be sent.")});
         QCOMPARE(program.prompter.asked.front().kind, MessageKind::Warning);
         QVERIFY(!program.shell->engine().Sending());
         QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
@@ -232,7 +235,8 @@ private slots:
             TSettingsIO_Quillane settings;
             settings.SetSSKey("F9");
             std::filesystem::create_directories(program.dataFolder());
-            QVERIFY(settings.SavedToFile(program.dataFolder() + "/Quill.face", quill::build::kSettingsPassphrase));
+            QVERIFY(settings.SavedToFile(program.dataFolder() + "/Quill.face",
+                                         quill::build::kSettingsPassphrase));
         }
         MainWindow& window = startRunnable(program);
         QCOMPARE(window.ui().StartStopCombo->currentText(), QStringLiteral("F9"));
@@ -261,7 +265,8 @@ private slots:
             TSettingsIO_Quillane settings;
             settings.SetSSKey("F9");
             std::filesystem::create_directories(program.dataFolder());
-            QVERIFY(settings.SavedToFile(program.dataFolder() + "/Quill.face", quill::build::kSettingsPassphrase));
+            QVERIFY(settings.SavedToFile(program.dataFolder() + "/Quill.face",
+                                         quill::build::kSettingsPassphrase));
         }
         program.desktop.refuseHotKey(kHotCtrl, kVkF9, "held by another program");
         program.desktop.refuseHotKey(0, kVkF10, "held by another program");

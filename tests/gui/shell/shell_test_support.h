@@ -38,17 +38,20 @@ public:
     MessageButton messageDialog(QWidget*, const QString& text, MessageKind kind, int buttons,
                                 MessageButton) override {
         asked.append({text, kind, buttons});
-        if (answers.empty()) return (buttons & static_cast<int>(MessageButton::Ok)) ? MessageButton::Ok
-                                                                                    : MessageButton::Cancel;
+        if (answers.empty())
+            return (buttons & static_cast<int>(MessageButton::Ok)) ? MessageButton::Ok
+                                                                   : MessageButton::Cancel;
         const MessageButton answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    QString openFileName(QWidget*, const QString& caption, const QString& directory, const QString& filter) override {
+    QString openFileName(QWidget*, const QString& caption, const QString& directory,
+                         const QString& filter) override {
         fileDialogs.append(QStringList{caption, directory, filter});
         return takeFile();
     }
-    QString saveFileName(QWidget*, const QString& caption, const QString& path, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString& caption, const QString& path,
+                         const QString& filter) override {
         fileDialogs.append(QStringList{caption, path, filter});
         return takeFile();
     }
@@ -73,15 +76,12 @@ private:
     }
 };
 
-
 inline constexpr const char* kProgramName = "quillane";
 
 // The program over a fake desktop, with the data folder in a temporary folder.
 class Program {
 public:
-    Program() : desktop(Size{1280, 720}) {
-        desktop.setApplicationDataFolder(home.path().toStdString());
-    }
+    Program() : desktop(Size{1280, 720}) { desktop.setApplicationDataFolder(home.path().toStdString()); }
 
     // Starts the program with these command-line parameters and shows its window.
     MainWindow& start(std::vector<std::string> params = {}) {
@@ -95,7 +95,9 @@ public:
     }
     MainWindow& window() { return shell->window(); }
     std::string dataFolder() const { return home.path().toStdString() + "/" + kProgramName; }
-    std::string path(const std::string& nameInHome) const { return home.path().toStdString() + "/" + nameInHome; }
+    std::string path(const std::string& nameInHome) const {
+        return home.path().toStdString() + "/" + nameInHome;
+    }
 
     QTemporaryDir home;
     FakeDesktop desktop;

@@ -44,7 +44,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::vector<EnvChange>& envChanges) {
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
+                           const std::vector<EnvChange>& envChanges) {
     // A child that ends before reading all its input must not end the test with it.
     signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> argv = arguments;

@@ -116,7 +116,7 @@ TEST_F(CliExportImport, ExportNamesAGroupThatIsNotThere) {
     EXPECT_EQ(exported.err, "No Group has the ID \"{NONE}\".\n");
 }
 
-TEST_F(CliExportImport, AConfigurationWithoutGroupsExportsNothing) {
+TEST_F(CliExportImport, ConfigurationWithoutGroupsExportsNothing) {
     const CliResult exported = RunCli({"export", target});
     EXPECT_EQ(exported.status, 0);
     EXPECT_EQ(exported.out, "");

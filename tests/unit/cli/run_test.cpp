@@ -88,7 +88,7 @@ TEST_F(CliRun, AnEmptySendToIsReportedWithoutADisplay) {
     EXPECT_EQ(result.err, "Send To not set.\n");
 }
 
-TEST_F(CliRun, ADamagedSettingsFileLeavesTheDefaultsInForce) {
+TEST_F(CliRun, DamagedSettingsFileLeavesTheDefaultsInForce) {
     ASSERT_EQ(RunCli({"create", configuration}, "{}").status, 0);
     std::filesystem::create_directories(dir.path() / "quillane");
     const std::string settings = (dir.path() / "quillane" / "Quill.face").string();
@@ -118,7 +118,7 @@ bool haveDisplay() {
     return display && display[0];
 }
 
-TEST_F(CliRun, ASendToWindowThatIsNotOpenIsReported) {
+TEST_F(CliRun, SendToWindowThatIsNotOpenIsReported) {
     if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
     ASSERT_EQ(RunCli({"create", configuration},
                      R"({"SendToName": "No window has this title 7f3a", "SendToInstNo": 3})")

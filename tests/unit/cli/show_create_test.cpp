@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliShowOfADamagedFile,
                                                        }}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
-TEST(CliShowCreate, AMissingFileIsNamed) {
+TEST(CliShowCreate, MissingFileIsNamed) {
     TempFolder dir;
     const std::string file = dir.file("nowhere.quillane");
     const CliResult result = RunCli({"show", file});

@@ -18,10 +18,10 @@ TEST(GetCmdLineValue, FindsTheSwitchAndItsValue) {
         {{"-face=::x"}, "face=", true, ":x"},  // only one colon is skipped
         {{"-file=", "cfg.quillane"}, "file=", true, "cfg.quillane"},
         {{"-file=", "/cfg.quillane"}, "file=", true, "/cfg.quillane"},  // an absolute path is a value
-        {{"-file=", "-face=x"}, "file=", true, ""},        // the next parameter is a switch
-        {{"-file="}, "file=", true, ""},                   // nothing follows
-        {{"file=/x", "face=/y"}, "file=", false, "kept"},  // no leading - or /
-        {{"-face=a", "-face=b"}, "face=", true, "a"},      // the first one wins
+        {{"-file=", "-face=x"}, "file=", true, ""},                     // the next parameter is a switch
+        {{"-file="}, "file=", true, ""},                                // nothing follows
+        {{"file=/x", "face=/y"}, "file=", false, "kept"},               // no leading - or /
+        {{"-face=a", "-face=b"}, "face=", true, "a"},                   // the first one wins
         {{"x", "/file=a", "-face=b"}, "face=", true, "b"},
         {{}, "face=", false, "kept"},
     };

@@ -262,7 +262,9 @@ TEST(ComponentStream, ReaderTakesEveryTagItsPropertyKindAllows) {
 TEST(ComponentStream, DamagedUtf8IsReadAsReplacementCharacters) {
     const Bytes stored = bytes({0x14, 3, 0, 0, 0, 'a', 0xFF, 'b'});
     ByteReader in(stored);
-    EXPECT_EQ(ReadValue(in).text, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(ReadValue(in).text,
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(ComponentStream, ReadingErrorsSayWhatIsWrong) {

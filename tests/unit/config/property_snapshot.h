@@ -37,7 +37,7 @@ void FillWithUnusualValues(T& object, int seed) {
                 break;
             case PropertyKind::String:
                 property.set(object, FieldValue(std::string(property.name) + (n % 2 ? " Grüße" : " Ωμέγα") +
-                                                 std::to_string(n)));
+                                                std::to_string(n)));
                 break;
             case PropertyKind::Enumeration:
                 property.set(object, FieldValue(static_cast<int>(n % property.enumNames.size())));

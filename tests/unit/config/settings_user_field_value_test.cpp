@@ -127,7 +127,7 @@ TEST_F(FieldAccess, MissingEntriesFailWithTheListError) {
     }
 }
 
-TEST_F(FieldAccess, ANullValueWritesNothingAndStopsNothing) {
+TEST_F(FieldAccess, NullValueWritesNothingAndStopsNothing) {
     const FieldValue before = read(ufProfileFrequency);
     const int stopsBefore = stops;
     write(ufProfileFrequency, FieldValue());

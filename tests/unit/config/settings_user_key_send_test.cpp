@@ -96,7 +96,7 @@ TEST_F(SoundFiles, WritingPlaySoundLoadsTheFileAndKeepsTheOldSoundOtherwise) {
     EXPECT_TRUE(a.PlaySoundCache()->empty());
 }
 
-TEST_F(SoundFiles, ABlankActionGetsACacheOnlyWhenPlaySoundIsWritten) {
+TEST_F(SoundFiles, BlankActionGetsACacheOnlyWhenPlaySoundIsWritten) {
     auto withoutSound = TSettingsIO_UserKeySend::CreateBlank();
     EXPECT_FALSE(withoutSound->PlaySoundCache());  // plays the default beep
 

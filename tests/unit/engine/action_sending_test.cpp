@@ -60,7 +60,7 @@ TEST_P(MethodTest, ModifiersGoDownFirstAndUpLast) {
     EXPECT_EQ(host.Sent().front().modifiers, 7);
 }
 
-TEST_P(MethodTest, AStopDuringTheHoldStillReleasesEverything) {
+TEST_P(MethodTest, StopDuringTheHoldStillReleasesEverything) {
     const int method = GetParam();
     AddAction(AddGroup(aoAlways), "F1", method, 5000).SetShift(true);
 
@@ -154,7 +154,7 @@ TEST_F(EngineTest, MouseButtonsNeedThePointerOverTheTarget) {
     EXPECT_THAT(EventsOf(FakeInputEvent::Kind::PostMouseButton), IsEmpty());
 }
 
-TEST_F(EngineTest, AMouseActionWithoutAPointClicksWhereTheAreaScanFoundTheColour) {
+TEST_F(EngineTest, MouseActionWithoutAPointClicksWhereTheAreaScanFoundTheColour) {
     desktop.placeCursor(Point{100, 100});
     desktop.setWindowPixel(kTarget, Point{130, 70}, 0x0000FF);
     AreaScanSettings scan;

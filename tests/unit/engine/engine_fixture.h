@@ -80,8 +80,7 @@ public:
         return index;
     }
     TSettingsIO_UserProfile& Group(int index) { return config.Profile(index); }
-    TSettingsIO_UserKeySend& AddAction(int group, const std::string& keys, int method = 3,
-                                       int duration = 0) {
+    TSettingsIO_UserKeySend& AddAction(int group, const std::string& keys, int method = 3, int duration = 0) {
         TSettingsIO_UserKeySend& action = config.AddKeySend(config.Profile(group).ID(), -1);
         action.SetKeys(keys);
         action.SetSendMethod(method);

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Configurations, NothingToSendTest,
                                                              }},
                                            NothingToSendCase{"NoSendToWindow",
                                                              [](EngineTest& test) {
-                                                                 test.AddAction(test.AddGroup(aoAlways), "F1");
+                                                                 test.AddAction(test.AddGroup(aoAlways),
+                                                                                "F1");
                                                                  test.host.SetSendToText("Missing");
                                                              }},
                                            NothingToSendCase{"OnlyInactiveOrEmptyActions",
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Configurations, NothingToSendTest,
                                                              }}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
-TEST_F(EngineTest, AModifierAloneMakesAnActionValid) {
+TEST_F(EngineTest, ModifierAloneMakesAnActionValid) {
     AddAction(AddGroup(aoAlways), "").SetShift(true);
 
     ASSERT_TRUE(StartAndRunFor(1));
@@ -156,7 +157,7 @@ TEST_F(EngineTest, StopKeepsTheOwnersEventsFlowingWhileTheWorkerWaitsForIt) {
     EXPECT_EQ(host.WaitingCalls(), 0);
 }
 
-TEST_F(EngineTest, AWorkerThatFailsAsksTheOwnerToStopAndStopEndsTheRun) {
+TEST_F(EngineTest, WorkerThatFailsAsksTheOwnerToStopAndStopEndsTheRun) {
     host.SetFailOnStart(true);
     SetHotKeys({HotKeySpec{"One", "F9"}});
     AddAction(AddGroup(aoAlways), "F1");
@@ -167,7 +168,7 @@ TEST_F(EngineTest, AWorkerThatFailsAsksTheOwnerToStopAndStopEndsTheRun) {
     EXPECT_TRUE(senders.HasWorker());
     EXPECT_THAT(host.StopRequests(), ElementsAre(false));
     EXPECT_THAT(host.StopReasons(), ElementsAre("the owner is gone"));  // the error's own text
-    senders.Stop(false);  // as the owner does on the request
+    senders.Stop(false);                                                // as the owner does on the request
 
     EXPECT_FALSE(senders.HasWorker());
     EXPECT_FALSE(registered.IsRegistered(1));
@@ -195,7 +196,7 @@ TEST_F(EngineTest, StatusHotKeysAreHeldOnlyWhileSending) {
     EXPECT_EQ(senders.HotKeyData().size(), 2u);  // kept for describing what was sent
 }
 
-TEST_F(EngineTest, AMalformedAreaScanFailsTheStartAndUndoesIt) {
+TEST_F(EngineTest, MalformedAreaScanFailsTheStartAndUndoesIt) {
     SetHotKeys({HotKeySpec{"One", "F9"}});
     const int g = AddGroup(aoAreaScan);
     Group(g).SetAreaScanData("not an area");

@@ -49,7 +49,7 @@ TEST_F(EngineTest, TheDelayBetweenGroupsIsSpentOnEveryVisit) {
     EXPECT_THAT(SentAt(kVkF1), ElementsAre(100, 600, 1100));
 }
 
-TEST_F(EngineTest, ARandomDelayStaysBelowTheGroupDelay) {
+TEST_F(EngineTest, RandomDelayStaysBelowTheGroupDelay) {
     settings.SetInternalDelay(10);
     config.SetDelayBetweenGroups(true);
     config.SetDelayBetweenGroupsRandom(true);
@@ -100,7 +100,7 @@ TEST_F(EngineTest, LoopIdleAloneFiresAfterItsIdleTimePlusItsActions) {
     EXPECT_THAT(SentAt(kVkF2), ElementsAre(2000, 4100, 6200));
 }
 
-TEST_F(EngineTest, AStopEndsAHoldAtOnceAndReleasesTheKeys) {
+TEST_F(EngineTest, StopEndsAHoldAtOnceAndReleasesTheKeys) {
     settings.SetInternalDelay(0);  // a loop delay would add its one 10 ms step after the hold
     AddAction(AddGroup(aoAlways), "F1", 3, 5000).SetCtrl(true);
 
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, StopDuringWaitTest,
                          ::testing::Values(LongWait::LoopDelay, LongWait::PreDelay, LongWait::Delay,
                                            LongWait::GroupDelay));
 
-TEST_F(EngineTest, AWaitAcrossTheWrapOfTheTickCounterLastsItsFullTime) {
+TEST_F(EngineTest, WaitAcrossTheWrapOfTheTickCounterLastsItsFullTime) {
     desktop.setTickCount(0xFFFFFFFFu - 300);
     const int g = AddGroup(aoInterval);
     Group(g).SetFrequency(1000);

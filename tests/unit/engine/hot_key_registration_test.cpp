@@ -64,7 +64,7 @@ TEST_F(HotKeyRegistrationTest, NothingToRegisterIsNoFailure) {
     EXPECT_EQ(SystemCalls(), 0u);
 }
 
-TEST_F(HotKeyRegistrationTest, AHeldIdIsNotRegisteredAgainNorAFreeOneReleased) {
+TEST_F(HotKeyRegistrationTest, HeldIdIsNotRegisteredAgainNorAFreeOneReleased) {
     ASSERT_TRUE(table.RegisterHotKeyItem(&window, false, true, nullptr, 3, "F5", false));
     EXPECT_TRUE(table.RegisterHotKeyItem(&dialog, false, false, nullptr, 3, "F6", false));
     EXPECT_TRUE(table.UnregisterHotKeyItem(&window, "F5", 4, nullptr));
@@ -72,7 +72,7 @@ TEST_F(HotKeyRegistrationTest, AHeldIdIsNotRegisteredAgainNorAFreeOneReleased) {
     EXPECT_EQ(SystemCalls(), 1u);
 }
 
-TEST_F(HotKeyRegistrationTest, ARefusalIsReportedWithTheKeyAndTheReason) {
+TEST_F(HotKeyRegistrationTest, RefusalIsReportedWithTheKeyAndTheReason) {
     desktop.refuseHotKey(kHotCtrl, kVkF5, "Hot key is already registered.");
 
     EXPECT_FALSE(table.RegisterHotKeyItem(&window, false, true, &warnings, 0, "F5", false));
@@ -102,7 +102,7 @@ TEST_F(HotKeyRegistrationTest, ReregisteringGivesItsThreeResults) {
     EXPECT_EQ(warnings, HotKeyWarnings{"\"F5\" - Hot key is not registered."});
 }
 
-TEST_F(HotKeyRegistrationTest, AListIsRegisteredByPositionAndEveryItemIsTried) {
+TEST_F(HotKeyRegistrationTest, ListIsRegisteredByPositionAndEveryItemIsTried) {
     THotKeyDataList list;
     for (const char* key : {"F5", "F6", "F7"}) {
         list.push_back(

@@ -115,7 +115,7 @@ TEST_F(SendToLookup, IsSendToWindowLooksAtTheTopLevelTitle) {
     EXPECT_FALSE(IsSendToWindow(desk, kNoWindow, "Game"));
 }
 
-TEST_F(SendToLookup, APlacedLookupBringsTheOriginOfATopLevelWindowOnly) {
+TEST_F(SendToLookup, PlacedLookupBringsTheOriginOfATopLevelWindowOnly) {
     const PlacedWindow game = FindPlacedSendToWindow(desk, "Game", 1);
     EXPECT_EQ(game.window, kGameLow);
     EXPECT_EQ(game.origin, (Point{100, 0}));

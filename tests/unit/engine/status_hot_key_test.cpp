@@ -34,7 +34,7 @@ TEST_F(EngineTest, TurningAHoldingGroupOffEndsTheHoldReleasesTheKeyAndSkipsTheRe
     EXPECT_THAT(host.SentCodes(), ElementsAre(kVkF1));
 }
 
-TEST_F(EngineTest, ATogglingHotKeySwitchesGroupsBackAndPlaysItsSecondSound) {
+TEST_F(EngineTest, TogglingHotKeySwitchesGroupsBackAndPlaysItsSecondSound) {
     const int on = AddGroup(aoInterval);  // configured On
     AddAction(on, "F1");
     const int off = AddGroup(aoInterval);
@@ -95,7 +95,7 @@ TEST_F(EngineTest, TurnOnIsAppliedLastAndEveryListedGroupRestartsItsInterval) {
     EXPECT_EQ(senders.SendersList()[0]->countStart_.load(), t0 + 500);
 }
 
-TEST_F(EngineTest, AGroupExecutedOnDemandIgnoresItsOffStatusAndTheDelayButNotItsCondition) {
+TEST_F(EngineTest, GroupExecutedOnDemandIgnoresItsOffStatusAndTheDelayButNotItsCondition) {
     config.SetDelayBetweenGroups(true);
     config.SetGroupDelay(100);
     const int g = AddGroup(aoInterval);
@@ -140,7 +140,7 @@ TEST_F(EngineTest, AnActionPerformsAStatusHotKeyButNotFromAGroupRunOnDemand) {
     EXPECT_THAT(host.SentCodes(), ElementsAre(offCode));  // the target Group is off now
 }
 
-TEST_F(EngineTest, AStatusHotKeyIsIgnoredWhileIdleAndWhileAnotherIsApplied) {
+TEST_F(EngineTest, StatusHotKeyIsIgnoredWhileIdleAndWhileAnotherIsApplied) {
     const int g = AddGroup(aoAlways);
     AddAction(g, "F1");
     SetHotKeys({HotKeySpec{"Off", "F9", {Group(g).ID()}}, HotKeySpec{"On", "F10", {}, {}, {Group(g).ID()}}});
