@@ -131,12 +131,12 @@ void PaintTitleCell(QPainter& painter, const QRect& section, const QString& titl
     painter.restore();
 }
 
-void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current) {
+void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current, const QColor& colour) {
     painter.save();
     fillCell(painter, section, kGridCellColour);
     if (current) {
         painter.setFont(symbolFont(6, false));
-        painter.setPen(kGridTextColour);
+        painter.setPen(colour);
         drawText(painter, CellArea(section), kRowIndicatorGlyph, Qt::AlignHCenter);
     }
     painter.restore();

@@ -53,7 +53,9 @@ QRect CellArea(const QRect& section);
 void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& index,
                    const TGlobal_ColInfo& column, bool buttonShown, Screen& screen);
 void PaintTitleCell(QPainter& painter, const QRect& section, const QString& title, Qt::Alignment alignment);
-void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current);
+// colour: the current row's bullet.
+void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current,
+                        const QColor& colour = kGridTextColour);
 void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch, Screen& screen);
 
 }  // namespace quill::gui

@@ -44,7 +44,9 @@ void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     }
     const bool current = grid_->gridModel().hasItems() && !grid_->cellChanging() &&
                          grid_->currentIndex().isValid() && grid_->currentIndex().row() == logicalIndex;
-    PaintIndicatorCell(*painter, rect, current);
+    // A model may colour the bullet of a row (a hot key that is not registered).
+    const QVariant colour = grid_->gridModel().headerData(logicalIndex, Qt::Vertical, Qt::ForegroundRole);
+    PaintIndicatorCell(*painter, rect, current, colour.isValid() ? colour.value<QColor>() : kGridTextColour);
 }
 
 bool GridHeaderView::viewportEvent(QEvent* event) {

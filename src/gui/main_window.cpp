@@ -32,6 +32,7 @@
 #include "gui/group_commands.h"
 #include "gui/groups_panel.h"
 #include "gui/hot_key_bridge.h"
+#include "gui/hot_keys_dialog.h"
 #include "gui/menu_commands.h"
 #include "gui/prompter.h"
 #include "gui/send_to_combo.h"
@@ -153,11 +154,18 @@ void MainWindow::CreateControllers() {
 
 void MainWindow::CreateGrids() {
     gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
-    // The trigger pixel, area scan and status hot key editors are not part of this build yet:
-    // without openers their buttons stay disabled and say so.
+    // The trigger pixel and area scan editors are not part of this build yet: without openers
+    // their buttons stay disabled and say so.
+    GridDialogOpeners dialogs;
+    dialogs.statusHotKeys = [this] {
+        EndInPlaceEdit();
+        GroupsHotKeysClick(HotKeysDialogDeps{settingsQuillane_, *settingsUser_, hotKeyRegistered_, prompter_,
+                                             platform_.screen},
+                           this);
+    };
     gridDeps_ = std::make_unique<GridDeps>(GridDeps{
         *settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_, [this] { StopSending(false); },
-        [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
+        [this] { return RestoreSendToWindow(); }, std::move(dialogs)});
     ui_.GroupsGroup = new GroupsPanel(*gridDeps_);
     ui_.SendsGroup = new ActionsPanel(*gridDeps_, *ui_.GroupsGroup);
     ui_.Splitter->addWidget(ui_.GroupsGroup);

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include "common/key_names.h"
+#include "gui/hot_key_key_list.h"
 #include "gui/send_to_combo.h"
 #include "gui/shell_glyphs.h"
 
@@ -41,20 +41,6 @@ QAction* namedAction(QMenu* menu, const QString& text, const char* name) {
     return action;
 }
 
-// At most one typed character; a longer key name comes from the list only.
-class OneTypedCharValidator final : public QValidator {
-public:
-    explicit OneTypedCharValidator(QComboBox* combo) : QValidator(combo), combo_(combo) {}
-    State validate(QString& input, int&) const override {
-        const QLineEdit* edit = combo_->lineEdit();
-        const qsizetype before = edit ? edit->text().size() : 0;
-        return input.size() <= 1 || input.size() <= before ? Acceptable : Invalid;
-    }
-
-private:
-    QComboBox* combo_;
-};
-
 QGroupBox* captionedPanel(const QString& caption, const char* name) {
     auto* panel = named(new QGroupBox(caption), name);
     auto* layout = new QHBoxLayout(panel);
@@ -66,13 +52,7 @@ QGroupBox* captionedPanel(const QString& caption, const char* name) {
 void fillStartStopKeys(QComboBox* combo) {
     int widest = 0;
     const QFontMetrics metrics(combo->font());
-    for (const KeyName& key : KeyNameTable) {
-        // The start/stop key is a keyboard key or "Play Sound": no mouse buttons, no pseudo keys.
-        if (key.code == kCodeNoKey || key.code == kCodeResetLoop || key.code == kLeftButton ||
-            key.code == kRightButton || key.code == kMiddleButton) {
-            continue;
-        }
-        const QString name = QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size()));
+    for (const QString& name : HotKeyKeyNames()) {
         combo->addItem(name);
         widest = std::max(widest, metrics.horizontalAdvance(name));
     }

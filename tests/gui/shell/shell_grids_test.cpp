@@ -82,10 +82,12 @@ private slots:
         settle();
         TSenders& engine = program.shell->engine();
         GroupsPanel& groups = *window.ui().GroupsGroup;
-        QVERIFY(!groups.GroupsHotKeys->isEnabled());
+        QVERIFY(groups.GroupsHotKeys->isEnabled());
 
         QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
         QTRY_VERIFY(engine.Sending());
+        // The status hot keys dialog would register the running hot keys' combinations.
+        QTRY_VERIFY(!groups.GroupsHotKeys->isEnabled());
         QTRY_VERIFY(!window.ui().SentLabel->text().isEmpty());  // the start sound came before
         // While sending the Status column shows the engine's run-time state.
         QCOMPARE(groups.model().shownStatus(0), engine.SendingStatus(0));
@@ -95,6 +97,7 @@ private slots:
         QTest::mouseClick(window.ui().SendsGroup->SendAdd, Qt::LeftButton);
         settle();
         QVERIFY(!engine.Sending());
+        QTRY_VERIFY(groups.GroupsHotKeys->isEnabled());
         QVERIFY(program.desktop.soundEvents().empty());
         QCOMPARE(window.configuration().KeySends().size(), 2u);
         QCOMPARE(window.ui().SendsGroup->model().itemCount(), 2);

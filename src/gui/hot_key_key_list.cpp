@@ -1,0 +1,42 @@
+#include "gui/hot_key_key_list.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "common/key_names.h"
+#include "platform/platform.h"
+
+namespace quill::gui {
+
+QStringList HotKeyKeyNames() {
+    QStringList names;
+    for (const KeyName& key : KeyNameTable) {
+        if (key.code == kCodeNoKey || key.code == kCodeResetLoop || key.code == kLeftButton ||
+            key.code == kRightButton || key.code == kMiddleButton) {
+            continue;
+        }
+        names.append(QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())));
+    }
+    return names;
+}
+
+bool HoldsHotKeySeparator(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x05 && c.unicode() <= 0x07; });
+}
+
+QValidator::State HotKeyTextValidator::validate(QString& input, int& /*pos*/) const {
+    return HoldsHotKeySeparator(input) ? Invalid : Acceptable;
+}
+
+OneTypedCharValidator::OneTypedCharValidator(QComboBox* combo) : QValidator(combo), combo_(combo) {}
+
+QValidator::State OneTypedCharValidator::validate(QString& input, int& /*pos*/) const {
+    const QLineEdit* edit = combo_->lineEdit();
+    const qsizetype before = edit ? edit->text().size() : 0;
+    if (HoldsHotKeySeparator(input)) return Invalid;
+    return input.size() <= 1 || input.size() <= before ? Acceptable : Invalid;
+}
+
+}  // namespace quill::gui
