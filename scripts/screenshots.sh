@@ -45,9 +45,16 @@ spare='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FD}'
 # Trigger pixels: button 1 or button 2 of the practice target shows its ready colour.
 pixels='0\u00040\u00040\u000434\u000424\u00044210912\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
 pixels+='\u00030\u00041\u00040\u000490\u000424\u00044243520\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
+# Status hot keys: fields joined by U+0006 (Shift, Ctrl, Alt, key, the Groups turned off, executed
+# and turned on, Toggle, sound, toggle sound, description), hot keys by U+0005, IDs by U+0007.
+f='\u0006' g='\u0007'
+hotkeys="0${f}1${f}0${f}F9${f}$walk$g$idle${f}$heal${f}$rotation$g$scan${f}1${f}$wave${f}${f}Pause walking"
+hotkeys+="\u00051${f}1${f}0${f}P${f}$rotation${f}${f}$walk${f}0${f}${f}${f}Resume walking"
+hotkeys+="\u00050${f}0${f}1${f}F10${f}${f}$spare${f}${f}0${f}${f}${f}"
 "$cli" create "$work/demo.quillane" <<JSON
 {
   "SendToName": "Quillane Practice Target",
+  "SecondaryHotKeys": "$hotkeys",
   "Profiles": [
     {"ID": "$rotation", "Description": "Rotation: buff, click and type", "ActivateOn": "aoInterval",
      "Frequency": 1500},

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMinimumWidth = 400;
 constexpr int kMinimumHeight = 546;
-constexpr int kDesignedWidth = 440;
+constexpr int kDesignedWidth = 480;
 constexpr int kToggleIndent = 20;
 
 QLineEdit* makeSoundEdit(const QString& name, const std::string& path) {
@@ -64,8 +64,11 @@ THotKeysGroupsDialog::THotKeysGroupsDialog(QWidget* owner, TSettingsIO_Quillane&
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("The Status Hot Key can turn Groups Off, Execute Groups & turn Groups On.")));
+    auto* instruction = new QLabel(
+        QStringLiteral("The Status Hot Key can turn Groups Off, Execute Groups & turn Groups On."));
+    // At the smallest width the sentence takes two lines rather than lose its end.
+    instruction->setWordWrap(true);
+    layout->addWidget(instruction);
     const std::string* stored[3] = {&values.groupsOff, &values.groupsExec, &values.groupsOn};
     const QString titles[3] = {QStringLiteral("Turn Off"), QStringLiteral("Execute"),
                                QStringLiteral("Turn On")};

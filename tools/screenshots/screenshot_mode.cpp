@@ -32,6 +32,9 @@
 #include "gui/export_dialog.h"
 #include "gui/files_controller.h"
 #include "gui/find_send_to_dialog.h"
+#include "gui/groups_panel.h"
+#include "gui/hot_keys_dialog.h"
+#include "gui/hot_keys_groups_dialog.h"
 #include "gui/import_dialog.h"
 #include "gui/manual_dialog.h"
 #include "gui/mouse_coords_dialog.h"
@@ -202,6 +205,25 @@ void ScreenshotMode::queueDialogs() {
                             static_cast<TImportDialog*>(dialog)->pasteFromClipboard();
                         },
                         reject});
+    dialogs_.push_back({QStringLiteral("status-hot-keys.png"),
+                        [ui] { ui->GroupsGroup->GroupsHotKeys->click(); }, modalOf<THotKeysDialog>, nullptr,
+                        reject});
+    // The first hot key's Groups, opened from its row as its Groups button does.
+    dialogs_.push_back({QStringLiteral("status-hot-key-groups.png"),
+                        [this, ui] {
+                            QTimer::singleShot(300, this, [] {
+                                if (auto* hotKeys = modalOf<THotKeysDialog>())
+                                    static_cast<THotKeysDialog*>(hotKeys)->OpenGroups(0);
+                            });
+                            ui->GroupsGroup->GroupsHotKeys->click();
+                        },
+                        modalOf<THotKeysGroupsDialog>, nullptr,
+                        [this](QWidget* dialog) {
+                            rejectOrClose(dialog);
+                            QTimer::singleShot(100, this, [] {
+                                if (QWidget* hotKeys = modalOf<THotKeysDialog>()) rejectOrClose(hotKeys);
+                            });
+                        }});
     dialogs_.push_back({QStringLiteral("about.png"), [ui] { ui->AboutItem->trigger(); }, modalOf<TAboutBox>,
                         nullptr, reject});
     dialogs_.push_back({QStringLiteral("updates.png"), [ui] { ui->UpdatesItem->trigger(); },
