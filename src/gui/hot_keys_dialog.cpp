@@ -148,7 +148,8 @@ void THotKeysDialog::AddHotKey() {
 void THotKeysDialog::DeleteHotKey() {
     if (hotKeyData_.empty()) return;
     const QModelIndex current = HotKeysGrid->currentIndex();
-    const int row = current.isValid() ? current.row() : model_->itemCount() - 1;
+    // Before the grid has a current cell its first row is the current one.
+    const int row = current.isValid() ? current.row() : 0;
     const MessageButton answer = deps_.prompter.messageDialog(
         this, QStringLiteral("Delete Hotkey. Are You Sure ?"), MessageKind::Confirmation,
         static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No), MessageButton::No);
