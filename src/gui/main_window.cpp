@@ -37,6 +37,7 @@
 #include "gui/send_to_combo.h"
 #include "gui/start_stop_controller.h"
 #include "gui/start_stop_hot_key_panel.h"
+#include "gui/trigger_pixels_command.h"
 #include "gui/xp_mode_dialog.h"
 
 namespace quill::gui {
@@ -153,11 +154,12 @@ void MainWindow::CreateControllers() {
 
 void MainWindow::CreateGrids() {
     gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
-    // The trigger pixel, area scan and status hot key editors are not part of this build yet:
-    // without openers their buttons stay disabled and say so.
-    gridDeps_ = std::make_unique<GridDeps>(GridDeps{
-        *settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_, [this] { StopSending(false); },
-        [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
+    // The area scan and status hot key editors are not part of this build yet: without openers
+    // their buttons stay disabled and say so.
+    gridDeps_ = std::make_unique<GridDeps>(
+        GridDeps{*settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_,
+                 [this] { StopSending(false); }, [this] { return RestoreSendToWindow(); },
+                 GridDialogOpeners{[this](int profileIdx) { EditTriggerPixels(profileIdx); }, {}, {}}});
     ui_.GroupsGroup = new GroupsPanel(*gridDeps_);
     ui_.SendsGroup = new ActionsPanel(*gridDeps_, *ui_.GroupsGroup);
     ui_.Splitter->addWidget(ui_.GroupsGroup);
@@ -334,6 +336,12 @@ WindowId MainWindow::RestoreSendToWindow() {
         return kNoWindow;
     }
     return window;
+}
+
+void MainWindow::EditTriggerPixels(int profileIdx) {
+    gui::EditTriggerPixels(this, TriggerPixelsButtonRect(*ui_.GroupsGroup->groupsGrid(), this), profileIdx,
+                           ColorExprDeps{*settingsUser_, settingsQuillane_, platform_, prompter_,
+                                         hotKeyRegistered_, triggerClipboard_});
 }
 
 void MainWindow::SwitchToCompactView() {
