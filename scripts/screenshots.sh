@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the main window idle and sending, of the compact view and of each dialog of the
-# main window, with their window frames, taken by the program itself under a private Xvfb with
+# main window (the trigger pixel dialogs among them), with their window frames, taken by the program itself under a private Xvfb with
 # openbox while it sends to the practice target, with two figures of the run: the time from
 # launch to the first painted window and the memory in use at idle.
 #   screenshots.sh [OUTPUT_DIR]        (default: build/screenshots)
@@ -42,9 +42,13 @@ walk='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FA}'
 idle='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FB}'
 scan='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FC}'
 spare='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FD}'
-# Trigger pixels: button 1 or button 2 of the practice target shows its ready colour.
-pixels='0\u00040\u00040\u000434\u000424\u00044210912\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
-pixels+='\u00030\u00041\u00040\u000490\u000424\u00044243520\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
+# Trigger pixels: button 1 or button 2 of the practice target shows its ready colour, and the
+# pixel between them is not dark, searched within a radius of 2.
+rec() { # AND OR NOT X Y COLOUR NEG POS RADIUS: one record of a ColorExpression
+  printf '%s\\u0004%s\\u0004%s\\u0004%s\\u0004%s\\u0004%s\\u00040\\u00040\\u00040\\u00040\\u0004%s\\u0004%s\\u0004%s' "$@"
+}
+pixels="$(rec 0 0 0 34 24 4210912 -10 10 0)\\u0003$(rec 0 1 0 90 24 4243520 -10 10 0)"
+pixels+="\\u0003$(rec 1 0 1 62 24 0 0 20 2)\\u0003$(rec 1 0 0 34 30 4210912 -40 25 0)"
 "$cli" create "$work/demo.quillane" <<JSON
 {
   "SendToName": "Quillane Practice Target",

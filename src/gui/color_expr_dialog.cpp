@@ -74,8 +74,9 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     const TSettingsIO_UserProfile& profile = deps_.configuration.Profile(profileIndex);
     DecodeColorData(profile.ColorExpression(), colorData_);
     if (colorData_.empty()) {
-        colorData_.emplace_back(false, false, profile.PelColorNOT(), profile.PelXScreen(), profile.PelYScreen(),
-                                static_cast<TColor>(profile.PelColor()), 0, 0, 0, Rect{});
+        colorData_.emplace_back(false, false, profile.PelColorNOT(), profile.PelXScreen(),
+                                profile.PelYScreen(), static_cast<TColor>(profile.PelColor()), 0, 0, 0,
+                                Rect{});
     }
 
     auto* info = new QLabel(QStringLiteral(
@@ -202,7 +203,8 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     });
     connect(ColorsGrid, &GridView::rowMoveRequested, this, &TColorExprDialog::rowMoved);
     connect(ColorsGrid, &GridView::currentRowChanged, this, [this] { placeButtonsPanel(); });
-    connect(ColorsGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeButtonsPanel(); });
+    connect(ColorsGrid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { placeButtonsPanel(); });
     ColorsGrid->viewport()->installEventFilter(this);
     connect(model_, &TriggerPixelsModel::editorWrote, this, [this](int row, int field) {
         if (field == tpfX || field == tpfY) {
@@ -364,10 +366,9 @@ void TColorExprDialog::ColorDeleteClick() {
     if (row < 0 || colorData_.size() < 2) return;
     const QString question =
         QStringLiteral("Delete Colour \"%1\". Are You Sure ?").arg(QChar::fromLatin1(PixelLetter(row)));
-    const MessageButton answer =
-        deps_.prompter.messageDialog(this, question, MessageKind::Confirmation,
-                                     static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No),
-                                     MessageButton::No);
+    const MessageButton answer = deps_.prompter.messageDialog(
+        this, question, MessageKind::Confirmation,
+        static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No), MessageButton::No);
     if (answer != MessageButton::Yes) return;
     editing_->end();
     colorData_.erase(colorData_.begin() + row);
@@ -429,8 +430,8 @@ void TColorExprDialog::TweakButtonClick() {
     unregisterRefreshHotKey();
     const TColorData& pixel = colorData_[static_cast<std::size_t>(row)];
     TTweakDialog tester(this, target_, deps_.settings,
-                        TweakPixel{pixel.isNot_, Point{pixel.x_, pixel.y_}, pixel.color_, pixel.colorRangeNeg_,
-                                   pixel.colorRangePos_, pixel.wizardRect_},
+                        TweakPixel{pixel.isNot_, Point{pixel.x_, pixel.y_}, pixel.color_,
+                                   pixel.colorRangeNeg_, pixel.colorRangePos_, pixel.wizardRect_},
                         stayOnTop_);
     if (tester.exec() == QDialog::Accepted && row < static_cast<int>(colorData_.size())) {
         const TweakPixel result = tester.result();
@@ -449,7 +450,8 @@ void TColorExprDialog::TweakButtonClick() {
 }
 
 void TColorExprDialog::rebuildManualText() {
-    if (!ManualExprCheckBox->isChecked()) ManualExprEdit->setText(QString::fromStdString(BuildColourExpression(colorData_)));
+    if (!ManualExprCheckBox->isChecked())
+        ManualExprEdit->setText(QString::fromStdString(BuildColourExpression(colorData_)));
 }
 
 void TColorExprDialog::placeButtonsPanel() {
@@ -470,7 +472,8 @@ void TColorExprDialog::placeButtonsPanel() {
 
 bool TColorExprDialog::canClose() {
     if (ManualExprCheckBox->isChecked()) {
-        const std::string problem = CheckManualExpression(ManualExprEdit->text().toStdString(), colorData_.size());
+        const std::string problem =
+            CheckManualExpression(ManualExprEdit->text().toStdString(), colorData_.size());
         if (problem.empty()) return true;
         ShowMessageAndFocus(deps_.prompter, this, QString::fromStdString(problem), MessageKind::Warning,
                             ManualExprEdit);
@@ -479,9 +482,9 @@ bool TColorExprDialog::canClose() {
     for (std::size_t i = 1; i < colorData_.size(); ++i) {
         if (colorData_[i].isAnd_ || colorData_[i].isOr_) continue;
         ColorsGrid->selectCell(static_cast<int>(i), kTriggerColAnd);
-        deps_.prompter.messageDialog(this,
-                                     QStringLiteral("Missing \"And\" or \"Or\" in expression. Please select one."),
-                                     MessageKind::Information, static_cast<int>(MessageButton::Ok));
+        deps_.prompter.messageDialog(
+            this, QStringLiteral("Missing \"And\" or \"Or\" in expression. Please select one."),
+            MessageKind::Information, static_cast<int>(MessageButton::Ok));
         return false;
     }
     return true;

@@ -72,7 +72,8 @@ ColourRangeEditor::ColourRangeEditor(TriggerPixelsModel& model, const QPersisten
 void ColourRangeEditor::reload() {
     if (!index_.isValid()) return;
     const int row = index_.row();
-    const auto colour = static_cast<std::uint32_t>(model_.readField(PixelColumnField(tpfColor), row).toInteger());
+    const auto colour =
+        static_cast<std::uint32_t>(model_.readField(PixelColumnField(tpfColor), row).toInteger());
     const int negative = model_.readField(PixelColumnField(tpfRangeNeg), row).toInteger();
     const int positive = model_.readField(PixelColumnField(tpfRangePos), row).toInteger();
     loading_ = true;
@@ -90,9 +91,10 @@ void ColourRangeEditor::written(int field, int value) {
     if (loading_ || !index_.isValid()) return;
     model_.writePixelField(index_.row(), static_cast<TriggerPixelField>(field), value);
     const int row = index_.row();
-    PaintBox1->showRange(static_cast<std::uint32_t>(model_.readField(PixelColumnField(tpfColor), row).toInteger()),
-                         model_.readField(PixelColumnField(tpfRangeNeg), row).toInteger(),
-                         model_.readField(PixelColumnField(tpfRangePos), row).toInteger());
+    PaintBox1->showRange(
+        static_cast<std::uint32_t>(model_.readField(PixelColumnField(tpfColor), row).toInteger()),
+        model_.readField(PixelColumnField(tpfRangeNeg), row).toInteger(),
+        model_.readField(PixelColumnField(tpfRangePos), row).toInteger());
 }
 
 }  // namespace quill::gui

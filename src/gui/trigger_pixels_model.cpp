@@ -31,7 +31,8 @@ Qt::ItemFlags TriggerPixelsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = GridModel::flags(index);
     if (!index.isValid()) return result;
     const TGlobal_ColInPlaceEdit kind = columnInfo(index.column()).editType_;
-    const bool firstLink = index.row() == 0 && (index.column() == kTriggerColAnd || index.column() == kTriggerColOr);
+    const bool firstLink =
+        index.row() == 0 && (index.column() == kTriggerColAnd || index.column() == kTriggerColOr);
     // The ID and the buttons column open no editor; the first pixel has no link.
     if (firstLink || kind == cieReadOnly || kind == cieColorExprDlgBtns) result &= ~Qt::ItemIsEditable;
     return result;
@@ -99,13 +100,13 @@ void TriggerPixelsModel::writePixelField(int row, TriggerPixelField field, int v
             pixel.color_ = static_cast<TColor>(value);
             break;
         case tpfRangeNeg:
-            pixel.colorRangeNeg_ = std::clamp(value, -255, 0);
+            pixel.colorRangeNeg_ = value;
             break;
         case tpfRangePos:
-            pixel.colorRangePos_ = std::clamp(value, 0, 255);
+            pixel.colorRangePos_ = value;
             break;
         case tpfRadius:
-            pixel.radius_ = std::clamp(value, 0, 9);
+            pixel.radius_ = value;
             break;
     }
     // The cached bounds belong to the colour and offsets they were computed for.
@@ -131,7 +132,8 @@ QVariant TriggerPixelsModel::cellData(int row, int column, int role) const {
     if (role == TickRole && info.editType_ == cieCheckBox)
         return static_cast<int>(plainTick(info.field_, row));
     if (role == SwatchRole && column == kTriggerColColour) {
-        const ColourRange range = GetColourRange(pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, screen_);
+        const ColourRange range =
+            GetColourRange(pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, screen_);
         CellSwatch swatch;
         swatch.bands.push_back({range.low, ColourToRgb(pixel.color_, screen_), range.high});
         return QVariant::fromValue(swatch);

@@ -113,9 +113,11 @@ TTweakDialog::~TTweakDialog() {
 
 void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     auto* info = new QLabel(QStringLiteral(
-        "1. Move the mouse pointer to the top left of an area in-game (such as a spell/ability button or icon) "
+        "1. Move the mouse pointer to the top left of an area in-game (such as a spell/ability button or "
+        "icon) "
         "then press the Alt key.\r\n2. Adjust the Width and Height to match the size of the area in-game.\r\n"
-        "3. Adjust the Trigger Pixel X and Y coordinates until a suitable colour is found (position the mouse "
+        "3. Adjust the Trigger Pixel X and Y coordinates until a suitable colour is found (position the "
+        "mouse "
         "pointer inside the Preview or in-game then press the Ctrl key).\r\n4. Enable the Press Key setting "
         "then specify the Key setting to test the Trigger Pixel."));
     info->setObjectName(QStringLiteral("SettingsInfoLabel"));
@@ -166,7 +168,8 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     connect(ColorSelect, &QPushButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(toQColor(colour_), this);
         if (chosen.isValid())
-            showColour(MakeRgb(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+            showColour(MakeRgb(static_cast<std::uint8_t>(chosen.red()),
+                               static_cast<std::uint8_t>(chosen.green()),
                                static_cast<std::uint8_t>(chosen.blue())));
         // The picker was let over the tester; the tester goes back on top as its owner is.
         if (ownerStayOnTop_) SetStayOnTop(this, true);
@@ -211,8 +214,10 @@ QLayout* TTweakDialog::buildAreaBox() {
     auto* posSize = new QGroupBox(QStringLiteral("Position && Size"));
     posSize->setObjectName(QStringLiteral("SettingsPosSizeGroupBox"));
     auto* fields = new QGridLayout(posSize);
-    const std::pair<const char*, QSpinBox*> rows[] = {
-        {"Top : ", PosSizeTop}, {"Left : ", PosSizeLeft}, {"Width : ", PosSizeWidth}, {"Height : ", PosSizeHeight}};
+    const std::pair<const char*, QSpinBox*> rows[] = {{"Top : ", PosSizeTop},
+                                                      {"Left : ", PosSizeLeft},
+                                                      {"Width : ", PosSizeWidth},
+                                                      {"Height : ", PosSizeHeight}};
     int row = 0;
     for (const auto& [caption, edit] : rows) {
         auto* label = new QLabel(QLatin1String(caption));
@@ -312,9 +317,15 @@ QLayout* TTweakDialog::buildTestingBox() {
     grid->addWidget(TestingPressKeyCast, 2, 3);
     grid->addWidget(pressedLabel, 3, 0);
     grid->addWidget(TestingPressKeyPressedKeysLabel, 3, 1, 1, 3);
-    keyTestControls_ = {keyLabel,           TestingPressKeyShift, TestingPressKeyCtrl,
-                        TestingPressKeyAlt, TestingPressKeyKey,   castLabel,
-                        TestingPressKeyCast, pressedLabel,        TestingPressKeyPressedKeysLabel};
+    keyTestControls_ = {keyLabel,
+                        TestingPressKeyShift,
+                        TestingPressKeyCtrl,
+                        TestingPressKeyAlt,
+                        TestingPressKeyKey,
+                        castLabel,
+                        TestingPressKeyCast,
+                        pressedLabel,
+                        TestingPressKeyPressedKeysLabel};
     auto* column = new QVBoxLayout;
     column->addWidget(box);
     return column;
@@ -343,7 +354,7 @@ Point TTweakDialog::hotSpot() const {
 
 TweakPixel TTweakDialog::result() const {
     return TweakPixel{ColorSettingsNot->isChecked(), hotSpot(), colour_, TriggerColorNeg->value(),
-                      TriggerColorPos->value(), area()};
+                      TriggerColorPos->value(),      area()};
 }
 
 void TTweakDialog::showColour(TColor colour) {
@@ -371,10 +382,11 @@ void TTweakDialog::ColorSettingsRefreshClick() {
     const Rect current = area();
     const QImage& snapshot = PreviewPaintBox->image();
     const QPoint inside(spot.x - current.left, spot.y - current.top);
-    showColour(snapshot.valid(inside) ? static_cast<TColor>(MakeRgb(static_cast<std::uint8_t>(qRed(snapshot.pixel(inside))),
-                                                                   static_cast<std::uint8_t>(qGreen(snapshot.pixel(inside))),
-                                                                   static_cast<std::uint8_t>(qBlue(snapshot.pixel(inside)))))
-                                      : 0);
+    showColour(snapshot.valid(inside)
+                   ? static_cast<TColor>(MakeRgb(static_cast<std::uint8_t>(qRed(snapshot.pixel(inside))),
+                                                 static_cast<std::uint8_t>(qGreen(snapshot.pixel(inside))),
+                                                 static_cast<std::uint8_t>(qBlue(snapshot.pixel(inside)))))
+                   : 0);
 }
 
 void TTweakDialog::PreviewRefreshClick() {
@@ -449,14 +461,16 @@ void TTweakDialog::DetectTimerTimer() {
     const Rgb seen = target_.readPixel(hotSpot());
     TSharedGlobal_RGBInfo low{};
     TSharedGlobal_RGBInfo high{};
-    const bool matched = ColourInRange(seen, colour_, TriggerColorNeg->value(), TriggerColorPos->value(), low, high, screen);
+    const bool matched =
+        ColourInRange(seen, colour_, TriggerColorNeg->value(), TriggerColorPos->value(), low, high, screen);
     detected_ = matched != ColorSettingsNot->isChecked();
     PreviewPaintBox->setIndicator(detected_ ? kDetectedColour : kNotDetectedColour);
     const QString key = TestingPressKeyKey->text();
     if (detected_ && TestingPressKey->isChecked() && !key.isEmpty()) {
         const int virtualKey = target_.platform().input.virtualKeyForChar(key.front().unicode());
-        presser_->PressTestKey(virtualKey < 0 ? virtualKey : virtualKey & 0xFF, TestingPressKeyShift->isChecked(),
-                               TestingPressKeyCtrl->isChecked(), TestingPressKeyAlt->isChecked());
+        presser_->PressTestKey(virtualKey < 0 ? virtualKey : virtualKey & 0xFF,
+                               TestingPressKeyShift->isChecked(), TestingPressKeyCtrl->isChecked(),
+                               TestingPressKeyAlt->isChecked());
         recordPressed(key);
         if (!presser_->aborted())
             presser_->WaitProcessingMessages(static_cast<std::uint32_t>(TestingPressKeyCast->value()));

@@ -167,8 +167,8 @@ private slots:
         range->positiveEdit()->setValue(35);
         range->radiusEdit()->setValue(9);
         range->radiusEdit()->setFocus();
-        QWheelEvent down(QPointF(2, 2), range->radiusEdit()->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent down(QPointF(2, 2), range->radiusEdit()->mapToGlobal(QPointF(2, 2)), QPoint(),
+                         QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(range->radiusEdit(), &down);
         QCOMPARE(pixels[1].colorRangeNeg_, -20);
         QCOMPARE(pixels[1].colorRangePos_, 35);
@@ -231,8 +231,8 @@ private slots:
         QVERIFY(!dialog->pixels()[0].isOr_);  // the new first pixel has no link
         QVERIFY(f.configuration.Modified());
         dialog->reject();
-        QVERIFY(f.group(0).ColorExpression() == EncodeColorData({pixelAt(1, 1, false), pixelAt(2, 2, false, true),
-                                                                  pixelAt(3, 3)}));
+        QVERIFY(f.group(0).ColorExpression() ==
+                EncodeColorData({pixelAt(1, 1, false), pixelAt(2, 2, false, true), pixelAt(3, 3)}));
     }
 
     void copyInOneGroupPastesInAnother() {
@@ -313,7 +313,8 @@ private slots:
         });
         QVERIFY(EditTriggerPixels(&f.main, QRect(10, 40, 20, 20), 0, f.deps()));
         const TColorData added(true, false, false, 0, 0, 0, 0, 0, 0, Rect{});
-        QCOMPARE(f.group(0).ColorExpression(), EncodeColorData({pixelAt(1, 1, false), pixelAt(2, 2, false, true), added}));
+        QCOMPARE(f.group(0).ColorExpression(),
+                 EncodeColorData({pixelAt(1, 1, false), pixelAt(2, 2, false, true), added}));
         // With the manual option off the derived expression is what is kept.
         QCOMPARE(f.group(0).ColorExpressionManual(), std::string("A or B and C"));
         QVERIFY(!f.group(0).ColorExpressionManualUse());
@@ -342,7 +343,8 @@ private slots:
 
     void testerHandsBackEverythingButTheRadiusAndLink() {
         TriggerFixture f;
-        setPixels(f.group(0), {pixelAt(1, 1, false), TColorData(false, true, false, 10, 20, 0x000000FF, -5, 5, 4, Rect{})});
+        setPixels(f.group(0), {pixelAt(1, 1, false),
+                               TColorData(false, true, false, 10, 20, 0x000000FF, -5, 5, 4, Rect{})});
         auto dialog = f.dialog();
         TriggerFixture::showAndSettle(*dialog);
         dialog->grid()->selectCell(1, kTriggerColButtons);

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(tester->preview()->indicator(), kDetectedColour);
         const auto events = f.desktop.inputEvents();
         QCOMPARE(events.size(), std::size_t{4});
-        const std::pair<int, bool> expected[] = {{kVkShift, true}, {kVk1, true}, {kVk1, false}, {kVkShift, false}};
+        const std::pair<int, bool> expected[] = {
+            {kVkShift, true}, {kVk1, true}, {kVk1, false}, {kVkShift, false}};
         for (std::size_t i = 0; i < events.size(); ++i) {
             QCOMPARE(events[i].target, kGame);
             QCOMPARE(events[i].code, expected[i].first);
@@ -173,7 +174,8 @@ private slots:
         // Half a second into the wait the user presses Cancel.
         f.desktop.setSleepHook([&](std::uint32_t) {
             if (f.desktop.tickCount() - start >= 500 && tester->isVisible())
-                QMetaObject::invokeMethod(child<QPushButton>(*tester, "ButtonCancel"), "click", Qt::QueuedConnection);
+                QMetaObject::invokeMethod(child<QPushButton>(*tester, "ButtonCancel"), "click",
+                                          Qt::QueuedConnection);
         });
         tester->DetectTimerTimer();
         f.desktop.setSleepHook({});
