@@ -93,7 +93,8 @@ export QUILL_SHOTS_WORK=$work QUILL_SHOTS_OUT=$out QUILL_SHOTS_PROGRAM=$(realpat
 export QUILL_SHOTS_TARGET=$(realpath "$target")
 bash scripts/with-xvfb.sh --openbox bash -c '
   set -euo pipefail
-  "$QUILL_SHOTS_TARGET" >/dev/null 2>&1 &
+  # Beside the main window, so that the trigger tester previews it rather than the program.
+  "$QUILL_SHOTS_TARGET" --geometry 460x320+800+40 >/dev/null 2>&1 &
   target_pid=$!
   trap "kill $target_pid 2>/dev/null || true" EXIT
   for _ in $(seq 1 100); do
