@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the main window idle and sending, of the compact view and of each dialog of the
-# main window, with their window frames, taken by the program itself under a private Xvfb with
+# main window (the trigger pixel dialogs among them), with their window frames, taken by the program itself under a private Xvfb with
 # openbox while it sends to the practice target, with two figures of the run: the time from
 # launch to the first painted window and the memory in use at idle.
 #   screenshots.sh [OUTPUT_DIR]        (default: build/screenshots)
@@ -42,15 +42,19 @@ walk='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FA}'
 idle='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FB}'
 scan='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FC}'
 spare='{6F1C2A3B-4D5E-4F60-8192-A3B4C5D6E7FD}'
-# Trigger pixels: button 1 or button 2 of the practice target shows its ready colour.
-pixels='0\u00040\u00040\u000434\u000424\u00044210912\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
-pixels+='\u00030\u00041\u00040\u000490\u000424\u00044243520\u00040\u00040\u00040\u00040\u0004-10\u000410\u00040'
 # Status hot keys: fields joined by U+0006 (Shift, Ctrl, Alt, key, the Groups turned off, executed
 # and turned on, Toggle, sound, toggle sound, description), hot keys by U+0005, IDs by U+0007.
 f='\u0006' g='\u0007'
 hotkeys="0${f}1${f}0${f}F9${f}$walk$g$idle${f}$heal${f}$rotation$g$scan${f}1${f}$wave${f}${f}Pause walking"
 hotkeys+="\u00051${f}1${f}0${f}P${f}$rotation${f}${f}$walk${f}0${f}${f}${f}Resume walking"
 hotkeys+="\u00050${f}0${f}1${f}F10${f}${f}$spare${f}${f}0${f}${f}${f}"
+# Trigger pixels: button 1 or button 2 of the practice target shows its ready colour, and the
+# pixel between them is not dark, searched within a radius of 2.
+rec() { # AND OR NOT X Y COLOUR NEG POS RADIUS: one record of a ColorExpression
+  printf '%s\\u0004%s\\u0004%s\\u0004%s\\u0004%s\\u0004%s\\u00040\\u00040\\u00040\\u00040\\u0004%s\\u0004%s\\u0004%s' "$@"
+}
+pixels="$(rec 0 0 0 34 24 4210912 -10 10 0)\\u0003$(rec 0 1 0 90 24 4243520 -10 10 0)"
+pixels+="\\u0003$(rec 1 0 1 62 24 0 0 20 2)\\u0003$(rec 1 0 0 34 30 4210912 -40 25 0)"
 "$cli" create "$work/demo.quillane" <<JSON
 {
   "SendToName": "Quillane Practice Target",
@@ -96,7 +100,8 @@ export QUILL_SHOTS_WORK=$work QUILL_SHOTS_OUT=$out QUILL_SHOTS_PROGRAM=$(realpat
 export QUILL_SHOTS_TARGET=$(realpath "$target")
 bash scripts/with-xvfb.sh --openbox bash -c '
   set -euo pipefail
-  "$QUILL_SHOTS_TARGET" >/dev/null 2>&1 &
+  # Beside the main window, so that the trigger tester previews it rather than the program.
+  "$QUILL_SHOTS_TARGET" --geometry 460x320+800+40 >/dev/null 2>&1 &
   target_pid=$!
   trap "kill $target_pid 2>/dev/null || true" EXIT
   for _ in $(seq 1 100); do

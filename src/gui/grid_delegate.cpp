@@ -75,6 +75,10 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         case cieSendMethodCombo:
             editor = createSendMethod(parent, index);
             break;
+        case cieColorRange:
+            if (!hooks_.colorRangeEditor) return nullptr;
+            editor = hooks_.colorRangeEditor(parent, index.row());
+            break;
         default:
             return nullptr;
     }

@@ -25,6 +25,8 @@ struct GridEditorHooks {
     std::function<void(int row)> playSound;
     std::function<void(int row)> triggerPixels;
     std::function<void(int row)> areaScan;
+    // The colour range editor of a trigger pixel row; without it the column opens no editor.
+    std::function<QWidget*(QWidget* parent, int row)> colorRangeEditor;
     // An Active box was written.
     std::function<void()> activeChanged;
 };

@@ -1,5 +1,6 @@
 #include "gui/grid_editor_keys.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -56,6 +57,8 @@ bool keyPress(GridView& view, const TGlobal_ColInfo& column, QWidget* editorWidg
     switch (key.key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
+            // The colour range editor's spin boxes step with them.
+            if (kind == cieColorRange) return false;
             view.moveInPlaceEdit(false, key.key() == Qt::Key_Down);
             return true;
         case Qt::Key_Left:
@@ -103,6 +106,8 @@ bool HandleInPlaceEditorEvent(GridView& view, const TGlobal_ColInfo& column, QWi
         case QEvent::KeyPress:
             return keyPress(view, column, editorWidget, watched, *static_cast<QKeyEvent*>(event));
         case QEvent::Wheel:
+            // A focused spin box takes the wheel as steps of its value.
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched); spin && spin->hasFocus()) return false;
             // Never scrolls the editor's own list.
             if (view.editing().editorHasFocus()) {
                 view.moveInPlaceEdit(false, static_cast<QWheelEvent*>(event)->angleDelta().y() < 0);

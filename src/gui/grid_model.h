@@ -74,11 +74,12 @@ public:
     TSettingsIO_User& configuration() const { return configuration_; }
     const GridEngineState& engine() const { return engine_; }
 
-    // The field of the item at row, through FieldValue.
-    quill::FieldValue readField(TSettingsIO_User_Field field, int row) const;
+    // The field of the item at row, through FieldValue. A model over items of its own (the
+    // trigger pixels of a dialog) reads and writes them instead.
+    virtual quill::FieldValue readField(TSettingsIO_User_Field field, int row) const;
     // Writes through FieldValue (marking the configuration modified) and repaints the row.
     // Throws QuillError when the value does not fit the field; nothing is stored then.
-    void writeField(TSettingsIO_User_Field field, int row, const quill::FieldValue& value);
+    virtual void writeField(TSettingsIO_User_Field field, int row, const quill::FieldValue& value);
 
     // The item moves from row from to row to; both must exist.
     void moveItem(int from, int to);

@@ -38,6 +38,7 @@
 #include "gui/send_to_combo.h"
 #include "gui/start_stop_controller.h"
 #include "gui/start_stop_hot_key_panel.h"
+#include "gui/trigger_pixels_command.h"
 #include "gui/xp_mode_dialog.h"
 
 namespace quill::gui {
@@ -154,9 +155,8 @@ void MainWindow::CreateControllers() {
 
 void MainWindow::CreateGrids() {
     gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
-    // The trigger pixel and area scan editors are not part of this build yet: without openers
-    // their buttons stay disabled and say so.
     GridDialogOpeners dialogs;
+    dialogs.triggerPixels = [this](int profileIdx) { EditTriggerPixels(profileIdx); };
     dialogs.statusHotKeys = [this] {
         EndInPlaceEdit();
         GroupsHotKeysClick(HotKeysDialogDeps{settingsQuillane_, *settingsUser_, hotKeyRegistered_, prompter_,
@@ -342,6 +342,12 @@ WindowId MainWindow::RestoreSendToWindow() {
         return kNoWindow;
     }
     return window;
+}
+
+void MainWindow::EditTriggerPixels(int profileIdx) {
+    gui::EditTriggerPixels(this, TriggerPixelsButtonRect(*ui_.GroupsGroup->groupsGrid(), this), profileIdx,
+                           ColorExprDeps{*settingsUser_, settingsQuillane_, platform_, prompter_,
+                                         hotKeyRegistered_, triggerClipboard_});
 }
 
 void MainWindow::SwitchToCompactView() {

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include "common/data_folder.h"
+#include "conditions/trigger_clipboard.h"
 #include "gui/engine_host_bridge.h"
 #include "gui/import_dialog.h"
 #include "gui/main_window_ui.h"
@@ -115,6 +116,7 @@ private:
     void EndInPlaceEdit();
     void SwitchToCompactView();
     void ShowMain();
+    void EditTriggerPixels(int profileIdx);
 
     Platform platform_;
     TSettingsIO_Quillane& settingsQuillane_;
@@ -128,6 +130,8 @@ private:
     MainWindowUi ui_;
     std::unique_ptr<CompactViewForm> compactView_;
     DataFolder dataFolder_;
+    // What Copy in one Trigger Pixel(s) dialog leaves for Paste in another.
+    TriggerClipboard triggerClipboard_;
     std::string settingsFile_;
     std::unique_ptr<TSettingsIO_User> settingsUser_;
     std::unique_ptr<StatusHotKeyDispatcher> dispatcher_;

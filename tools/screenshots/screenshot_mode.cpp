@@ -26,6 +26,11 @@
 
 #include "config/settings_user.h"
 #include "gui/about_box.h"
+#include "gui/color_expr_dialog.h"
+#include "gui/grid_view.h"
+#include "gui/groups_activate_on_editor.h"
+#include "gui/groups_panel.h"
+#include "gui/tweak_dialog.h"
 // The Actions box is a plain QGroupBox in builds without the grids.
 #include "gui/actions_panel.h"
 #include "gui/compact_view.h"
@@ -87,6 +92,23 @@ std::pair<QString, QString> firstMousePoint(const TSettingsIO_User& configuratio
         }
     }
     return {QStringLiteral("-1"), QStringLiteral("-1")};
+}
+
+// Opens the Trigger Pixel(s) dialog of the Group at row as a user does: its Action On cell,
+// then the cell's trigger pixel button. then runs on the dialog once it is up.
+void openTriggerPixels(const MainWindowUi* ui, int row, std::function<void(TColorExprDialog*)> then = {}) {
+    GridView* grid = ui->GroupsGroup->groupsGrid();
+    grid->selectCell(row, 2);
+    QTimer::singleShot(300, grid, [grid, then] {
+        if (then) {
+            QTimer::singleShot(800, grid, [then] {
+                if (auto* dialog = qobject_cast<TColorExprDialog*>(QApplication::activeModalWidget()))
+                    then(dialog);
+            });
+        }
+        if (auto* editor = qobject_cast<ActivateOnEditor*>(grid->inPlaceEditor()))
+            editor->pixelButton()->click();
+    });
 }
 
 }  // namespace
@@ -193,6 +215,24 @@ void ScreenshotMode::queueDialogs() {
              dialog->show();
          },
          findOwn, nullptr, closeOwn});
+    // The Group that fires on trigger pixels, second in the demo configuration; then its second
+    // pixel in the trigger tester, which the practice target's button lights up.
+    dialogs_.push_back({QStringLiteral("trigger-pixels.png"), [ui] { openTriggerPixels(ui, 1); },
+                        modalOf<TColorExprDialog>, nullptr, reject});
+    dialogs_.push_back({QStringLiteral("trigger-tester.png"),
+                        [ui] {
+                            openTriggerPixels(ui, 1, [](TColorExprDialog* dialog) {
+                                dialog->grid()->selectCell(1, 7);
+                                QTimer::singleShot(300, dialog, [dialog] { dialog->TweakButtonClick(); });
+                            });
+                        },
+                        modalOf<TTweakDialog>, nullptr,
+                        [](QWidget* tester) {
+                            rejectOrClose(tester);
+                            QTimer::singleShot(200, [] {
+                                if (QWidget* owner = modalOf<TColorExprDialog>()) rejectOrClose(owner);
+                            });
+                        }});
     dialogs_.push_back(
         {QStringLiteral("export.png"), [ui] { ui->ExportItem->trigger(); }, modalOf<TExportDialog>,
          [this](QWidget* dialog) { exportText_ = static_cast<TExportDialog*>(dialog)->exportText(); },

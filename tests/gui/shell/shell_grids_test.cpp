@@ -13,13 +13,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "conditions/color_data.h"
 #include "config/export_text.h"
 #include "config/settings_io_quillane.h"
 #include "engine/senders.h"
 #include "gui/actions_model.h"
 #include "gui/actions_panel.h"
+#include "gui/color_expr_dialog.h"
 #include "gui/grid_panels_layout.h"
 #include "gui/grid_view.h"
+#include "gui/groups_activate_on_editor.h"
 #include "gui/groups_model.h"
 #include "gui/groups_panel.h"
 #include "gui/import_dialog.h"
@@ -209,6 +212,38 @@ private slots:
             QCOMPARE(int(program.prompter.asked.front().kind), kind);
         }
         if (sendTo.isEmpty()) QVERIFY(window.ui().SendToComboBox->hasFocus());
+    }
+
+    void triggerPixelButtonOpensTheDialogUnderItAndStoresItsPixels() {
+        Program program;
+        MainWindow& main = startRunnable(program);
+        main.configuration().Profile(0).SetActivateOn(aoPelColor);
+        main.configuration().SetModified(false);
+        main.ui().GroupsGroup->RepaintGrids();
+        program.desktop.setWindowPixel(kTarget, Point{0, 0}, 0x00224466);
+        GridView* grid = main.ui().GroupsGroup->groupsGrid();
+        grid->selectCell(0, 2);
+        ActivateOnEditor* editor = nullptr;
+        QTRY_VERIFY((editor = qobject_cast<ActivateOnEditor*>(grid->inPlaceEditor())) != nullptr);
+        QVERIFY(editor->pixelButton()->isEnabled());
+        const int buttonBottom =
+            editor->pixelButton()->mapToGlobal(QPoint(0, editor->pixelButton()->height())).y();
+        int dialogTop = 0;
+        QTimer::singleShot(0, [&dialogTop] {
+            auto* dialog = qobject_cast<TColorExprDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialogTop = dialog->geometry().top();
+            dialog->ColorAddClick();
+            dialog->accept();
+        });
+        QTest::mouseClick(editor->pixelButton(), Qt::LeftButton);
+        QVERIFY(dialogTop >= buttonBottom);
+        std::vector<TColorData> stored;
+        DecodeColorData(main.configuration().Profile(0).ColorExpression(), stored);
+        QCOMPARE(stored.size(), std::size_t{2});
+        QCOMPARE(stored[1].color_, TColor{0x00224466});
+        QCOMPARE(main.configuration().Profile(0).ColorExpressionManual(), std::string("A and B"));
+        QVERIFY(main.configuration().Modified());
     }
 };
 

@@ -1,0 +1,72 @@
+#include "gui/target_preview.h"
+
+#include <QPainter>
+
+#include "conditions/colour.h"
+#include "gui/send_to_target.h"
+
+namespace quill::gui {
+namespace {
+
+const QColor kCrosshairColour(0xFF, 0x00, 0xFF);
+
+}  // namespace
+
+QImage ToQImage(const Image& image) {
+    QImage result(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const Rgb colour = image.at(x, y);
+            line[x] = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+        }
+    }
+    return result;
+}
+
+QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer) {
+    if (client.isEmpty() || !target.capture(client, buffer)) return {};
+    return ToQImage(buffer);
+}
+
+TargetPreview::TargetPreview(QWidget* parent) : QWidget(parent) {}
+
+void TargetPreview::setImage(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+void TargetPreview::setIndicator(const QColor& colour) {
+    if (colour == indicator_) return;
+    indicator_ = colour;
+    update();
+}
+
+void TargetPreview::setCrosshair(std::optional<QPoint> point) {
+    crosshair_ = point;
+    update();
+}
+
+std::optional<QPoint> TargetPreview::imagePointAt(const QPoint& global) const {
+    if (!drawnRect_.contains(global)) return std::nullopt;
+    return global - drawnRect_.topLeft();
+}
+
+void TargetPreview::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), indicator_);
+    const QPoint origin((width() - image_.width()) / 2, (height() - image_.height()) / 2);
+    if (!image_.isNull()) painter.drawImage(origin, image_);
+    if (crosshair_) {
+        // Inverting, so that it shows on every colour.
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        painter.setPen(kCrosshairColour);
+        const int x = origin.x() + crosshair_->x();
+        const int y = origin.y() + crosshair_->y();
+        painter.drawLine(x, 0, x, height() - 1);
+        painter.drawLine(0, y, width() - 1, y);
+    }
+    drawnRect_ = QRect(mapToGlobal(origin), image_.size());
+}
+
+}  // namespace quill::gui

@@ -1,0 +1,188 @@
+// The trigger tester over a fake desktop: the area it starts with, the preview capture, the
+// colour live and from a snapshot, pointing with Ctrl and placing with Alt, the detection
+// indicator and the key test with its cast time.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "gui/send_to_target.h"
+#include "gui/target_preview.h"
+#include "gui/tweak_dialog.h"
+#include "trigger_pixels_test_support.h"
+
+using namespace quill;
+using namespace quill::gui;
+using namespace quill::gui::test;
+
+namespace {
+
+constexpr int kVk1 = 0x31;
+
+struct TesterFixture : TriggerFixture {
+    TesterFixture() : target(desktop.platform(), "Game", 1) {}
+    std::unique_ptr<TTweakDialog> tester(const TweakPixel& pixel, bool ownerStayOnTop = false) {
+        return std::make_unique<TTweakDialog>(&main, target, settings, pixel, ownerStayOnTop);
+    }
+    SendToTarget target;
+};
+
+template <typename T>
+T* child(QWidget& dialog, const char* name) {
+    return dialog.findChild<T*>(QLatin1String(name));
+}
+
+}  // namespace
+
+class TweakDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { WarningGuard::install(); }
+    void cleanupTestCase() { WarningGuard::uninstall(); }
+    void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
+
+    void areaWithoutRectangleSurroundsThePixel_data() {
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("near the corner") << QPoint(10, 20) << QRect(0, 0, 64, 64);
+        QTest::newRow("inside") << QPoint(100, 200) << QRect(68, 168, 64, 64);
+    }
+    void areaWithoutRectangleSurroundsThePixel() {
+        QFETCH(QPoint, hotSpot);
+        QFETCH(QRect, area);
+        TesterFixture f;
+        auto tester = f.tester(TweakPixel{false, Point{hotSpot.x(), hotSpot.y()}, 0, 0, 0, Rect{}});
+        const Rect shown = tester->result().area;
+        QCOMPARE(QRect(shown.left, shown.top, shown.width(), shown.height()), area);
+        // A stored rectangle is kept, held to 8..64.
+        auto stored = f.tester(TweakPixel{false, Point{5, 5}, 0, 0, 0, Rect{3, 4, 100, 9}});
+        QCOMPARE(stored->result().area, (Rect{3, 4, 67, 12}));
+    }
+
+    void previewCapturesTheAreaAndSnapshotColoursComeFromIt() {
+        TesterFixture f;
+        f.desktop.fillWindowRect(kGame, Rect{40, 30, 50, 40}, 0x0000FF00);
+        f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00FF0000);
+        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 50, 40}});
+        tester->PreviewTimerTimer();
+        const QImage& image = tester->preview()->image();
+        QCOMPARE(image.size(), QSize(10, 10));
+        QCOMPARE(image.pixel(0, 0), qRgb(0, 0xFF, 0));
+        QCOMPARE(image.pixel(5, 5), qRgb(0, 0, 0xFF));
+        QCOMPARE(f.desktop.lastCaptureRect(), (Rect{140, 80, 150, 90}));
+
+        auto* realTime = child<QCheckBox>(*tester, "PreviewRealTime");
+        auto* colour = child<QLineEdit>(*tester, "SettingsTriggerColor");
+        QVERIFY(!child<QPushButton>(*tester, "PreviewRefresh")->isEnabled());
+        realTime->click();
+        QVERIFY(child<QPushButton>(*tester, "PreviewRefresh")->isEnabled());
+        QVERIFY(!child<QSpinBox>(*tester, "PosSizeLeft")->isEnabled());
+        f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00123456);  // the snapshot keeps the old colour
+        child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
+        QCOMPARE(colour->text(), QStringLiteral("0000FF"));
+        child<QSpinBox>(*tester, "ColorSettingsXEdit")->setValue(60);  // outside the snapshot
+        QCOMPARE(colour->text(), QStringLiteral("000000"));
+        realTime->click();
+        child<QSpinBox>(*tester, "ColorSettingsXEdit")->setValue(45);
+        QCOMPARE(colour->text(), QStringLiteral("563412"));
+        QCOMPARE(tester->result().color, TColor{0x00123456});
+    }
+
+    void ctrlPointsInTheTargetOrInThePreviewAndAltPlacesTheArea() {
+        TesterFixture f;
+        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});
+        tester->show();
+        tester->PreviewTimerTimer();
+        QTRY_VERIFY(!tester->preview()->drawnRect().isEmpty());
+        f.desktop.setKeyDown(kVkCtrl, true);
+        f.desktop.placeCursor(Point{kGameClient.left + 7, kGameClient.top + 9});
+        tester->XYTimerTimer();
+        QCOMPARE(tester->result().hotSpot, (Point{7, 9}));
+        const QPoint inPreview = tester->preview()->drawnRect().topLeft() + QPoint(3, 4);
+        f.desktop.placeCursor(Point{inPreview.x(), inPreview.y()});
+        tester->XYTimerTimer();
+        QCOMPARE(tester->result().hotSpot, (Point{43, 34}));
+        f.desktop.setKeyDown(kVkCtrl, false);
+        f.desktop.setKeyDown(kVkAlt, true);
+        f.desktop.placeCursor(Point{kGameClient.left + 70, kGameClient.top + 80});
+        tester->PosTimerTimer();
+        QCOMPARE(tester->result().area, (Rect{70, 80, 90, 100}));
+    }
+
+    void detectionPressesTheKeyWhileThePixelMatches() {
+        TesterFixture f;
+        f.desktop.setCharKey(U'1', kVk1);
+        f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
+        auto tester = f.tester(TweakPixel{false, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        child<QCheckBox>(*tester, "TestingPressKey")->click();
+        child<QCheckBox>(*tester, "TestingPressKeyShift")->setChecked(true);
+        child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
+        const std::uint32_t start = f.desktop.tickCount();
+        tester->DetectTimerTimer();
+        QVERIFY(tester->detected());
+        QCOMPARE(tester->preview()->indicator(), kDetectedColour);
+        const auto events = f.desktop.inputEvents();
+        QCOMPARE(events.size(), std::size_t{4});
+        const std::pair<int, bool> expected[] = {
+            {kVkShift, true}, {kVk1, true}, {kVk1, false}, {kVkShift, false}};
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            QCOMPARE(events[i].target, kGame);
+            QCOMPARE(events[i].code, expected[i].first);
+            QCOMPARE(events[i].down, expected[i].second);
+        }
+        QVERIFY(events[2].tick - events[1].tick >= 100);
+        // Then the cast time.
+        QVERIFY(f.desktop.tickCount() - start >= 200);
+        auto* pressed = child<QLabel>(*tester, "TestingPressKeyPressedKeysLabel");
+        QCOMPARE(pressed->text(), QStringLiteral("1"));
+        tester->DetectTimerTimer();
+        QCOMPARE(pressed->text(), QStringLiteral("1,1"));
+    }
+
+    void notWithAMatchingColourStaysWhiteAndPressesNothing() {
+        TesterFixture f;
+        f.desktop.setCharKey(U'1', kVk1);
+        f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
+        auto tester = f.tester(TweakPixel{true, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        child<QCheckBox>(*tester, "TestingPressKey")->click();
+        child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
+        tester->DetectTimerTimer();
+        QVERIFY(!tester->detected());
+        QCOMPARE(tester->preview()->indicator(), kNotDetectedColour);
+        QVERIFY(f.desktop.inputEvents().empty());
+        // An offset range around the colour matches the shade beside it.
+        f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00254565);
+        child<QCheckBox>(*tester, "ColorSettingsNot")->setChecked(false);
+        child<QSpinBox>(*tester, "TriggerColorPos")->setValue(5);
+        tester->DetectTimerTimer();
+        QVERIFY(tester->detected());
+    }
+
+    void cancelDuringACastTimeReturnsAtOnce() {
+        TesterFixture f;
+        f.desktop.setCharKey(U'1', kVk1);
+        f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
+        auto tester = f.tester(TweakPixel{false, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        child<QCheckBox>(*tester, "TestingPressKey")->click();
+        child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
+        child<QSpinBox>(*tester, "TestingPressKeyCast")->setValue(5000);
+        tester->show();
+        const std::uint32_t start = f.desktop.tickCount();
+        // Half a second into the wait the user presses Cancel.
+        f.desktop.setSleepHook([&](std::uint32_t) {
+            if (f.desktop.tickCount() - start >= 500 && tester->isVisible())
+                QMetaObject::invokeMethod(child<QPushButton>(*tester, "ButtonCancel"), "click",
+                                          Qt::QueuedConnection);
+        });
+        tester->DetectTimerTimer();
+        f.desktop.setSleepHook({});
+        QVERIFY(!tester->isVisible());
+        QVERIFY(f.desktop.tickCount() - start < 1000);
+    }
+};
+
+QTEST_MAIN(TweakDialogTest)
+#include "tweak_dialog_test.moc"

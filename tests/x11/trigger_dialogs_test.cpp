@@ -1,0 +1,201 @@
+// The Trigger Pixel(s) dialog and the trigger tester against a real X server and the practice
+// target: a pixel recorded by pointing with Ctrl held (both through XTest), the tester's
+// preview of the target's area, and the key test's press arriving in the target.
+
+// Qt's headers and the dialogs' before Xlib's (its macros break Qt's), Xlib's after gtest's.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "conditions/trigger_clipboard.h"
+#include "config/configuration_file.h"
+#include "config/passphrases.h"
+#include "config/settings_io_quillane.h"
+#include "config/settings_user.h"
+#include "gui/color_expr_dialog.h"
+#include "gui/grid_view.h"
+#include "gui/prompter.h"
+#include "gui/send_to_target.h"
+#include "gui/target_preview.h"
+#include "gui/tweak_dialog.h"
+#include "hotkeys/hot_key_registration.h"
+#include "support/x11_fixture.h"
+
+#include <X11/extensions/XTest.h>
+
+namespace quill::testing {
+namespace {
+
+constexpr int kVkControl = 0x11;
+
+Rgb bgr(unsigned rgb) {
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+std::string fill(int x, int y, int w, int h, unsigned rgb) {
+    char text[80];
+    std::snprintf(text, sizeof text, "fill %d %d %d %d %06X", x, y, w, h, rgb);
+    return text;
+}
+
+class SilentPrompter : public gui::Prompter {
+public:
+    gui::MessageButton messageDialog(QWidget*, const QString& text, gui::MessageKind, int,
+                                     gui::MessageButton) override {
+        messages.append(text);
+        return gui::MessageButton::Ok;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QStringList messages;
+};
+
+class TriggerDialogsTest : public X11Fixture {
+protected:
+    void SetUp() override {
+        X11Fixture::SetUp();
+        target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "300x200+120+90"});
+        ASSERT_TRUE(bringToFront(target->window()));
+        configuration.SetSendToName("Quillane Practice Target");
+        configuration.AddProfile(-1);
+        const Platform platform = desktop->platform();
+        registered = std::make_unique<HotKeyRegistered>(platform.hotKeys, platform.input);
+    }
+    void TearDown() override {
+        registered.reset();
+        target.reset();
+        X11Fixture::TearDown();
+    }
+    Point onScreen(int x, int y) { return windows().clientToScreen(target->window(), {x, y}); }
+    // The pointer to a client point of the target, through XTest as a user's mouse would.
+    void movePointer(int x, int y) {
+        const Point screen = onScreen(x, y);
+        XTestFakeMotionEvent(raw->get(), DefaultScreen(raw->get()), screen.x, screen.y, CurrentTime);
+        raw->sync();
+        ASSERT_TRUE(waitUntil([&] { return input().cursorPos() == screen; }));
+    }
+
+    std::unique_ptr<TargetProcess> target;
+    TSettingsIO_User configuration;
+    TSettingsIO_Quillane settings;
+    SilentPrompter prompter;
+    TriggerClipboard clipboard;
+    std::unique_ptr<HotKeyRegistered> registered;
+};
+
+TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
+    target->command(fill(40, 30, 12, 12, 0x12AB34));
+    gui::TColorExprDialog dialog(nullptr, QRect(), 0,
+                                 gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter,
+                                                    *registered, clipboard});
+    dialog.show();
+    ASSERT_TRUE(waitUntil([&] {
+        QApplication::processEvents();
+        return dialog.grid() && !dialog.pixels().empty() && dialog.isVisible();
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        QApplication::processEvents();
+        return dialog.findChild<QWidget*>(QStringLiteral("InPlaceButtonsPanel"))->isVisible();
+    }));
+    movePointer(45, 36);
+    input().inject({{InputRecord::Kind::Key, kVkControl, false, {}}});
+    ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
+    dialog.TimerTimer();
+    input().inject({{InputRecord::Kind::Key, kVkControl, true, {}}});
+    EXPECT_EQ(dialog.pixels()[0].x_, 45);
+    EXPECT_EQ(dialog.pixels()[0].y_, 36);
+    EXPECT_EQ(dialog.pixels()[0].color_, bgr(0x12AB34));
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(' ').toStdString();
+}
+
+// What the dialog recorded, saved as the caller stores it, fires under quillane-cli run.
+TEST_F(TriggerDialogsTest, SavedRecordingFiresUnderTheCommandLineRunner) {
+    target->command(fill(80, 60, 6, 6, 0x6633CC));
+    {
+        gui::TColorExprDialog dialog(nullptr, QRect(), 0,
+                                     gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter,
+                                                        *registered, clipboard});
+        dialog.show();
+        ASSERT_TRUE(waitUntil([&] {
+            QApplication::processEvents();
+            return dialog.grid()->currentIndex().isValid();
+        }));
+        movePointer(82, 62);
+        input().inject({{InputRecord::Kind::Key, kVkControl, false, {}}});
+        ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
+        dialog.TimerTimer();
+        input().inject({{InputRecord::Kind::Key, kVkControl, true, {}}});
+        ASSERT_EQ(dialog.pixels()[0].color_, bgr(0x6633CC));
+        TSettingsIO_UserProfile& group = configuration.Profile(0);
+        group.SetActivateOn(aoPelColor);
+        group.SetColorExpression(dialog.EncodeColorData());
+    }
+    TSettingsIO_UserKeySend& action = configuration.AddKeySend(configuration.Profile(0).ID(), -1);
+    action.SetActive(true);
+    action.SetKeys("F3");
+    action.SetSendMethod(1);
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("recorded.quillane")).toStdString();
+    ConfigurationFile stored(configuration);
+    ASSERT_TRUE(stored.SavedToFile(file, quill::build::kConfigPassphrase));
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral(QUILL_CLI_PATH), {QStringLiteral("run"), QString::fromStdString(file)});
+    ASSERT_TRUE(run.waitForStarted());
+    const LogEntry pressed = target->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "F3"; });
+    run.terminate();
+    run.waitForFinished(5000);
+    EXPECT_FALSE(pressed.empty()) << run.readAllStandardError().toStdString();
+}
+
+TEST_F(TriggerDialogsTest, TesterPreviewShowsTheTargetsArea) {
+    target->command(fill(0, 0, 300, 200, 0x000000));
+    target->command(fill(60, 50, 8, 8, 0xFF0000));
+    target->command(fill(68, 50, 8, 8, 0x0000FF));
+    gui::SendToTarget sendTo(desktop->platform(), "Quillane Practice Target", 1);
+    gui::TTweakDialog tester(nullptr, sendTo, settings,
+                             gui::TweakPixel{false, Point{62, 52}, 0, 0, 0, Rect{60, 50, 76, 66}}, false);
+    tester.PreviewRefreshClick();
+    const QImage& image = tester.preview()->image();
+    ASSERT_EQ(image.size(), QSize(16, 16));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(image.pixel(7, 7), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(image.pixel(8, 0), qRgb(0, 0, 0xFF));
+    EXPECT_EQ(image.pixel(15, 7), qRgb(0, 0, 0xFF));
+    EXPECT_EQ(image.pixel(0, 8), qRgb(0, 0, 0));
+}
+
+TEST_F(TriggerDialogsTest, KeyTestPressReachesTheTarget) {
+    target->command(fill(10, 10, 4, 4, 0x336699));
+    gui::SendToTarget sendTo(desktop->platform(), "Quillane Practice Target", 1);
+    gui::TTweakDialog tester(nullptr, sendTo, settings, gui::TweakPixel{false, Point{11, 11}, bgr(0x336699), 0, 0, Rect{}},
+                             false);
+    tester.findChild<QCheckBox*>(QStringLiteral("TestingPressKey"))->click();
+    tester.findChild<QLineEdit*>(QStringLiteral("TestingPressKeyKey"))->setText(QStringLiteral("1"));
+    tester.findChild<QSpinBox*>(QStringLiteral("TestingPressKeyCast"))->setValue(0);
+    tester.DetectTimerTimer();
+    EXPECT_TRUE(tester.detected());
+    EXPECT_FALSE(target->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "1" && e.at("down") == "true"; })
+                     .empty());
+    EXPECT_FALSE(target->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "1" && e.at("down") == "false"; })
+                     .empty());
+}
+
+}  // namespace
+}  // namespace quill::testing
+
+int main(int argc, char** argv) {
+    // The dialogs draw offscreen; the desktop they point at is the X server of $DISPLAY.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
