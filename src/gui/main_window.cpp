@@ -22,6 +22,7 @@
 #include "engine/senders.h"
 #include "engine/status_hot_key_dispatcher.h"
 #include "gui/actions_panel.h"
+#include "gui/area_scan_editing.h"
 #include "gui/compact_view.h"
 #include "gui/control_hints.h"
 #include "gui/files_controller.h"
@@ -153,11 +154,13 @@ void MainWindow::CreateControllers() {
 
 void MainWindow::CreateGrids() {
     gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
-    // The trigger pixel, area scan and status hot key editors are not part of this build yet:
+    // The trigger pixel and status hot key editors are not part of this build yet:
     // without openers their buttons stay disabled and say so.
+    GridDialogOpeners openers;
+    openers.areaScan = [this](int profileIdx) { EditAreaScan(this, *gridDeps_, profileIdx); };
     gridDeps_ = std::make_unique<GridDeps>(GridDeps{
         *settingsUser_, settingsQuillane_, *gridState_, prompter_, platform_, [this] { StopSending(false); },
-        [this] { return RestoreSendToWindow(); }, GridDialogOpeners{}});
+        [this] { return RestoreSendToWindow(); }, std::move(openers)});
     ui_.GroupsGroup = new GroupsPanel(*gridDeps_);
     ui_.SendsGroup = new ActionsPanel(*gridDeps_, *ui_.GroupsGroup);
     ui_.Splitter->addWidget(ui_.GroupsGroup);
