@@ -147,13 +147,14 @@ void ScreenshotMode::run() {
     when([this] { return shell_.engine().Sending() && !shell_.window().ui().SentLabel->text().isEmpty(); },
          [this] {
              save(&shell_.window(), QStringLiteral("main-sending.png"));
-             saveSendToArea(QStringLiteral("area-scan-frame.png"));
              shell_.window().ui().CompactView->click();
              when([this] { return !shell_.window().compactView().sentLabel()->text().isEmpty(); },
                   [this] {
                       QTimer::singleShot(500, this, [this] {
                           CompactViewForm& compact = shell_.window().compactView();
                           save(&compact, QStringLiteral("compact-view.png"));
+                          // The main window is hidden now: the target shows with the frame.
+                          saveSendToArea(QStringLiteral("area-scan-frame.png"));
                           compact.activeButton()->click();
                           compact.close();
                           when([this] { return !shell_.engine().Sending() && shell_.window().isVisible(); },
