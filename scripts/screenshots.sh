@@ -68,7 +68,7 @@ pixels+="\\u0003$(rec 1 0 1 62 24 0 0 20 2)\\u0003$(rec 1 0 0 34 30 4210912 -40 
     {"ID": "$idle", "Description": "Nothing fired: start over", "ActivateOn": "aoIdle", "Idle": 2500,
      "StatusOffOn": 0},
     {"ID": "$scan", "Description": "Follow the red marker", "ActivateOn": "aoAreaScan", "Interrupt": true,
-     "AreaScanData": "10.00000000;20.00000000;60.00000000;80.00000000;0;255;10;1;0;0;0;0;0;0;0"},
+     "AreaScanData": "10.00000000;20.00000000;60.00000000;80.00000000;1;255;10;1;0;0;0;0;0;0;0"},
     {"ID": "$spare", "ActivateOn": "aoInterval", "Frequency": 60000, "Active": false, "Instant": false}
   ],
   "KeySends": [

@@ -69,8 +69,9 @@ void BM_RecordingTick(benchmark::State& state) {
     DialogPrompter prompter;
     TriggerClipboard clipboard;
     HotKeyRegistered registered(desktop->platform().hotKeys, desktop->platform().input);
-    TColorExprDialog dialog(nullptr, QRect(), 0,
-                            ColorExprDeps{configuration, settings, desktop->platform(), prompter, registered, clipboard});
+    TColorExprDialog dialog(
+        nullptr, QRect(), 0,
+        ColorExprDeps{configuration, settings, desktop->platform(), prompter, registered, clipboard});
     dialog.show();
     settle();
     Input& input = desktop->platform().input;
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
     QProcess target;
     target.setStandardOutputFile(QProcess::nullDevice());
     target.start(QString::fromLocal8Bit(QUILL_TARGET_PATH), {});
-    const auto found = [&] { return FindSendToWindow(x11.platform().windows, kSendToTitle, 1, false) != kNoWindow; };
+    const auto found = [&] {
+        return FindSendToWindow(x11.platform().windows, kSendToTitle, 1, false) != kNoWindow;
+    };
     for (int i = 0; i < 200 && !found(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!found()) {
         std::fprintf(stderr, "the practice target did not show its window\n");

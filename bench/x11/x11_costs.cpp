@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "conditions/area_scan.h"
 #include "platform/x11/sdl_sound.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_hotkeys.h"
@@ -134,6 +135,14 @@ int main() {
                screen.capture({100, 100, 119, 119}, image);
            }));
     screen.setSharedMemoryThreshold(4096);
+    // One tick of the Area Scan dialog's live scan over a full-screen rectangle: one capture and a
+    // scan to the end (the colour is absent).
+    const ConditionContext scanContext{
+        windows, screen, input, desktop->sound(), [] { return PlacedWindow(kNoWindow, Point{0, 0}); }, [] {}};
+    Point hit{};
+    report("area scan tick, full screen (capture + scan)", measure(200, [&] {
+               ScanAreaForColour(scanContext, 0x010203, 10, Rect{0, 0, size.width, size.height}, hit, image);
+           }));
 
     report("top-level windows", measure(500, [&] { windows.topLevelWindows(); }));
     report("window lookup (visible windows + titles)",

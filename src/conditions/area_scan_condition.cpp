@@ -31,6 +31,13 @@ Point AreaScanCondition::HitPoint() const {
                  Saturate(std::int64_t{r.top} + settings_.areaScanOfsY_ + areaScanPos_.y)};
 }
 
+Rect AreaScanCondition::ScreenRect() const {
+    const Rect& r = settings_.areaScanRect_;
+    const Point origin = context_.findSendToWindow().ToScreen(context_.windows, Point{0, 0});
+    return Rect{Saturate(std::int64_t{r.left} + origin.x), Saturate(std::int64_t{r.top} + origin.y),
+                Saturate(std::int64_t{r.right} + origin.x), Saturate(std::int64_t{r.bottom} + origin.y)};
+}
+
 bool AreaScanCondition::IsReady() {
     const bool found = ScanAreaForColour(context_, settings_.areaScanColor_, settings_.areaScanTolerance_,
                                          settings_.areaScanRect_, areaScanPos_, image_);

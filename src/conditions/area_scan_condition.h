@@ -38,6 +38,8 @@ public:
     Point HitPoint() const;
 
     const AreaScanSettings& Settings() const { return settings_; }
+    // The rectangle in screen coordinates, through the Send To window as it stands now.
+    Rect ScreenRect() const;
     // The last hit relative to the rectangle's top-left.
     Point AreaScanPos() const { return areaScanPos_; }
 

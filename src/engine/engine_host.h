@@ -6,12 +6,21 @@
 // handled directly, never through a blocking queue (that would deadlock).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "conditions/area_scan_condition.h"
 
 namespace quill {
+
+// What the frame of an area-scan Group shows and where.
+struct AreaScanFrameRequest {
+    Rect screenRect;          // the scan rectangle, in screen coordinates
+    std::string description;  // the Group's Description, shown in the title strip
+    // The frame's close button: the condition frees the frame and goes on scanning without it.
+    std::function<void()> close;
+};
 
 class EngineHost {
 public:
@@ -44,7 +53,7 @@ public:
     virtual void workerThreadStarted() {}
     // The frame that marks an area-scan rectangle on screen, made on the owner's thread at
     // Start when the Group's settings ask for it; none for an owner that shows no windows.
-    virtual std::unique_ptr<AreaScanFrame> createAreaScanFrame(const AreaScanCondition& /*condition*/) {
+    virtual std::unique_ptr<AreaScanFrame> createAreaScanFrame(const AreaScanFrameRequest& /*request*/) {
         return nullptr;
     }
 };

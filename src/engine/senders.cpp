@@ -108,7 +108,9 @@ void TSenders::BuildSenders(TSettingsIO_User& settingsUser) {
         if (profile.ActivateOn() == aoAreaScan) {
             AreaScanCondition& scan = sender->UseAreaScan(profile.AreaScanData());
             if (scan.WantsFrame()) {
-                if (auto frame = host_.createAreaScanFrame(scan)) scan.AttachFrame(std::move(frame));
+                AreaScanFrameRequest request{scan.ScreenRect(), profile.Description(),
+                                             [&scan] { scan.CloseAreaScanFrameDialog(); }};
+                if (auto frame = host_.createAreaScanFrame(request)) scan.AttachFrame(std::move(frame));
             }
         }
         senders_.push_back(std::move(sender));

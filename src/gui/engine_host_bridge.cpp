@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "gui/area_scan_frame_dialog.h"
+
 namespace quill::gui {
 
 QtEngineHost::QtEngineHost(QObject* parent) : QObject(parent) {}
@@ -83,6 +85,10 @@ void QtEngineHost::processEvents() {
 void QtEngineHost::workerThreadStarted() {
     // One step above normal where the system allows it; otherwise the default stays.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -1);
+}
+
+std::unique_ptr<AreaScanFrame> QtEngineHost::createAreaScanFrame(const AreaScanFrameRequest& request) {
+    return ShowAreaScanFrame(request);
 }
 
 }  // namespace quill::gui

@@ -48,6 +48,8 @@ public:
     void showWarning(const std::string& text) override;
     void processEvents() override;
     void workerThreadStarted() override;
+    // Called by Start on the GUI thread.
+    std::unique_ptr<AreaScanFrame> createAreaScanFrame(const AreaScanFrameRequest& request) override;
 
 private:
     template <class F>

@@ -22,6 +22,7 @@
 #include "engine/senders.h"
 #include "engine/status_hot_key_dispatcher.h"
 #include "gui/actions_panel.h"
+#include "gui/area_scan_editing.h"
 #include "gui/compact_view.h"
 #include "gui/control_hints.h"
 #include "gui/files_controller.h"
@@ -157,6 +158,7 @@ void MainWindow::CreateGrids() {
     gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
     GridDialogOpeners dialogs;
     dialogs.triggerPixels = [this](int profileIdx) { EditTriggerPixels(profileIdx); };
+    dialogs.areaScan = [this](int profileIdx) { EditAreaScan(this, *gridDeps_, profileIdx); };
     dialogs.statusHotKeys = [this] {
         EndInPlaceEdit();
         GroupsHotKeysClick(HotKeysDialogDeps{settingsQuillane_, *settingsUser_, hotKeyRegistered_, prompter_,

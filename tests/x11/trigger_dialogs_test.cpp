@@ -89,9 +89,9 @@ protected:
 
 TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
     target->command(fill(40, 30, 12, 12, 0x12AB34));
-    gui::TColorExprDialog dialog(nullptr, QRect(), 0,
-                                 gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter,
-                                                    *registered, clipboard});
+    gui::TColorExprDialog dialog(
+        nullptr, QRect(), 0,
+        gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter, *registered, clipboard});
     dialog.show();
     ASSERT_TRUE(waitUntil([&] {
         QApplication::processEvents();
@@ -117,8 +117,8 @@ TEST_F(TriggerDialogsTest, SavedRecordingFiresUnderTheCommandLineRunner) {
     target->command(fill(80, 60, 6, 6, 0x6633CC));
     {
         gui::TColorExprDialog dialog(nullptr, QRect(), 0,
-                                     gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter,
-                                                        *registered, clipboard});
+                                     gui::ColorExprDeps{configuration, settings, desktop->platform(),
+                                                        prompter, *registered, clipboard});
         dialog.show();
         ASSERT_TRUE(waitUntil([&] {
             QApplication::processEvents();
@@ -176,17 +176,21 @@ TEST_F(TriggerDialogsTest, TesterPreviewShowsTheTargetsArea) {
 TEST_F(TriggerDialogsTest, KeyTestPressReachesTheTarget) {
     target->command(fill(10, 10, 4, 4, 0x336699));
     gui::SendToTarget sendTo(desktop->platform(), "Quillane Practice Target", 1);
-    gui::TTweakDialog tester(nullptr, sendTo, settings, gui::TweakPixel{false, Point{11, 11}, bgr(0x336699), 0, 0, Rect{}},
-                             false);
+    gui::TTweakDialog tester(nullptr, sendTo, settings,
+                             gui::TweakPixel{false, Point{11, 11}, bgr(0x336699), 0, 0, Rect{}}, false);
     tester.findChild<QCheckBox*>(QStringLiteral("TestingPressKey"))->click();
     tester.findChild<QLineEdit*>(QStringLiteral("TestingPressKeyKey"))->setText(QStringLiteral("1"));
     tester.findChild<QSpinBox*>(QStringLiteral("TestingPressKeyCast"))->setValue(0);
     tester.DetectTimerTimer();
     EXPECT_TRUE(tester.detected());
-    EXPECT_FALSE(target->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "1" && e.at("down") == "true"; })
-                     .empty());
-    EXPECT_FALSE(target->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "1" && e.at("down") == "false"; })
-                     .empty());
+    EXPECT_FALSE(
+        target
+            ->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "1" && e.at("down") == "true"; })
+            .empty());
+    EXPECT_FALSE(
+        target
+            ->waitForEntry([](const LogEntry& e) { return e.at("keysym") == "1" && e.at("down") == "false"; })
+            .empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include "config/settings_user.h"
+#include "engine/send_to_lookup.h"
 #include "gui/about_box.h"
 #include "gui/color_expr_dialog.h"
 #include "gui/grid_view.h"
@@ -33,6 +34,7 @@
 #include "gui/tweak_dialog.h"
 // The Actions box is a plain QGroupBox in builds without the grids.
 #include "gui/actions_panel.h"
+#include "gui/area_scan_dialog.h"
 #include "gui/compact_view.h"
 #include "gui/export_dialog.h"
 #include "gui/files_controller.h"
@@ -137,6 +139,22 @@ void ScreenshotMode::save(QWidget* window, const QString& name) {
     shot.save(folder_ + QLatin1Char('/') + name);
 }
 
+void ScreenshotMode::saveSendToArea(const QString& name) {
+    const Platform& platform = shell_.engine().GetPlatform();
+    const TSettingsIO_User& config = shell_.window().configuration();
+    const WindowId target =
+        FindSendToWindow(platform.windows, config.SendToName(), config.SendToInstNo(), false);
+    const auto client = platform.windows.clientRect(target);
+    if (!client) return;
+    // The client area with a margin, so that an area scan's frame above its rectangle shows whole.
+    constexpr int kMargin = 24;
+    const Point origin = platform.windows.clientToScreen(target, Point{0, 0});
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+        0, origin.x - kMargin, origin.y - kMargin, client->width() + 2 * kMargin,
+        client->height() + 2 * kMargin);
+    shot.save(folder_ + QLatin1Char('/') + name);
+}
+
 void ScreenshotMode::when(std::function<bool()> condition, std::function<void()> then, int checks) {
     if (condition() || checks <= 0) {
         then();
@@ -160,6 +178,8 @@ void ScreenshotMode::run() {
                       QTimer::singleShot(500, this, [this] {
                           CompactViewForm& compact = shell_.window().compactView();
                           save(&compact, QStringLiteral("compact-view.png"));
+                          // The main window is hidden now: the target shows with the frame.
+                          saveSendToArea(QStringLiteral("area-scan-frame.png"));
                           compact.activeButton()->click();
                           compact.close();
                           when([this] { return !shell_.engine().Sending() && shell_.window().isVisible(); },
@@ -233,6 +253,21 @@ void ScreenshotMode::queueDialogs() {
                                 if (QWidget* owner = modalOf<TColorExprDialog>()) rejectOrClose(owner);
                             });
                         }});
+    // Opened as the Groups grid's Area Scan button opens it, for the area-scan Group.
+    dialogs_.push_back({QStringLiteral("area-scan.png"),
+                        [this, main] {
+                            TSettingsIO_User& config = main->configuration();
+                            int scanGroup = 0;
+                            for (int i = 0; i < static_cast<int>(config.Profiles().size()); ++i)
+                                if (config.Profile(i).ActivateOn() == aoAreaScan) scanGroup = i;
+                            if (main->RestoreSendToWindow() == kNoWindow) return;
+                            ownDialog_ = new TAreaScanDialog(
+                                main, scanGroup,
+                                AreaScanDialogDeps{shell_.engine().GetPlatform(), shell_.settings(), config,
+                                                   prompter_, nullptr});
+                            ownDialog_->show();
+                        },
+                        findOwn, nullptr, closeOwn});
     dialogs_.push_back(
         {QStringLiteral("export.png"), [ui] { ui->ExportItem->trigger(); }, modalOf<TExportDialog>,
          [this](QWidget* dialog) { exportText_ = static_cast<TExportDialog*>(dialog)->exportText(); },

@@ -42,6 +42,8 @@ private:
 
     void run();
     void save(QWidget* window, const QString& name);
+    // The Send To window's client area and what lies over it (an area scan's frame).
+    void saveSendToArea(const QString& name);
     // Runs then once condition holds, checking every 100 ms for at most checks times.
     void when(std::function<bool()> condition, std::function<void()> then, int checks = 50);
     void queueDialogs();

@@ -19,6 +19,7 @@
 #include "engine/senders.h"
 #include "gui/actions_model.h"
 #include "gui/actions_panel.h"
+#include "gui/area_scan_dialog.h"
 #include "gui/color_expr_dialog.h"
 #include "gui/grid_panels_layout.h"
 #include "gui/grid_view.h"
@@ -137,6 +138,28 @@ private slots:
         QCOMPARE(window.ui().SendsGroup->model().itemCount(), 1);
         QVERIFY(!groups.groupsGrid()->inPlaceEditor());
         QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("Import completed.")});
+    }
+
+    void areaScanButtonOpensTheDialogForItsGroup() {
+        Program program;
+        MainWindow& window = startRunnable(program);
+        settle();
+        window.configuration().Profile(0).SetActivateOn(aoAreaScan);
+        GridView* grid = window.ui().GroupsGroup->groupsGrid();
+        const QPoint cell = grid->visualRect(grid->model()->index(0, 2)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        settle();
+        auto* editor = grid->findChild<ActivateOnEditor*>();
+        QVERIFY(editor && editor->areaScanButton()->isEnabled());
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            auto* dialog = qobject_cast<TAreaScanDialog*>(QApplication::activeModalWidget());
+            opened = dialog != nullptr;
+            if (dialog) dialog->reject();
+        });
+        QTest::mouseClick(editor->areaScanButton(), Qt::LeftButton);
+        QVERIFY(opened);
+        QVERIFY(program.prompter.asked.isEmpty());
     }
 
     void collapsedBoxesComeBackCollapsed() {

@@ -10,6 +10,7 @@
 namespace quill::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 TEST_F(EngineTest, InterruptGroupIsVisitedBeforeEveryNormalVisit) {
@@ -208,6 +209,41 @@ TEST_F(EngineTest, MalformedAreaScanFailsTheStartAndUndoesIt) {
     EXPECT_FALSE(senders.HasWorker());
     EXPECT_EQ(senders.SendingStatusCount(), 0);
     EXPECT_FALSE(registered.IsRegistered(1));
+}
+
+TEST_F(EngineTest, TheFrameMarksTheScanRectangleUntilClosedAndTheScanGoesOnWithoutIt) {
+    AreaScanSettings scan;
+    scan.areaScanRect_ = Rect{100, 50, 200, 150};
+    scan.areaScanFrame_ = 1;
+    scan.areaScanColor_ = 0x0000FF;  // absent: Colour NOT Found fires at every test
+    const int g = AddGroup(aoAreaScan, "Watch the bar");
+    Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
+    AddAction(g, "F1");
+    const int noFrame = AddGroup(aoAreaScan);
+    scan.areaScanFrame_ = 0;
+    Group(noFrame).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
+    AddAction(noFrame, "F2");
+
+    ASSERT_TRUE(StartAndRunFor(1));
+
+    ASSERT_EQ(host.FrameRequests().size(), 1u);
+    const AreaScanFrameRequest& request = host.FrameRequests()[0];
+    EXPECT_EQ(request.screenRect, (Rect{50 + 100, 40 + 50, 50 + 200, 40 + 150}));
+    EXPECT_EQ(request.description, "Watch the bar");
+    EXPECT_EQ(host.ShownFrames(), 1);
+
+    request.close();
+    EXPECT_EQ(host.ShownFrames(), 0);
+    host.ClearSent();
+    ASSERT_TRUE(RunUntil(250));  // past the next loop delays
+    EXPECT_THAT(host.SentCodes(), Contains(static_cast<std::uint32_t>(kVkF1)));
+
+    // A frame left open goes with the run.
+    StopEngine();
+    ASSERT_TRUE(StartAndRunFor(1));
+    EXPECT_EQ(host.ShownFrames(), 1);
+    StopEngine();
+    EXPECT_EQ(host.ShownFrames(), 0);
 }
 
 TEST_F(EngineTest, TheStatusArrayStartsFromEachGroupsConfiguredStatus) {

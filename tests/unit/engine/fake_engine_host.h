@@ -67,6 +67,14 @@ public:
         if (onProcessEvents_) onProcessEvents_();
     }
 
+    // Frames are made on the owner's thread (Start) and freed there; each counts as shown until freed.
+    std::unique_ptr<AreaScanFrame> createAreaScanFrame(const AreaScanFrameRequest& request) override {
+        frameRequests_.push_back(request);
+        return std::make_unique<CountedFrame>(shownFrames_);
+    }
+    const std::vector<AreaScanFrameRequest>& FrameRequests() const { return frameRequests_; }
+    int ShownFrames() const { return shownFrames_; }
+
     // Synchronous calls from another thread then wait until the owner processes its events,
     // as a blocking queued call to a window does.
     // engineStarted throws, as a failing owner would.
@@ -108,6 +116,12 @@ public:
     }
 
 private:
+    struct CountedFrame final : AreaScanFrame {
+        explicit CountedFrame(int& shown) : shown_(shown) { ++shown_; }
+        ~CountedFrame() override { --shown_; }
+        int& shown_;
+    };
+
     void WaitForOwner() {
         if (std::this_thread::get_id() == owner_) return;
         std::unique_lock lock(mutex_);
@@ -138,6 +152,8 @@ private:
     std::string sendToText_ = "Target";
     int started_ = 0;
     std::vector<SentAction> sent_;
+    std::vector<AreaScanFrameRequest> frameRequests_;
+    int shownFrames_ = 0;
     std::vector<bool> stopRequests_;
     std::vector<std::string> stopReasons_;
     std::vector<int> postedHotKeys_;
