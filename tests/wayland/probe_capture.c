@@ -275,7 +275,7 @@ int main(int argc, char **argv) {
     if (!fdWindow) compare("shm fd GetImage window (nothing covering)", fdPixel, fdShm.pixels, 0, 0, 0, 0);
     else printf("shm fd GetImage window: %s\n", fdWindow);
 
-    /* a: another X window over part of it (override-redirect, so placed where asked everywhere). */
+    /* a: another X window partly over it (override-redirect, so placed where asked everywhere). */
     int coverX = 240, coverY = 180, coverW = 160, coverH = 120;
     Window coverWindow = probeCreateWindow(dpy, "quillane-probe-cover", wx + coverX, wy + coverY, coverW, coverH,
                                            Cover, True, 0);
