@@ -17,7 +17,7 @@ static int probeErrorCode;
 static int probeErrorRequest;
 static int probeErrorMinor;
 
-static int probeOnError(Display *dpy, XErrorEvent *event) {
+static int probeOnError(Display* dpy, XErrorEvent* event) {
     (void)dpy;
     probeErrorCode = event->error_code;
     probeErrorRequest = event->request_code;
@@ -25,7 +25,7 @@ static int probeOnError(Display *dpy, XErrorEvent *event) {
     return 0;
 }
 
-static void probeTrap(Display *dpy) {
+static void probeTrap(Display* dpy) {
     XSync(dpy, False);
     probeErrorCode = 0;
     probeErrorRequest = 0;
@@ -33,7 +33,7 @@ static void probeTrap(Display *dpy) {
 }
 
 /* Returns "ok" or the error's name with its request, valid until the next call. */
-static const char *probeUntrap(Display *dpy) {
+static const char* probeUntrap(Display* dpy) {
     static char text[160];
     XSync(dpy, False);
     if (probeErrorCode == 0) return "ok";
@@ -55,10 +55,10 @@ static void probeSleepMs(int ms) {
     nanosleep(&ts, NULL);
 }
 
-typedef void (*ProbeHandler)(Display *dpy, XEvent *event, void *context);
+typedef void (*ProbeHandler)(Display* dpy, XEvent* event, void* context);
 
 /* Handles events for about ms milliseconds, so the compositor can map, place and focus windows. */
-static void probePump(Display *dpy, int ms, ProbeHandler handler, void *context) {
+static void probePump(Display* dpy, int ms, ProbeHandler handler, void* context) {
     double end = probeNowUs() + ms * 1000.0;
     do {
         while (XPending(dpy)) {
@@ -71,7 +71,7 @@ static void probePump(Display *dpy, int ms, ProbeHandler handler, void *context)
 }
 
 /* A fixed size makes sway float the window instead of tiling it to the whole output. */
-static Window probeCreateWindow(Display *dpy, const char *title, int x, int y, int w, int h,
+static Window probeCreateWindow(Display* dpy, const char* title, int x, int y, int w, int h,
                                 unsigned long background, Bool overrideRedirect, long eventMask) {
     XSetWindowAttributes attributes;
     attributes.background_pixel = background;
@@ -80,7 +80,7 @@ static Window probeCreateWindow(Display *dpy, const char *title, int x, int y, i
     Window window = XCreateWindow(dpy, DefaultRootWindow(dpy), x, y, (unsigned)w, (unsigned)h, 0,
                                   CopyFromParent, InputOutput, CopyFromParent,
                                   CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
-    XSizeHints *hints = XAllocSizeHints();
+    XSizeHints* hints = XAllocSizeHints();
     hints->flags = PMinSize | PMaxSize | USPosition | USSize;
     hints->x = x;
     hints->y = y;
@@ -88,19 +88,19 @@ static Window probeCreateWindow(Display *dpy, const char *title, int x, int y, i
     hints->height = hints->min_height = hints->max_height = h;
     XSetWMNormalHints(dpy, window, hints);
     XFree(hints);
-    XWMHints *wmHints = XAllocWMHints();
+    XWMHints* wmHints = XAllocWMHints();
     wmHints->flags = InputHint;
     wmHints->input = True;
     XSetWMHints(dpy, window, wmHints);
     XFree(wmHints);
-    XClassHint classHint = {(char *)"quillane-probe", (char *)"QuillaneProbe"};
+    XClassHint classHint = {(char*)"quillane-probe", (char*)"QuillaneProbe"};
     XSetClassHint(dpy, window, &classHint);
     XStoreName(dpy, window, title);
     XMapRaised(dpy, window);
     return window;
 }
 
-static void probeWaitMapped(Display *dpy, Window window) {
+static void probeWaitMapped(Display* dpy, Window window) {
     for (int i = 0; i < 400; i++) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(dpy, window, &attributes) && attributes.map_state == IsViewable) return;
@@ -109,13 +109,13 @@ static void probeWaitMapped(Display *dpy, Window window) {
     printf("warning: window 0x%lx never became viewable\n", window);
 }
 
-static void probeRootPosition(Display *dpy, Window window, int *x, int *y) {
+static void probeRootPosition(Display* dpy, Window window, int* x, int* y) {
     Window child;
     XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, x, y, &child);
 }
 
-static unsigned long probePixel(Display *dpy, Drawable drawable, int x, int y) {
-    XImage *image = XGetImage(dpy, drawable, x, y, 1, 1, AllPlanes, ZPixmap);
+static unsigned long probePixel(Display* dpy, Drawable drawable, int x, int y) {
+    XImage* image = XGetImage(dpy, drawable, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return 0xdeadbeefUL;
     unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffffUL;
     XDestroyImage(image);
@@ -123,12 +123,12 @@ static unsigned long probePixel(Display *dpy, Drawable drawable, int x, int y) {
 }
 
 /* Window property as an array of longs (count in *count); NULL when absent. Free with XFree. */
-static unsigned long *probeProperty(Display *dpy, Window window, const char *name, Atom type,
-                                    unsigned long *count) {
+static unsigned long* probeProperty(Display* dpy, Window window, const char* name, Atom type,
+                                    unsigned long* count) {
     Atom actualType;
     int format;
     unsigned long after;
-    unsigned char *data = NULL;
+    unsigned char* data = NULL;
     *count = 0;
     if (XGetWindowProperty(dpy, window, XInternAtom(dpy, name, False), 0, 4096, False, type, &actualType,
                            &format, count, &after, &data) != Success ||
@@ -137,18 +137,18 @@ static unsigned long *probeProperty(Display *dpy, Window window, const char *nam
         *count = 0;
         return NULL;
     }
-    return (unsigned long *)data;
+    return (unsigned long*)data;
 }
 
-static Bool probeHasWmState(Display *dpy, Window window) {
+static Bool probeHasWmState(Display* dpy, Window window) {
     unsigned long count;
-    unsigned long *data = probeProperty(dpy, window, "WM_STATE", AnyPropertyType, &count);
+    unsigned long* data = probeProperty(dpy, window, "WM_STATE", AnyPropertyType, &count);
     if (data) XFree(data);
     return data != NULL;
 }
 
 /* Depth first, as window managers put the client inside their frame. */
-static Window probeFindWmState(Display *dpy, Window window) {
+static Window probeFindWmState(Display* dpy, Window window) {
     if (probeHasWmState(dpy, window)) return window;
     Window root, parent, *children = NULL;
     unsigned count = 0;
@@ -161,7 +161,7 @@ static Window probeFindWmState(Display *dpy, Window window) {
 }
 
 /* The root child above window (window itself when it is one), or None. */
-static Window probeRootChild(Display *dpy, Window window) {
+static Window probeRootChild(Display* dpy, Window window) {
     Window rootWindow = DefaultRootWindow(dpy);
     while (window != None && window != rootWindow) {
         Window root, parent, *children = NULL;
@@ -175,7 +175,7 @@ static Window probeRootChild(Display *dpy, Window window) {
 }
 
 /* Any window (focus, frame, child) to the client window that carries WM_STATE. */
-static Window probeClientOf(Display *dpy, Window window) {
+static Window probeClientOf(Display* dpy, Window window) {
     if (window == None || window == PointerRoot) return None;
     Window top = probeRootChild(dpy, window);
     if (top == None) return None;
@@ -184,9 +184,9 @@ static Window probeClientOf(Display *dpy, Window window) {
     return client != None ? client : top;
 }
 
-static void probePrintWindowList(Display *dpy, const char *name) {
+static void probePrintWindowList(Display* dpy, const char* name) {
     unsigned long count;
-    unsigned long *ids = probeProperty(dpy, DefaultRootWindow(dpy), name, XA_WINDOW, &count);
+    unsigned long* ids = probeProperty(dpy, DefaultRootWindow(dpy), name, XA_WINDOW, &count);
     printf("%s:", name);
     if (!ids) {
         printf(" absent\n");
@@ -197,9 +197,9 @@ static void probePrintWindowList(Display *dpy, const char *name) {
     XFree(ids);
 }
 
-static Window probeActiveWindow(Display *dpy, Bool *present) {
+static Window probeActiveWindow(Display* dpy, Bool* present) {
     unsigned long count;
-    unsigned long *ids = probeProperty(dpy, DefaultRootWindow(dpy), "_NET_ACTIVE_WINDOW", XA_WINDOW, &count);
+    unsigned long* ids = probeProperty(dpy, DefaultRootWindow(dpy), "_NET_ACTIVE_WINDOW", XA_WINDOW, &count);
     *present = ids != NULL;
     Window active = ids && count > 0 ? ids[0] : None;
     if (ids) XFree(ids);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -165,6 +166,127 @@ std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root,
         free(origin);
     }
     return result;
+}
+
+namespace {
+
+// The children lists of many windows in one round trip, topmost first; empty for a window that has gone.
+std::vector<std::vector<Window>> childrenListsTopFirst(xcb_connection_t* connection,
+                                                       const std::vector<Window>& windows) {
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (Window w : windows) cookies.push_back(xcb_query_tree(connection, static_cast<xcb_window_t>(w)));
+    std::vector<std::vector<Window>> result(windows.size());
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, cookies[i], &error);
+        free(error);
+        if (!tree) continue;
+        const xcb_window_t* kids = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        result[i].assign(std::make_reverse_iterator(kids + count), std::make_reverse_iterator(kids));
+        free(tree);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::vector<RootChild> rootChildrenTopFirst(Display* d, Window root, bool withChildren) {
+    // The tree through Xlib: were the server gone, Xlib must be the one to find out, since it ends
+    // every later request on a connection it knows is broken, and crashes on one that XCB found broken.
+    const std::vector<Window> windows = childrenTopFirst(d, root);
+    if (windows.empty() || displayLost(d)) return {};
+    xcb_connection_t* connection = XGetXCBConnection(d);
+    // Every request goes out before the first reply is awaited; errors come back with the replies.
+    struct Cookies {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_query_tree_cookie_t tree;
+    };
+    std::vector<Cookies> cookies;
+    cookies.reserve(windows.size());
+    for (Window w : windows) {
+        const auto id = static_cast<xcb_window_t>(w);
+        cookies.push_back({xcb_get_window_attributes(connection, id), xcb_get_geometry(connection, id),
+                           withChildren ? xcb_query_tree(connection, id) : xcb_query_tree_cookie_t{}});
+    }
+    std::vector<RootChild> result;
+    result.reserve(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, cookies[i].attributes, &error);
+        free(error);
+        error = nullptr;
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, cookies[i].geometry, &error);
+        free(error);
+        error = nullptr;
+        xcb_query_tree_reply_t* tree =
+            withChildren ? xcb_query_tree_reply(connection, cookies[i].tree, &error) : nullptr;
+        free(error);
+        if (attributes && geometry) {
+            RootChild child;
+            child.window = windows[i];
+            const Point origin{geometry->x + geometry->border_width, geometry->y + geometry->border_width};
+            child.mapping = {attributes->map_state, attributes->override_redirect != 0, origin};
+            child.inputOutput = attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+            child.depth = geometry->depth;
+            child.area = {origin.x, origin.y, origin.x + geometry->width, origin.y + geometry->height};
+            if (tree) {
+                const xcb_window_t* kids = xcb_query_tree_children(tree);
+                const int count = xcb_query_tree_children_length(tree);
+                child.children.assign(std::make_reverse_iterator(kids + count),
+                                      std::make_reverse_iterator(kids));
+            }
+            result.push_back(std::move(child));
+        }
+        free(attributes);
+        free(geometry);
+        free(tree);
+    }
+    return result;
+}
+
+std::vector<Window> clientsOf(Display* d, const std::vector<RootChild>& rootChildren,
+                              const WmStateReader& wmStateOf) {
+    // The same search as clientOf, level by level across all the root's children at once.
+    std::vector<Window> clients(rootChildren.size(), None);
+    std::vector<std::size_t> deeper;
+    for (std::size_t i = 0; i < rootChildren.size(); ++i) {
+        const RootChild& top = rootChildren[i];
+        if (wmStateOf(top.window) >= 0) {
+            clients[i] = top.window;
+            continue;
+        }
+        for (Window child : top.children) {
+            if (wmStateOf(child) >= 0) {
+                clients[i] = child;
+                break;
+            }
+        }
+        if (clients[i] == None && !top.children.empty()) deeper.push_back(i);
+    }
+    std::vector<Window> middle;
+    for (std::size_t i : deeper)
+        middle.insert(middle.end(), rootChildren[i].children.begin(), rootChildren[i].children.end());
+    const std::vector<std::vector<Window>> grandchildren =
+        childrenListsTopFirst(XGetXCBConnection(d), middle);
+    std::size_t next = 0;
+    for (std::size_t i : deeper) {
+        for (std::size_t k = 0; k < rootChildren[i].children.size(); ++k, ++next) {
+            if (clients[i] != None) continue;
+            for (Window w : grandchildren[next]) {
+                if (wmStateOf(w) >= 0) {
+                    clients[i] = w;
+                    break;
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < rootChildren.size(); ++i)
+        if (clients[i] == None) clients[i] = rootChildren[i].window;
+    return clients;
 }
 
 }  // namespace quill::x11
