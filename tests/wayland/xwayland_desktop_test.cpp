@@ -64,14 +64,18 @@ TEST_F(XWaylandDesktop, ReadsThePaintedColoursFromTheTargetWindow) {
     EXPECT_TRUE(waitUntil([&] { return screen().pixel(onScreen(50, 30)) == bgr(0xCC0000); }));
     EXPECT_EQ(screen().pixel(onScreen(0, 0)), bgr(0x336699));
 
-    // A radius square: one capture, the same pixels as one read each.
-    const Point corner = onScreen(100, 100);
+    // A radius square: one capture, the same pixels as one read each. Weston may still move the
+    // window a little after it shows, so the comparison is made again until a pass sees it still.
     Image square;
-    screen().capture({corner.x, corner.y, corner.x + 19, corner.y + 19}, square);
-    ASSERT_EQ(square.pixels.size(), 19u * 19u);
-    for (int y = 0; y < 19; ++y)
-        for (int x = 0; x < 19; ++x)
-            ASSERT_EQ(square.at(x, y), screen().pixel({corner.x + x, corner.y + y})) << x << "," << y;
+    std::vector<Rgb> reads;
+    ASSERT_TRUE(waitUntil([&] {
+        const Point corner = onScreen(100, 100);
+        screen().capture({corner.x, corner.y, corner.x + 19, corner.y + 19}, square);
+        reads.clear();
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 19; ++x) reads.push_back(screen().pixel({corner.x + x, corner.y + y}));
+        return square.pixels == reads && onScreen(100, 100) == corner;
+    }));
     EXPECT_EQ(square.at(6, 4), bgr(0xABCDEF));
 
     // The whole window, through shared memory the server can attach and without.
@@ -110,8 +114,9 @@ TEST_F(XWaylandDesktop, AnXWindowOnTopOfTheTargetIsWhatIsRead) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.background_pixel = 0x00FF00;
-    Window cover = XCreateWindow(raw->get(), raw->root(), point.x - 20, point.y - 20, 40, 40, 0, CopyFromParent,
-                                 InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    Window cover =
+        XCreateWindow(raw->get(), raw->root(), point.x - 20, point.y - 20, 40, 40, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
     XMapRaised(raw->get(), cover);
     raw->sync();
     EXPECT_TRUE(waitUntil([&] { return screen().pixel(point) == bgr(0x00FF00); }));

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -83,8 +83,9 @@ protected:
         groups["SendToName"] = title_;
         ASSERT_EQ(RunCli({"create", configuration_}, groups.dump()).status, 0);
         ASSERT_EQ(RunCli({"create", settings_, "--settings"}, R"({"PlaySounds": false})").status, 0);
-        run_.emplace(std::vector<std::string>{QUILL_CLI_PATH, "run", configuration_, "--settings", settings_},
-                     std::vector<EnvChange>{{"SDL_AUDIODRIVER", "dummy"}, {"XDG_CONFIG_HOME", dir_.path().string()}});
+        run_.emplace(
+            std::vector<std::string>{QUILL_CLI_PATH, "run", configuration_, "--settings", settings_},
+            std::vector<EnvChange>{{"SDL_AUDIODRIVER", "dummy"}, {"XDG_CONFIG_HOME", dir_.path().string()}});
     }
 
     // Waits for a logged input; reading the target's output meanwhile keeps its pipe from filling.

@@ -72,9 +72,11 @@ struct RootChild {
     // Topmost first; filled only when asked for.
     std::vector<Window> children;
 };
-// The root's children, topmost first: two round trips however many there are (the tree, then
-// everything about the children in one batch). A child that goes between the two is left out.
-std::vector<RootChild> rootChildrenTopFirst(Display* d, Window root, bool withChildren);
+// The root's children, topmost first, with everything about them in one batch. `lastTime` is the
+// caller's memory of the children (updated here): while they stay the same, one round trip;
+// otherwise two. A child that goes meanwhile is left out.
+std::vector<RootChild> rootChildrenTopFirst(Display* d, Window root, bool withChildren,
+                                            std::vector<Window>& lastTime);
 // The client window of each child of the root, as clientOf finds it, from the children already
 // known: at most one more round trip, for the grandchildren of those whose client lies deeper.
 std::vector<Window> clientsOf(Display* d, const std::vector<RootChild>& rootChildren,

@@ -109,7 +109,7 @@ void X11Screen::readFromWindows(const Rect& screen, const Rect& visible, Image& 
         bool screenDepth;
     };
     std::vector<Showing> showing;
-    for (const RootChild& top : rootChildrenTopFirst(c_.display(), c_.root(), false)) {
+    for (const RootChild& top : rootChildrenTopFirst(c_.display(), c_.root(), false, topLevelsLastTime_)) {
         if (!top.inputOutput || top.mapping.mapState != IsViewable) continue;
         const Rect part{std::max(visible.left, top.area.left), std::max(visible.top, top.area.top),
                         std::min(visible.right, top.area.right), std::min(visible.bottom, top.area.bottom)};

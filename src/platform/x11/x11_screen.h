@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/x11/pixel_format.h"
@@ -46,6 +47,7 @@ private:
     Size size_;
     long shmThreshold_ = 4096;
     int depth_ = 0;
+    std::vector<Window> topLevelsLastTime_;
     bool windowReads_ = false;
 };
 

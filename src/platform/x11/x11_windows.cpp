@@ -99,7 +99,7 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     if (listedLastTime_.empty()) {
         // Without a manager's list the walk needs the root's children, and fetching them is the
         // round trip that brings the cache up to date.
-        tops = rootChildrenTopFirst(d, c_.root(), true);
+        tops = rootChildrenTopFirst(d, c_.root(), true, rootChildrenLastTime_);
         properties_.takeEvents();
     } else {
         mappings = mappingsOf(d, c_.root(), listedLastTime_);
@@ -122,7 +122,7 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     }
     listedLastTime_.clear();
     if (!tops) {
-        tops = rootChildrenTopFirst(d, c_.root(), true);
+        tops = rootChildrenTopFirst(d, c_.root(), true, rootChildrenLastTime_);
         properties_.takeEvents();
     }
     std::erase_if(*tops, [](const RootChild& top) { return top.mapping.overrideRedirect; });

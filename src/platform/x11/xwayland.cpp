@@ -20,7 +20,8 @@ bool isXWayland(Display* d) {
     for (int i = 0; i < resources->noutput && !named; ++i) {
         XRROutputInfo* output = XRRGetOutputInfo(d, resources, resources->outputs[i]);
         if (!output) continue;
-        named = std::string_view(output->name, static_cast<std::size_t>(output->nameLen)).starts_with("XWAYLAND");
+        named =
+            std::string_view(output->name, static_cast<std::size_t>(output->nameLen)).starts_with("XWAYLAND");
         XRRFreeOutputInfo(output);
     }
     XRRFreeScreenResources(resources);
