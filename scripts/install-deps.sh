@@ -7,10 +7,11 @@ packages=(
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
-  libx11-dev libx11-xcb-dev libxtst-dev libxext-dev
+  libx11-dev libx11-xcb-dev libxtst-dev libxext-dev libxrandr-dev libxcb-shm0-dev
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb openbox x11-utils
+  sway weston xwayland x11-xserver-utils
 )
 
 missing=()

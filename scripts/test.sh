@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs every test: unit, GUI
-# (offscreen) and X server tests under a private Xvfb with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the engine's threading tests under ThreadSanitizer, and each
-# fuzz target for a short while.
+# (offscreen) and X server tests under a private Xvfb, and XWayland tests under headless sway and
+# nested weston (reported as skipped where a compositor cannot start), with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the engine's threading tests under ThreadSanitizer, and each fuzz
+# target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

@@ -117,8 +117,10 @@ int main() {
     auto& input = desktop->input();
     auto& windows = desktop->windows();
     Size size = screen.screenSize();
-    std::printf("display %s, screen %dx%d, MIT-SHM %s\n", desktop->displayName().c_str(), size.width,
-                size.height, screen.sharedMemoryAvailable() ? "available" : "unavailable");
+    std::printf("display %s%s, screen %dx%d, MIT-SHM %s, reads from %s\n", desktop->displayName().c_str(),
+                desktop->onXWayland() ? " (XWayland)" : "", size.width, size.height,
+                screen.sharedMemoryAvailable() ? "available" : "unavailable",
+                screen.readsWindows() ? "the top-level windows" : "the root window");
 
     Image image;
     report("pixel read 1x1", measure(2000, [&] { screen.pixel({300, 200}); }));
@@ -134,6 +136,15 @@ int main() {
     report("capture 19x19, XShmGetImage", measure(2000, [&] {
                screen.capture({100, 100, 119, 119}, image);
            }));
+    // The target's whole client area, the largest capture an area scan of it makes.
+    const Point corner = windows.clientToScreen(target.window, {0, 0});
+    const Rect client = windows.clientRect(target.window).value_or(Rect{});
+    const Rect whole{corner.x, corner.y, corner.x + client.width(), corner.y + client.height()};
+    std::printf("target window %dx%d at %d,%d\n", client.width(), client.height(), corner.x, corner.y);
+    screen.setSharedMemoryThreshold(LONG_MAX);
+    report("capture full window, XGetImage", measure(50, [&] { screen.capture(whole, image); }));
+    screen.setSharedMemoryThreshold(0);
+    report("capture full window, XShmGetImage", measure(200, [&] { screen.capture(whole, image); }));
     screen.setSharedMemoryThreshold(4096);
     // One tick of the Area Scan dialog's live scan over a full-screen rectangle: one capture and a
     // scan to the end (the colour is absent).

@@ -1,5 +1,6 @@
 // quillane: the desktop program, its shell over the X11 desktop.
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return gui::ReportNoDesktop(argc, argv, error.what());
     }
+    if (const std::string note = desktop->xwaylandNote(); !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
 
     QApplication app(argc, argv);
     gui::DialogPrompter prompter;

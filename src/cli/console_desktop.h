@@ -16,6 +16,8 @@ public:
     virtual Platform platform() = 0;
     // Non-empty once the display has gone away; the run must end.
     virtual std::string lostConnectionText() = 0;
+    // What the user must know about this desktop before a run (its limits); usually empty.
+    virtual std::string startNote() { return {}; }
 };
 
 // Opens the desktop of $DISPLAY. Throws QuillError with the text for the user when there is none.

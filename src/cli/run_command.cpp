@@ -94,6 +94,7 @@ int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err) 
     if (configuration.SendToName().empty()) throw QuillError(std::string(kSendToNotSet));
 
     const auto desktop = OpenConsoleDesktop();
+    if (const std::string note = desktop->startNote(); !note.empty()) PrintLine(err, note);
     const Platform platform = desktop->platform();
     const std::string sendTo = configuration.SendToName();
     const int instance = configuration.SendToInstNo();

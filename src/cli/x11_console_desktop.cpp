@@ -15,6 +15,7 @@ public:
     std::string lostConnectionText() override {
         return desktop_.connectionLost() ? desktop_.connectionLostMessage() : std::string();
     }
+    std::string startNote() override { return desktop_.xwaylandNote(); }
 
 private:
     x11::X11Desktop desktop_;

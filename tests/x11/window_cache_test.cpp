@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -53,6 +54,10 @@ public:
     }
     void destroy(Window w) {
         XDestroyWindow(raw_.get(), w);
+        XSync(raw_.get(), False);
+    }
+    void focus(Window w) {
+        XSetInputFocus(raw_.get(), w, RevertToParent, CurrentTime);
         XSync(raw_.get(), False);
     }
     Atom atom(const char* name) { return XInternAtom(raw_.get(), name, False); }
@@ -157,6 +162,35 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(front.window, desk.second);
                    EXPECT_EQ(front.title, "Second");
                }},
+        // A manager without a seat publishes 0 (weston's), one may keep naming a window it has
+        // closed, and one may publish nothing: the input focus tells then.
+        Change{"ActiveWindowZero",
+               [](AnnouncedDesktop& desk) {
+                   desk.focus(desk.second);
+                   desk.setWindows(desk.raw_.root(), "_NET_ACTIVE_WINDOW", {None});
+               },
+               [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
+                   EXPECT_EQ(windows.foregroundWindow(), desk.second);
+                   EXPECT_EQ(windows.titledForegroundWindow().title, "Second");
+               }},
+        Change{"ActiveWindowGone",
+               [](AnnouncedDesktop& desk) {
+                   desk.focus(desk.second);
+                   desk.destroy(desk.first);
+               },
+               [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
+                   EXPECT_EQ(windows.foregroundWindow(), desk.second);
+                   EXPECT_EQ(windows.titledForegroundWindow().title, "Second");
+               }},
+        Change{"ActiveWindowRemoved",
+               [](AnnouncedDesktop& desk) {
+                   desk.focus(desk.second);
+                   desk.remove(desk.raw_.root(), "_NET_ACTIVE_WINDOW");
+               },
+               [](x11::X11Windows& windows, AnnouncedDesktop& desk) {
+                   EXPECT_EQ(windows.foregroundWindow(), desk.second);
+                   EXPECT_EQ(windows.titledForegroundWindow().title, "Second");
+               }},
         Change{"Moved",
                [](AnnouncedDesktop& desk) {
                    XMoveWindow(desk.raw_.get(), desk.first, 40, 30);
@@ -222,6 +256,31 @@ TEST(WindowCacheCost, AnUnchangedDesktopCostsOnlyTheMapStatesAndOriginsOfItsClie
         cost.ask();
         EXPECT_EQ(requestsSent(d) - before - 1, cost.requests) << cost.call;
     }
+}
+
+// Without a manager's list the walk goes through the root's children: the tree, then one batch for
+// all of them (attributes, geometry and children of each), whatever their number.
+TEST(WindowCacheCost, ADesktopWithoutAManagerCostsTheTreeAndOneBatch) {
+    RawDisplay raw;
+    const std::vector<Window> clients{raw.createWindow(0, 0, 100, 80), raw.createWindow(120, 0, 100, 80),
+                                      raw.createWindow(240, 0, 100, 80)};
+    x11::XConnection connection("");
+    x11::X11Windows windows(connection);
+    Display* d = connection.display();
+    windows.visibleTopLevelWindows();
+
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(raw.get(), raw.root(), &root, &parent, &children, &count);
+    XFree(children);
+    const unsigned long before = requestsSent(d);
+    const auto listed = windows.visibleTopLevelWindows();
+    EXPECT_EQ(requestsSent(d) - before - 1, 1 + 3 * count);
+    for (Window w : clients)
+        EXPECT_NE(
+            std::find_if(listed.begin(), listed.end(), [w](const TitledWindow& t) { return t.window == w; }),
+            listed.end());
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "platform/x11/shared_image.h"
 
+#include <X11/Xlib-xcb.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <unistd.h>
+#include <xcb/shm.h>
+
+#include <cstdlib>
 
 #include "platform/x11/x_error_trap.h"
 
@@ -31,15 +37,17 @@ void SharedImage::releaseSegment() {
         XShmDetach(display_, &info_);
         trap.sync();
     }
-    shmdt(info_.shmaddr);
+    if (mapped_)
+        munmap(info_.shmaddr, capacity_);
+    else
+        shmdt(info_.shmaddr);
     capacity_ = 0;
+    mapped_ = false;
     info_.shmid = -1;
     info_.shmaddr = nullptr;
 }
 
-bool SharedImage::ensureSegment(std::size_t bytes) {
-    if (bytes <= capacity_) return true;
-    releaseSegment();
+bool SharedImage::attachSysV(std::size_t bytes) {
     int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) return false;
     void* address = shmat(id, nullptr, 0);
@@ -56,9 +64,56 @@ bool SharedImage::ensureSegment(std::size_t bytes) {
     // Marked for removal at once: the segment vanishes with its last user, even after a crash.
     shmctl(id, IPC_RMID, nullptr);
     if (!attached) {
-        // A server on another machine cannot see our memory.
         shmdt(address);
+        info_.shmid = -1;
         info_.shmaddr = nullptr;
+    }
+    return attached;
+}
+
+bool SharedImage::attachMemfd(std::size_t bytes) {
+    xcb_connection_t* connection = XGetXCBConnection(display_);
+    xcb_shm_query_version_reply_t* version =
+        xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
+    const bool passesFiles = version && (version->major_version > 1 || version->minor_version >= 2);
+    free(version);
+    if (!passesFiles) return false;
+    const int fd = memfd_create("quillane-capture", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    void* address = MAP_FAILED;
+    if (ftruncate(fd, static_cast<off_t>(bytes)) == 0)
+        address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (address == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    // Xlib's shared-memory calls name the segment by the id given here; the file is XCB's to close.
+    const xcb_shm_seg_t segment = xcb_generate_id(connection);
+    xcb_generic_error_t* error =
+        xcb_request_check(connection, xcb_shm_attach_fd_checked(connection, segment, fd, 0));
+    if (error) {
+        free(error);
+        munmap(address, bytes);
+        return false;
+    }
+    info_.shmseg = segment;
+    info_.shmid = -1;
+    info_.shmaddr = static_cast<char*>(address);
+    info_.readOnly = False;
+    mapped_ = true;
+    return true;
+}
+
+bool SharedImage::ensureSegment(std::size_t bytes) {
+    if (bytes <= capacity_) return true;
+    releaseSegment();
+    if (!sysVRefused_ && attachSysV(bytes)) {
+        capacity_ = bytes;
+        return true;
+    }
+    sysVRefused_ = true;
+    if (!attachMemfd(bytes)) {
+        // A server on another machine cannot see our memory.
         usable_ = false;
         return false;
     }

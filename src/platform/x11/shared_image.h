@@ -9,7 +9,9 @@
 namespace quill::x11 {
 
 // A shared-memory segment attached to the server, through which large captures travel without
-// being copied over the socket. Grows as captures grow; one per connection.
+// being copied over the socket. Grows as captures grow; one per connection. A server running as
+// another user (XWayland started by the compositor) cannot attach our private System V segment;
+// it gets a memory file passed over the socket instead, where it takes one (MIT-SHM 1.2).
 class SharedImage {
 public:
     SharedImage(Display* display, Visual* visual, int depth);
@@ -25,6 +27,8 @@ public:
 
 private:
     bool ensureSegment(std::size_t bytes);
+    bool attachSysV(std::size_t bytes);
+    bool attachMemfd(std::size_t bytes);
     void releaseSegment();
     void releaseImage();
 
@@ -34,6 +38,9 @@ private:
     bool usable_ = false;
     XShmSegmentInfo info_{};
     std::size_t capacity_ = 0;
+    // A memory file passed to the server rather than a System V segment.
+    bool mapped_ = false;
+    bool sysVRefused_ = false;
     XImage* image_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -66,25 +66,43 @@ Window rootChildOf(Display* d, Window root, Window w) {
     return None;
 }
 
-Window clientOf(Display* d, Window rootChild, const WmStateReader& wmStateOf) {
+namespace {
+
+// clientOf below a root child without WM_STATE, with its children already known.
+Window clientBelow(Display* d, Window rootChild, const std::vector<Window>& children,
+                   const WmStateReader& wmStateOf) {
     // Frames hold the client one or two levels down; searching deeper would cost round trips on
     // every unmanaged window for nothing.
-    std::deque<std::pair<Window, int>> queue{{rootChild, 0}};
-    while (!queue.empty()) {
-        auto [w, depth] = queue.front();
-        queue.pop_front();
-        if (wmStateOf(w) >= 0) return w;
-        if (depth == 2) continue;
-        for (Window child : childrenTopFirst(d, w)) queue.emplace_back(child, depth + 1);
-    }
+    for (Window child : children)
+        if (wmStateOf(child) >= 0) return child;
+    for (Window child : children)
+        for (Window grandchild : childrenTopFirst(d, child))
+            if (wmStateOf(grandchild) >= 0) return grandchild;
     return rootChild;
 }
 
+}  // namespace
+
+Window clientOf(Display* d, Window rootChild, const WmStateReader& wmStateOf) {
+    if (wmStateOf(rootChild) >= 0) return rootChild;
+    return clientBelow(d, rootChild, childrenTopFirst(d, rootChild), wmStateOf);
+}
+
 Window topLevelClientOf(Display* d, Window root, Window w, const WmStateReader& wmStateOf) {
-    Window top = rootChildOf(d, root, w);
-    if (top == None) return None;
+    if (w == root) return None;
+    // The walk up to the root's child; the last step also brings that child's own children.
+    Window parent = None;
+    std::vector<Window> children;
+    for (int depth = 0;; ++depth) {
+        // Window trees are shallow; the bound only guards against a tree changing under the walk.
+        if (depth == 64 || !queryTree(d, w, &parent, &children) || parent == None) return None;
+        if (parent == root) break;
+        w = parent;
+    }
+    if (wmStateOf(w) >= 0) return w;
+    std::reverse(children.begin(), children.end());  // XQueryTree lists bottom first
     // A window inside the frame but beside the client (a title bar) belongs to the client too.
-    return clientOf(d, top, wmStateOf);
+    return clientBelow(d, w, children, wmStateOf);
 }
 
 Window topLevelClientOf(Display* d, const Atoms& atoms, Window root, Window w) {
@@ -165,6 +183,158 @@ std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root,
         free(origin);
     }
     return result;
+}
+
+namespace {
+
+// The children lists of many windows in one round trip, topmost first; empty for a window that has gone.
+std::vector<std::vector<Window>> childrenListsTopFirst(xcb_connection_t* connection,
+                                                       const std::vector<Window>& windows) {
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (Window w : windows) cookies.push_back(xcb_query_tree(connection, static_cast<xcb_window_t>(w)));
+    std::vector<std::vector<Window>> result(windows.size());
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, cookies[i], &error);
+        free(error);
+        if (!tree) continue;
+        const xcb_window_t* kids = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        result[i].assign(std::make_reverse_iterator(kids + count), std::make_reverse_iterator(kids));
+        free(tree);
+    }
+    return result;
+}
+
+}  // namespace
+
+namespace {
+
+struct ChildCookies {
+    xcb_get_window_attributes_cookie_t attributes;
+    xcb_get_geometry_cookie_t geometry;
+    xcb_query_tree_cookie_t tree;
+};
+
+std::vector<ChildCookies> askAbout(xcb_connection_t* connection, const std::vector<Window>& windows,
+                                   bool withChildren) {
+    std::vector<ChildCookies> cookies;
+    cookies.reserve(windows.size());
+    for (Window w : windows) {
+        const auto id = static_cast<xcb_window_t>(w);
+        cookies.push_back({xcb_get_window_attributes(connection, id), xcb_get_geometry(connection, id),
+                           withChildren ? xcb_query_tree(connection, id) : xcb_query_tree_cookie_t{}});
+    }
+    return cookies;
+}
+
+void forget(xcb_connection_t* connection, const std::vector<ChildCookies>& cookies, bool withChildren) {
+    for (const ChildCookies& c : cookies) {
+        xcb_discard_reply(connection, c.attributes.sequence);
+        xcb_discard_reply(connection, c.geometry.sequence);
+        if (withChildren) xcb_discard_reply(connection, c.tree.sequence);
+    }
+}
+
+// Errors come back with the replies, never to Xlib's handler.
+std::vector<RootChild> collect(xcb_connection_t* connection, const std::vector<Window>& windows,
+                               const std::vector<ChildCookies>& cookies, bool withChildren) {
+    std::vector<RootChild> result;
+    result.reserve(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, cookies[i].attributes, &error);
+        free(error);
+        error = nullptr;
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, cookies[i].geometry, &error);
+        free(error);
+        error = nullptr;
+        xcb_query_tree_reply_t* tree =
+            withChildren ? xcb_query_tree_reply(connection, cookies[i].tree, &error) : nullptr;
+        free(error);
+        if (attributes && geometry) {
+            RootChild child;
+            child.window = windows[i];
+            const Point origin{geometry->x + geometry->border_width, geometry->y + geometry->border_width};
+            child.mapping = {attributes->map_state, attributes->override_redirect != 0, origin};
+            child.inputOutput = attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+            child.depth = geometry->depth;
+            child.area = {origin.x, origin.y, origin.x + geometry->width, origin.y + geometry->height};
+            if (tree) {
+                const xcb_window_t* kids = xcb_query_tree_children(tree);
+                const int count = xcb_query_tree_children_length(tree);
+                child.children.assign(std::make_reverse_iterator(kids + count),
+                                      std::make_reverse_iterator(kids));
+            }
+            result.push_back(std::move(child));
+        }
+        free(attributes);
+        free(geometry);
+        free(tree);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::vector<RootChild> rootChildrenTopFirst(Display* d, Window root, bool withChildren,
+                                            std::vector<Window>& lastTime) {
+    xcb_connection_t* connection = XGetXCBConnection(d);
+    // The questions about last time's children go out before the tree is asked for: while the
+    // tree stays the same, its round trip brings their answers too.
+    const std::vector<ChildCookies> guessed = askAbout(connection, lastTime, withChildren);
+    xcb_flush(connection);
+    // The tree through Xlib: were the server gone, Xlib must be the one to find out, since it ends
+    // every later request on a connection it knows is broken, and crashes on one that XCB found broken.
+    const std::vector<Window> windows = childrenTopFirst(d, root);
+    if (windows == lastTime) return collect(connection, windows, guessed, withChildren);
+    forget(connection, guessed, withChildren);
+    lastTime = windows;
+    if (windows.empty() || displayLost(d)) return {};
+    return collect(connection, windows, askAbout(connection, windows, withChildren), withChildren);
+}
+
+std::vector<Window> clientsOf(Display* d, const std::vector<RootChild>& rootChildren,
+                              const WmStateReader& wmStateOf) {
+    // The same search as clientOf, level by level across all the root's children at once.
+    std::vector<Window> clients(rootChildren.size(), None);
+    std::vector<std::size_t> deeper;
+    for (std::size_t i = 0; i < rootChildren.size(); ++i) {
+        const RootChild& top = rootChildren[i];
+        if (wmStateOf(top.window) >= 0) {
+            clients[i] = top.window;
+            continue;
+        }
+        for (Window child : top.children) {
+            if (wmStateOf(child) >= 0) {
+                clients[i] = child;
+                break;
+            }
+        }
+        if (clients[i] == None && !top.children.empty()) deeper.push_back(i);
+    }
+    std::vector<Window> middle;
+    for (std::size_t i : deeper)
+        middle.insert(middle.end(), rootChildren[i].children.begin(), rootChildren[i].children.end());
+    const std::vector<std::vector<Window>> grandchildren =
+        childrenListsTopFirst(XGetXCBConnection(d), middle);
+    std::size_t next = 0;
+    for (std::size_t i : deeper) {
+        for (std::size_t k = 0; k < rootChildren[i].children.size(); ++k, ++next) {
+            if (clients[i] != None) continue;
+            for (Window w : grandchildren[next]) {
+                if (wmStateOf(w) >= 0) {
+                    clients[i] = w;
+                    break;
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < rootChildren.size(); ++i)
+        if (clients[i] == None) clients[i] = rootChildren[i].window;
+    return clients;
 }
 
 }  // namespace quill::x11

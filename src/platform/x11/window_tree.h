@@ -60,4 +60,26 @@ struct WindowMapping {
 std::vector<std::optional<WindowMapping>> mappingsOf(Display* d, Window root,
                                                      const std::vector<Window>& windows);
 
+// A child of the root as one batch of requests saw it.
+struct RootChild {
+    Window window = None;
+    // The origin is where its inside (within the border) starts on the screen.
+    WindowMapping mapping;
+    bool inputOutput = true;
+    int depth = 0;
+    // Its inside on the screen.
+    Rect area;
+    // Topmost first; filled only when asked for.
+    std::vector<Window> children;
+};
+// The root's children, topmost first, with everything about them in one batch. `lastTime` is the
+// caller's memory of the children (updated here): while they stay the same, one round trip;
+// otherwise two. A child that goes meanwhile is left out.
+std::vector<RootChild> rootChildrenTopFirst(Display* d, Window root, bool withChildren,
+                                            std::vector<Window>& lastTime);
+// The client window of each child of the root, as clientOf finds it, from the children already
+// known: at most one more round trip, for the grandchildren of those whose client lies deeper.
+std::vector<Window> clientsOf(Display* d, const std::vector<RootChild>& rootChildren,
+                              const WmStateReader& wmStateOf);
+
 }  // namespace quill::x11

@@ -8,6 +8,7 @@
 #include "platform/x11/x11_windows.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/xdg_system_info.h"
+#include "platform/x11/xwayland.h"
 
 namespace quill::x11 {
 
@@ -18,6 +19,7 @@ X11Desktop::X11Desktop(const std::string& displayName)
     screenConnection_ = std::make_unique<XConnection>(displayName_);
     inputConnection_ = std::make_unique<XConnection>(displayName_);
     hotKeysConnection_ = std::make_unique<XConnection>(displayName_);
+    xwayland_ = isXWayland(windowsConnection_->display());
     windows_ = std::make_unique<X11Windows>(*windowsConnection_);
     screen_ = std::make_unique<X11Screen>(*screenConnection_);
     input_ = std::make_unique<X11Input>(*inputConnection_);
@@ -48,6 +50,14 @@ std::string X11Desktop::connectionLostMessage() const {
     if (!connectionLost()) return {};
     return "The connection to the X server \"" + displayName_ +
            "\" was lost: windows can no longer be read or driven.";
+}
+
+std::string X11Desktop::xwaylandNote() const {
+    if (!xwayland_) return {};
+    return "Note: \"" + displayName_ +
+           "\" is XWayland, the X11 display of a Wayland desktop. The start/stop and status hot keys "
+           "work only while an X11 window has the keyboard focus, and the mouse pointer is known only "
+           "over X11 windows. Native Wayland windows cannot be read or driven.";
 }
 
 }  // namespace quill::x11

@@ -44,9 +44,14 @@ public:
     bool connectionLost() const;
     std::string connectionLostMessage() const;
     const std::string& displayName() const { return displayName_; }
+    // Whether the display is XWayland, where global hot keys and the pointer reach only X11 windows.
+    bool onXWayland() const { return xwayland_; }
+    // What a user of an XWayland display must know at start; empty on any other X server.
+    std::string xwaylandNote() const;
 
 private:
     std::string displayName_;
+    bool xwayland_ = false;
     std::unique_ptr<XConnection> windowsConnection_, screenConnection_, inputConnection_, hotKeysConnection_;
     std::unique_ptr<X11Windows> windows_;
     std::unique_ptr<X11Screen> screen_;

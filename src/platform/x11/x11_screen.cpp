@@ -6,8 +6,10 @@
 
 #include "platform/x11/shared_image.h"
 #include "platform/x11/system_palette.h"
+#include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
 #include "platform/x11/x_properties.h"
+#include "platform/x11/xwayland.h"
 
 namespace quill::x11 {
 
@@ -20,6 +22,8 @@ X11Screen::X11Screen(XConnection& connection)
     Display* d = c_.display();
     shared_ = std::make_unique<SharedImage>(d, DefaultVisual(d, c_.screen()), DefaultDepth(d, c_.screen()));
     size_ = {DisplayWidth(d, c_.screen()), DisplayHeight(d, c_.screen())};
+    depth_ = DefaultDepth(d, c_.screen());
+    windowReads_ = !rootReadable(d, c_.root());
 }
 
 X11Screen::~X11Screen() = default;
@@ -67,17 +71,18 @@ bool X11Screen::sharedMemoryAvailable() {
     return shared_->usable();
 }
 
-// Reads `area` (inside the screen) into `out` at (outX, outY).
-bool X11Screen::readInto(const Rect& area, Image& out, int outX, int outY) {
+bool X11Screen::readInto(Drawable drawable, bool screenDepth, const Rect& area, Image& out, int outX,
+                         int outY) {
     Display* d = c_.display();
     const int width = area.width(), height = area.height();
     XImage* image = nullptr;
     XImage* owned = nullptr;
-    if (static_cast<long>(width) * height >= shmThreshold_)
-        image = shared_->get(c_.root(), area.left, area.top, width, height);
+    // A shared image has the screen's depth; a window of another depth is read plainly.
+    if (screenDepth && static_cast<long>(width) * height >= shmThreshold_)
+        image = shared_->get(drawable, area.left, area.top, width, height);
     if (!image) {
         ErrorTrap trap(d);
-        owned = XGetImage(d, c_.root(), area.left, area.top, static_cast<unsigned>(width),
+        owned = XGetImage(d, drawable, area.left, area.top, static_cast<unsigned>(width),
                           static_cast<unsigned>(height), AllPlanes, ZPixmap);
         if (!owned || trap.failed()) {
             if (owned) XDestroyImage(owned);
@@ -92,6 +97,33 @@ bool X11Screen::readInto(const Rect& area, Image& out, int outX, int outY) {
     }
     if (owned) XDestroyImage(owned);
     return true;
+}
+
+void X11Screen::readFromWindows(const Rect& screen, const Rect& visible, Image& out) {
+    // The windows that show in the rectangle, topmost first, down to the first that fills it: in
+    // the common case one window, one read. Lower ones are read first and covered by higher ones.
+    struct Showing {
+        Window window;
+        Rect part;  // screen coordinates
+        Point origin;
+        bool screenDepth;
+    };
+    std::vector<Showing> showing;
+    for (const RootChild& top : rootChildrenTopFirst(c_.display(), c_.root(), false, topLevelsLastTime_)) {
+        if (!top.inputOutput || top.mapping.mapState != IsViewable) continue;
+        const Rect part{std::max(visible.left, top.area.left), std::max(visible.top, top.area.top),
+                        std::min(visible.right, top.area.right), std::min(visible.bottom, top.area.bottom)};
+        if (part.isEmpty()) continue;
+        showing.push_back({top.window, part, Point{top.area.left, top.area.top}, top.depth == depth_});
+        if (part == visible) break;
+    }
+    for (auto it = showing.rbegin(); it != showing.rend(); ++it) {
+        const Rect inWindow{it->part.left - it->origin.x, it->part.top - it->origin.y,
+                            it->part.right - it->origin.x, it->part.bottom - it->origin.y};
+        // A window that went meanwhile leaves its part unread.
+        readInto(it->window, it->screenDepth, inWindow, out, it->part.left - screen.left,
+                 it->part.top - screen.top);
+    }
 }
 
 Rgb X11Screen::pixel(Point screen) {
@@ -123,7 +155,12 @@ void X11Screen::captureLocked(const Rect& screen, Image& out) {
         Rect visible{std::max(screen.left, 0), std::max(screen.top, 0), std::min(screen.right, size_.width),
                      std::min(screen.bottom, size_.height)};
         if (visible.isEmpty()) return;
-        if (readInto(visible, out, visible.left - screen.left, visible.top - screen.top)) return;
+        if (windowReads_) {
+            readFromWindows(screen, visible, out);
+            return;
+        }
+        if (readInto(c_.root(), true, visible, out, visible.left - screen.left, visible.top - screen.top))
+            return;
         // The screen may have changed size under us: learn the new size and clip again, once.
         refreshSize();
     }

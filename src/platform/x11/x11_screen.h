@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/x11/pixel_format.h"
@@ -10,7 +11,8 @@ namespace quill::x11 {
 
 class SharedImage;
 
-// Reads what is visible on the screen from the root window.
+// Reads what is visible on the screen: from the root window, or, where the root has no pixels (a
+// rootless XWayland), from the top-level windows themselves.
 class X11Screen final : public Screen {
 public:
     explicit X11Screen(XConnection& connection);
@@ -29,10 +31,14 @@ public:
         shmThreshold_ = pixels;
     }
     bool sharedMemoryAvailable();
+    // Whether reads come from the top-level windows rather than the root.
+    bool readsWindows() const { return windowReads_; }
 
 private:
     void captureLocked(const Rect& screen, Image& out);
-    bool readInto(const Rect& area, Image& out, int outX, int outY);
+    // Reads `area` of the drawable (inside it) into `out` at (outX, outY).
+    bool readInto(Drawable drawable, bool screenDepth, const Rect& area, Image& out, int outX, int outY);
+    void readFromWindows(const Rect& screen, const Rect& visible, Image& out);
     void refreshSize();
 
     XConnection& c_;
@@ -40,6 +46,9 @@ private:
     std::unique_ptr<SharedImage> shared_;
     Size size_;
     long shmThreshold_ = 4096;
+    int depth_ = 0;
+    std::vector<Window> topLevelsLastTime_;
+    bool windowReads_ = false;
 };
 
 }  // namespace quill::x11

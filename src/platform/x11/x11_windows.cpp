@@ -95,8 +95,12 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     // The map states of the clients a manager listed last time go first, all in one round trip:
     // while the list stays the same, that round trip is also the one that brings the cache up to date.
     std::vector<std::optional<WindowMapping>> mappings;
+    std::optional<std::vector<RootChild>> tops;
     if (listedLastTime_.empty()) {
-        properties_.settle();
+        // Without a manager's list the walk needs the root's children, and fetching them is the
+        // round trip that brings the cache up to date.
+        tops = rootChildrenTopFirst(d, c_.root(), true, rootChildrenLastTime_);
+        properties_.takeEvents();
     } else {
         mappings = mappingsOf(d, c_.root(), listedLastTime_);
         properties_.takeEvents();
@@ -117,19 +121,28 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
         }
     }
     listedLastTime_.clear();
-    std::vector<Window> clients;
-    for (Window child : childrenTopFirst(d, c_.root())) {
-        auto attributes = attributesOf(d, child);
-        if (!attributes || attributes->override_redirect) continue;
-        Window client = clientOf(d, child, cachedWmState());
+    if (!tops) {
+        tops = rootChildrenTopFirst(d, c_.root(), true, rootChildrenLastTime_);
         properties_.takeEvents();
-        if (attributes->map_state != IsUnmapped || wmStateLocked(client) == IconicState)
-            clients.push_back(client);
     }
-    mappings = mappingsOf(d, c_.root(), clients);
+    std::erase_if(*tops, [](const RootChild& top) { return top.mapping.overrideRedirect; });
+    const std::vector<Window> clients = clientsOf(d, *tops, cachedWmState());
     properties_.takeEvents();
+    // A client that is the root's child itself was seen whole in the batch; only clients inside
+    // frames cost one more round trip, together.
+    std::vector<Window> framed;
     for (std::size_t i = 0; i < clients.size(); ++i)
-        result.push_back({clients[i], mappings[i].value_or(WindowMapping{})});
+        if (clients[i] != (*tops)[i].window) framed.push_back(clients[i]);
+    mappings = mappingsOf(d, c_.root(), framed);
+    if (!framed.empty()) properties_.takeEvents();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const RootChild& top = (*tops)[i];
+        std::optional<WindowMapping> mapping = top.mapping;
+        if (clients[i] != top.window) mapping = mappings[next++];
+        if (top.mapping.mapState != IsUnmapped || wmStateLocked(clients[i]) == IconicState)
+            result.push_back({clients[i], mapping.value_or(WindowMapping{})});
+    }
     return result;
 }
 
@@ -263,32 +276,35 @@ WindowId X11Windows::windowFromPoint(Point screen) {
 WindowId X11Windows::foregroundWindow() {
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return kNoWindow;
-    properties_.settle();
     return foregroundWindowLocked();
 }
 
 TitledWindow X11Windows::titledForegroundWindow() {
     std::lock_guard lock(c_.mutex());
     if (c_.lost()) return {};
-    properties_.settle();
+    // Already a top-level window: its own title is the one asked for.
     const Window w = foregroundWindowLocked();
     if (w == None) return {};
-    const Window top = topLevelAncestorLocked(w);
-    if (top == None) return {};
-    return {w, titleLocked(top), std::nullopt};
+    return {w, titleLocked(w), std::nullopt};
 }
 
 Window X11Windows::foregroundWindowLocked() {
     Display* d = c_.display();
-    if (managerRunsLocked()) {
-        if (auto active = rootWindows(c_.atoms().netActiveWindow, kListLongs)) {
-            Window w = active->empty() ? None : static_cast<Window>((*active)[0]);
-            return w == None ? None : managedTopLevelClientLocked(w);
-        }
-    }
+    // Asked first, so that its round trip is also the one that brings the cache up to date.
     Window focus = None;
     int revert = 0;
     XGetInputFocus(d, &focus, &revert);
+    properties_.takeEvents();
+    if (managerRunsLocked()) {
+        if (auto active = rootWindows(c_.atoms().netActiveWindow, kListLongs)) {
+            Window w = active->empty() ? None : static_cast<Window>((*active)[0]);
+            // A manager without a seat publishes 0, and one may keep naming a window it has
+            // closed: the input focus then tells.
+            if (w != None) {
+                if (Window top = managedTopLevelClientLocked(w); top != None) return top;
+            }
+        }
+    }
     if (focus == PointerRoot) {
         // Focus follows the pointer: the window under it has the keyboard.
         Window rootReturn = None, child = None;

@@ -70,6 +70,7 @@ private:
     XConnection& c_;
     PropertyCache properties_;
     std::vector<Window> listedLastTime_;
+    std::vector<Window> rootChildrenLastTime_;
     std::atomic<int> restoreTimeoutMs_{1000};
     // Takes the events every second while nobody asks, so that they never pile up in the server
     // for a program that sits idle. Last: it stops before the rest goes.

@@ -91,7 +91,7 @@ private slots:
         TManualDialog dialog(settings, nullptr);
         const QString text = dialog.findChild<QTextBrowser*>(QStringLiteral("ManualBrowser"))->toPlainText();
         for (const char* subject : {"The main window", "Groups", "Actions", "Sending methods", "XTest",
-                                    "Status hot keys", "Export and import"}) {
+                                    "Status hot keys", "Export and import", "Wayland desktops"}) {
             QVERIFY2(text.contains(QLatin1String(subject)), subject);
         }
         QFile manual(QStringLiteral(":/manual/index.html"));
