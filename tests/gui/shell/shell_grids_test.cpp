@@ -2,6 +2,7 @@
 // configuration, the engine's state, imports, the stored layout) and RestoreSendToWindow.
 
 #include <filesystem>
+#include <span>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "common/crypto.h"
 #include "config/export_text.h"
 #include "config/settings_io_quillane.h"
 #include "engine/senders.h"
@@ -186,8 +188,15 @@ private slots:
         settle();
         groups.EndInPlaceEdit();
         {
-            TSettingsIO_User source;
-            QGuiApplication::clipboard()->setText(QString::fromStdString(BuildExportText(source, {}, '.')));
+            // A text of the current version with its settings line and no Group line.
+            const std::string body = std::string("8") + kExportLineSeparator +
+                                     "0\x01"
+                                     "0\x01"
+                                     "5\x01";
+            const std::string inner = body + kExportLineSeparator + ExportDigestLine(body);
+            const std::string text = crypto::base64Encode(
+                std::span(reinterpret_cast<const std::uint8_t*>(inner.data()), inner.size()));
+            QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         }
         window.configuration().SetRandomizeGroups(true);
         window.configuration().SetDelayBetweenGroups(true);
@@ -203,7 +212,7 @@ private slots:
         window.ui().ImportItem->trigger();
         settle();
 
-        QCOMPARE(program.prompter.texts(), QStringList());
+        QVERIFY(program.prompter.asked.isEmpty());
         WhenStartedBox* box = groups.findChild<WhenStartedBox*>();
         QVERIFY(box->GroupsRandomizeCheckBox->isChecked());
         QVERIFY(box->GroupsDelayCheckBox->isChecked());
