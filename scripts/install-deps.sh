@@ -9,7 +9,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   libx11-dev libx11-xcb-dev libxtst-dev libxext-dev libxrandr-dev libxcb-shm0-dev
   libsdl2-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   xvfb openbox x11-utils
   sway weston xwayland x11-xserver-utils
 )

@@ -10,6 +10,7 @@
 #include "gui/quillane_shell.h"
 #include "gui/shell_start.h"
 #include "platform/x11/x11_desktop.h"
+#include "termination_signals.h"
 
 int main(int argc, char** argv) {
     using namespace quill;
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
     auto shell = gui::StartShell(desktop->platform(), prompter, argc, argv);
     if (!shell) return 1;
     shell->window().show();
+    app::CloseOnTerminationSignals(shell->window());
     return QApplication::exec();
 }

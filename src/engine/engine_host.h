@@ -40,6 +40,9 @@ public:
     virtual int sendToInstance() = 0;
     // The button that opens the status hot key editor; posted.
     virtual void setHotKeyEditorEnabled(bool enabled) = 0;
+    // An Action sent by input synthesis was skipped because the Send To window is not the
+    // active window; posted, never waited for.
+    virtual void waitingForActiveWindow() {}
 
     // A warning for the user with one OK button; called on the owner's thread (Start), which
     // it may block until the user answers.

@@ -37,6 +37,8 @@ void RunActions(TSettingsIO_User& settingsUser, TSender& sender, int profileIdx)
         const TSettingsIO_UserKeySend& keySend = *settingsUser.KeySends()[j];
         if (keySend.ID() != groupId || !keySend.Active() || keySend.Keys().empty()) continue;
         const WindowId target = senders.FindSendTo(keySend.GetSendMethod() == 3);
+        // Input synthesis goes to whatever is in front: the owner tells why nothing is sent.
+        if (target == kNoWindow && keySend.GetSendMethod() == 3) senders.Host().waitingForActiveWindow();
         SendKeys(keySend, target, profileIdx, sender, settingsUser);
     }
 }

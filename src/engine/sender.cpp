@@ -1,5 +1,7 @@
 #include "engine/sender.h"
 
+#include <algorithm>
+
 #include "engine/profile_on_timer.h"
 #include "engine/senders.h"
 
@@ -48,7 +50,8 @@ void TSender::ActivateIfReady(TSettingsIO_User& settingsUser, bool executing) {
         const int delay = settingsUser.DelayBetweenGroupsRandom()
                               ? owner_.Random().Random(settingsUser.GroupDelay())
                               : settingsUser.GroupDelay();
-        owner_.Wait(static_cast<std::uint32_t>(delay), profileIdx_);
+        // A negative delay (stored or made outside the window) waits nothing, not 2^32 ms.
+        owner_.Wait(static_cast<std::uint32_t>(std::max(delay, 0)), profileIdx_);
     }
     if (!Hold()) return;
     struct Releaser {

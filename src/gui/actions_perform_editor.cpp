@@ -1,5 +1,6 @@
 #include "gui/actions_perform_editor.h"
 
+#include <QIcon>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -24,8 +25,10 @@ PerformEditor::PerformEditor(QWidget* parent)
     SetEditorColours(combo_, kGridCellColour);
     mouseCoordsButton_->setObjectName(QStringLiteral("InPlaceMouseCoords"));
     mouseCoordsButton_->setText(kMouseCoordsGlyph);
+    mouseCoordsButton_->setIcon(QIcon(kMouseCoordsIcon));
     playSoundButton_->setObjectName(QStringLiteral("InPlacePlaySound"));
     playSoundButton_->setText(kPlaySoundGlyph);
+    playSoundButton_->setIcon(QIcon(kPlaySoundIcon));
     mouseCoordsButton_->hide();
     playSoundButton_->hide();
     setFocusProxy(combo_);

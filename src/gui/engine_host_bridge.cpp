@@ -74,6 +74,12 @@ void QtEngineHost::setHotKeyEditorEnabled(bool enabled) {
     });
 }
 
+void QtEngineHost::waitingForActiveWindow() {
+    post([this] {
+        if (events_) events_->waitingForActiveWindow();
+    });
+}
+
 void QtEngineHost::showWarning(const std::string& text) {
     if (events_) events_->engineWarning(text);
 }

@@ -23,6 +23,7 @@ public:
     virtual void stopRequested(bool bringToFront) = 0;
     virtual void statusHotKeyPosted(int id) = 0;
     virtual void hotKeyEditorEnabled(bool enabled) = 0;
+    virtual void waitingForActiveWindow() = 0;
     virtual void engineWarning(const std::string& text) = 0;
 };
 
@@ -45,6 +46,7 @@ public:
     std::string sendToText() override;
     int sendToInstance() override;
     void setHotKeyEditorEnabled(bool enabled) override;
+    void waitingForActiveWindow() override;
     void showWarning(const std::string& text) override;
     void processEvents() override;
     void workerThreadStarted() override;

@@ -4,11 +4,13 @@
 #include <system_error>
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
 
 #include "common/command_line.h"
+#include "common/data_folder.h"
 #include "common/text_fields.h"
 #include "config/configuration_file.h"
 #include "config/message_format.h"
@@ -55,9 +57,14 @@ bool fileExists(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string>& given) {
-    std::vector<std::string> params = given;
-    for (std::string& p : params) {
+    std::vector<std::string> params;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        std::string p = given[i];
+        // "--file PATH" and "--face PATH", the usual spelling of a long option with a value.
+        const bool valueFollows = p == "--file" || p == "--face";
+        if (valueFollows && i + 1 < given.size()) p += "=" + given[++i];
         if (p.size() > 2 && p[0] == '-' && p[1] == '-') p.erase(0, 1);
+        params.push_back(std::move(p));
     }
     return params;
 }
@@ -90,6 +97,15 @@ std::string FilesController::CurrentFileName() const {
     return new_ ? dataFolder_ + "/Untitled.quillane" : settings_.SettingsFileName();
 }
 
+std::string FilesController::ProposedPath(const std::string& path) const {
+    // A file dialog shown a folder that does not exist falls back to the working folder. The
+    // data folder of a first run is made; any other missing folder gives way to the home folder.
+    const std::string folder = folderPart(path);
+    std::error_code ec;
+    if (folder == dataFolder_ ? ForceFolder(folder) : std::filesystem::is_directory(folder, ec)) return path;
+    return QDir::homePath().toStdString() + "/" + fileNamePart(path);
+}
+
 bool FilesController::QuerySaveChanges() {
     if (!configuration_.Modified()) return true;
     const MessageButton answer =
@@ -120,8 +136,9 @@ void FilesController::NewConfiguration() {
 
 void FilesController::OpenClicked() {
     if (!QuerySaveChanges()) return;
-    const QString path = prompter_.openFileName(window_, QStringLiteral(" Open Quill Configuration"),
-                                                fromStd(folderPart(CurrentFileName())), kConfigurationFilter);
+    const QString path =
+        prompter_.openFileName(window_, QStringLiteral(" Open Quill Configuration"),
+                               fromStd(folderPart(ProposedPath(CurrentFileName()))), kConfigurationFilter);
     if (!path.isEmpty()) OpenConfiguration(path.toStdString(), false);
 }
 
@@ -161,8 +178,9 @@ void FilesController::SaveClicked() {
 }
 
 void FilesController::SaveAsClicked() {
-    const QString chosen = prompter_.saveFileName(window_, QStringLiteral(" Save Quill Configuration"),
-                                                  fromStd(CurrentFileName()), kConfigurationFilter);
+    const QString chosen =
+        prompter_.saveFileName(window_, QStringLiteral(" Save Quill Configuration"),
+                               fromStd(ProposedPath(CurrentFileName())), kConfigurationFilter);
     if (chosen.isEmpty()) return;
     SaveConfiguration(withConfigurationExtension(chosen.toStdString()));
 }

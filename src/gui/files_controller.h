@@ -69,6 +69,8 @@ public:
     void OpenStartingConfiguration(const std::vector<std::string>& params);
 
     std::string CurrentFileName() const;
+    // Where a file dialog starts for path: a folder that exists.
+    std::string ProposedPath(const std::string& path) const;
     bool IsNew() const { return new_; }
     bool SettingsActive() const { return settingsActive_; }
 
@@ -88,8 +90,8 @@ private:
     std::vector<QAction*> recentActions_;
 };
 
-// The "--name=" spelling of a switch accepted as "-name=": the switch rules look for one
-// leading "-" or "/".
+// The "--name=" spelling of a switch accepted as "-name=" (the switch rules look for one
+// leading "-" or "/"), and "--file PATH" and "--face PATH" as "-file=PATH" and "-face=PATH".
 std::vector<std::string> WithLongSwitchesShortened(const std::vector<std::string>& params);
 
 }  // namespace quill::gui

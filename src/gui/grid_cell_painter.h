@@ -41,6 +41,12 @@ inline const QString kTriggerPixelsGlyph = QStringLiteral("\u270E");
 inline const QString kAreaScanGlyph = QStringLiteral("\u25A1");
 inline const QString kMouseCoordsGlyph = QStringLiteral("\u2316");
 inline const QString kPlaySoundGlyph = QStringLiteral("\u266A");
+// The cell buttons' icons: the stock fonts lack some of the glyphs above, which stay as the
+// buttons' texts where no icon can be drawn.
+inline const QString kTriggerPixelsIcon = QStringLiteral(":/icons/trigger_pixels.svg");
+inline const QString kAreaScanIcon = QStringLiteral(":/icons/area_scan.svg");
+inline const QString kMouseCoordsIcon = QStringLiteral(":/icons/mouse_position.svg");
+inline const QString kPlaySoundIcon = QStringLiteral(":/icons/play_sound.svg");
 
 // The buttons that editors show at a cell's right end.
 constexpr int kCellButtonWidth = 20;

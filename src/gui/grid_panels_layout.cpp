@@ -89,6 +89,13 @@ void GridPanelsLayout::SendsVisibleClick() {
 
 void GridPanelsLayout::SplitterMoved() {
     groups_.EndInPlaceEdit();
+    // A drag leaves both boxes the splitter's minimum; only a smaller window takes the Actions
+    // box below it.
+    const int all = total();
+    if (all >= 2 * kSplitterMinSize) {
+        const int groups = std::clamp(splitter_.sizes().value(0), kSplitterMinSize, all - kSplitterMinSize);
+        if (groups != splitter_.sizes().value(0)) splitter_.setSizes({groups, all - groups});
+    }
     settings_.SetProfilesGroupHeight(groups_.height());
 }
 
@@ -100,11 +107,9 @@ void GridPanelsLayout::setGroupsHeight(int height) {
 }
 
 void GridPanelsLayout::setSplitterActive(bool active) {
-    if (QSplitterHandle* handle = splitter_.handle(1)) {
-        handle->setEnabled(active);
-        handle->setStyleSheet(active ? QStringLiteral("background: black;")
-                                     : QStringLiteral("background: #333333;"));
-    }
+    if (QSplitterHandle* handle = splitter_.handle(1)) handle->setEnabled(active);
+    // On the splitter itself: the main window's sheet would win over one on the handle.
+    splitter_.setStyleSheet(active ? kActiveSplitterStyle : kInactiveSplitterStyle);
 }
 
 int GridPanelsLayout::total() const {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "gui/grid_cell_painter.h"
@@ -44,6 +46,11 @@ GridView::GridView(GridModel& model, GridEditing& editing, std::span<const int> 
         syncScrollBar();
     });
     connect(&model_, &QAbstractItemModel::rowsMoved, this, [this] { syncScrollBar(); });
+    // The corner cell of the title row has no hint; unwatched it would show the grid's own.
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        corner->installEventFilter(this);
+        corner_ = corner;
+    }
 }
 
 GridView::~GridView() {
@@ -184,6 +191,10 @@ void GridView::wheelEvent(QWheelEvent* event) {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::ToolTip) {
+        QToolTip::hideText();
+        return true;
+    }
     if (watched == scrollBar_ && event->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;

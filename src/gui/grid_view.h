@@ -83,6 +83,7 @@ private:
     GridEditing& editing_;
     std::span<const int> sizes_;
     QPointer<QScrollBar> scrollBar_;
+    QObject* corner_ = nullptr;
     QPersistentModelIndex editorIndex_;
     int lastColumn_ = 0;
     bool cellChanging_ = false;

@@ -1,5 +1,6 @@
 #include "gui/groups_activate_on_editor.h"
 
+#include <QIcon>
 #include <QStyle>
 #include <QToolButton>
 
@@ -26,8 +27,10 @@ ActivateOnEditor::ActivateOnEditor(QWidget* parent)
     numberEdit_->setAlignment(Qt::AlignRight);
     pixelButton_->setObjectName(QStringLiteral("InPlacePixelCoords"));
     pixelButton_->setText(kTriggerPixelsGlyph);
+    pixelButton_->setIcon(QIcon(kTriggerPixelsIcon));
     areaScanButton_->setObjectName(QStringLiteral("InPlaceAreaScan"));
     areaScanButton_->setText(kAreaScanGlyph);
+    areaScanButton_->setIcon(QIcon(kAreaScanIcon));
     for (QWidget* accessory : {static_cast<QWidget*>(numberEdit_), static_cast<QWidget*>(pixelButton_),
                                static_cast<QWidget*>(areaScanButton_)}) {
         accessory->hide();
@@ -46,6 +49,8 @@ void ActivateOnEditor::showExtras(int kind, const QString& number) {
             // The editor's focus goes to the number while it is shown.
             setFocusProxy(numberEdit_);
             numberEdit_->setFocus();
+            // Typing replaces the number, as in every other cell editor.
+            numberEdit_->selectAll();
             break;
         case aoPelColor:
             pixelButton_->show();

@@ -88,10 +88,16 @@ int GroupsPanel::currentGroup() const {
 }
 
 void GroupsPanel::RefreshGroupsGrid() {
-    profileID_.clear();
+    // The current cell stays where it was (the first row at first), as far as the new list
+    // reaches: selecting that row again is no change and opens no editor.
+    const QModelIndex current = GroupsGrid->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = GroupsGrid->currentColumnOrLast();
     emit activeGroupsChanged();
     model_->refresh();
     updateButtons();
+    if (model_->hasItems()) GroupsGrid->setCurrentQuietly(std::min(row, model_->itemCount() - 1), column);
+    profileID_.clear();
     GroupsGrid->syncScrollBar();
 }
 
@@ -114,6 +120,10 @@ void GroupsPanel::ShowConfiguration() {
     GroupsGrid->setCurrentColumn(0);
     if (actions_) actions_->sendGrid()->setCurrentColumn(0);
     SelectGroup(0);
+}
+
+void GroupsPanel::ShowImportedSettings() {
+    whenStarted_->ShowImportedSettings();
 }
 
 void GroupsPanel::UpdateGroupDelayControls() {

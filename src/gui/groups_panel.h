@@ -54,6 +54,8 @@ public:
     // Groups anew with the first selected, both grids at their first column.
     void ShowConfiguration();
     void UpdateGroupDelayControls();
+    // After an import without Groups: the three "When Started" values an import may bring.
+    void ShowImportedSettings();
     // The name of the first Group into its editor (a new configuration).
     void EditFirstGroupName();
     // Groups an import or the wizard appended: shown, the last selected, nothing edited.

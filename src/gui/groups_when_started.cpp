@@ -72,10 +72,12 @@ WhenStartedBox::WhenStartedBox(TSettingsIO_User& configuration, TSettingsIO_Quil
     loopRow->addWidget(InternalDelayEdit);
     loopRow->addWidget(new QLabel(QStringLiteral(" (milliseconds)")));
     loopRow->addStretch(1);
+    // The delay row on a line of its own: beside the Randomize box it is cut at the window's
+    // least width with the stock fonts.
     grid->addWidget(GroupsRandomizeCheckBox, 0, 0);
-    grid->addLayout(delayRow, 0, 1);
-    grid->addWidget(AttachThreadCheckBox, 1, 0);
-    grid->addLayout(loopRow, 1, 1);
+    grid->addWidget(AttachThreadCheckBox, 0, 1);
+    grid->addLayout(delayRow, 1, 0, 1, 2);
+    grid->addLayout(loopRow, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     connect(GroupsRandomizeCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
@@ -105,6 +107,8 @@ WhenStartedBox::WhenStartedBox(TSettingsIO_User& configuration, TSettingsIO_Quil
         if (stopSending_) stopSending_();
         settings_.SetInternalDelay(delayValue(text));
     });
+    // The real values from the start, also when no configuration opens.
+    ShowConfiguration();
 }
 
 void WhenStartedBox::ShowConfiguration() {
@@ -114,6 +118,13 @@ void WhenStartedBox::ShowConfiguration() {
     GroupsDelayRandomCheckBox->setChecked(configuration_.DelayBetweenGroupsRandom());
     InternalDelayEdit->setText(QString::number(settings_.InternalDelay()));
     AttachThreadCheckBox->setChecked(configuration_.ThreadAttach());
+    UpdateGroupDelayControls();
+}
+
+void WhenStartedBox::ShowImportedSettings() {
+    GroupsRandomizeCheckBox->setChecked(configuration_.RandomizeGroups());
+    GroupsDelayCheckBox->setChecked(configuration_.DelayBetweenGroups());
+    GroupsDelayEdit->setText(QString::number(configuration_.GroupDelay()));
     UpdateGroupDelayControls();
 }
 

@@ -29,6 +29,8 @@ public:
 
     // The controls show the configuration and the loop delay; nothing is written.
     void ShowConfiguration();
+    // Only the Randomize box, the delay box and the delay edit, as an import sets them.
+    void ShowImportedSettings();
     // The delay edit, its label and the Random box follow the delay box.
     void UpdateGroupDelayControls();
 

@@ -34,6 +34,7 @@
 #include "gui/groups_panel.h"
 #include "gui/hot_key_bridge.h"
 #include "gui/hot_keys_dialog.h"
+#include "gui/main_window_wheel.h"
 #include "gui/menu_commands.h"
 #include "gui/prompter.h"
 #include "gui/send_to_combo.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(MainWindowDeps deps)
     ui_.setupUi(this, platform_.windows);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kDesignedWidth, kDesignedHeight);
+    ui_.TopPanel->installEventFilter(this);
 
     compactView_ = std::make_unique<CompactViewForm>();
     quillJustExec_ = true;
@@ -149,6 +151,7 @@ void MainWindow::CreateControllers() {
                                  });
         dialog.exec();
     });
+    new MainWindowWheel(*this, ui_.GroupsGroup->sharedEditing());
     // The button wizard opens from WizardButton once it exists.
     ui_.WizardButton->setEnabled(false);
     compactView_->setAttribute(Qt::WA_QuitOnClose, false);
@@ -196,7 +199,9 @@ void MainWindow::InitialiseWindow() {
     startStop_->RefreshActiveButton(false);
     if (settingsQuillane_.LoadedFromFile()) {
         move(settingsQuillane_.MainFormLeft(), settingsQuillane_.MainFormTop());
-        resize(settingsQuillane_.MainFormWidth(), settingsQuillane_.MainFormHeight());
+        // A stored size of nothing (a damaged or hand-made file) keeps the designed size.
+        if (settingsQuillane_.MainFormWidth() > 0 && settingsQuillane_.MainFormHeight() > 0)
+            resize(settingsQuillane_.MainFormWidth(), settingsQuillane_.MainFormHeight());
         hotKeyPanel_->ShowSettings();
     }
     files_->OpenStartingConfiguration(options_.params);
@@ -241,11 +246,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     // Sending stops even when the close is then refused.
     StopSending(false);
-    if (!files_->QuerySaveChanges() || !SaveApplicationSettings()) {
+    if (!files_->QuerySaveChanges() || (!SaveApplicationSettings() && !CloseWithoutSettings())) {
         event->ignore();
         return;
     }
     event->accept();
+}
+
+bool MainWindow::CloseWithoutSettings() {
+    // Settings that can never be written must not keep the program open for good.
+    return prompter_.messageDialog(this, QStringLiteral("Close without saving the settings?"),
+                                   MessageKind::Confirmation,
+                                   static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No),
+                                   MessageButton::No) == MessageButton::Yes;
 }
 
 bool MainWindow::SaveApplicationSettings() {
@@ -268,9 +281,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
         EndInPlaceEdit();
         settingsQuillane_.SetProfilesGroupHeight(std::max(ui_.GroupsGroup->height(), kSplitterMinSize));
     }
-    ui_.SendToPanel->setFixedWidth((std::max(ui_.TopPanel->width(), 0) * 10 + kTopPanelShare10 / 2) /
-                                   kTopPanelShare10);
     QMetaObject::invokeMethod(files_, &FilesController::RefreshCaption, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The top panel has its width only once laid out, also at start-up before any resize.
+    if (watched == ui_.TopPanel && event->type() == QEvent::Resize) {
+        ui_.SendToPanel->setFixedWidth((std::max(ui_.TopPanel->width(), 0) * 10 + kTopPanelShare10 / 2) /
+                                       kTopPanelShare10);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::ApplyGroupsHeight() {
@@ -360,6 +380,8 @@ void MainWindow::SwitchToCompactView() {
 }
 
 void MainWindow::ShowMain() {
+    // A window placed only by the window manager would be placed anew on this show.
+    move(pos());
     show();
     ui_.CompactView->setEnabled(true);
 }
@@ -380,13 +402,17 @@ void MainWindow::hotKeyEditorEnabled(bool enabled) {
     ui_.GroupsGroup->setHotKeyEditorEnabled(enabled);
 }
 
+void MainWindow::waitingForActiveWindow() {
+    startStop_->WaitingForActiveWindow();
+}
+
 void MainWindow::engineWarning(const std::string& text) {
     prompter_.messageDialog(this, QString::fromStdString(text), MessageKind::Warning,
                             static_cast<int>(MessageButton::Ok));
 }
 
 void MainWindow::importedSettings() {
-    ShowConfiguration();
+    ui_.GroupsGroup->ShowImportedSettings();
 }
 
 void MainWindow::importedGroups(int /*firstIndex*/, int /*count*/) {

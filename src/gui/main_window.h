@@ -92,6 +92,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void engineStarted() override;
@@ -99,6 +100,7 @@ private:
     void stopRequested(bool bringToFront) override;
     void statusHotKeyPosted(int id) override { HotKeyPressed(id); }
     void hotKeyEditorEnabled(bool enabled) override;
+    void waitingForActiveWindow() override;
     void engineWarning(const std::string& text) override;
     void importedSettings() override;
     void importedGroups(int firstIndex, int count) override;
@@ -109,6 +111,7 @@ private:
     void LoadControlHints();
     void InitialiseWindow();
     bool SaveApplicationSettings();
+    bool CloseWithoutSettings();
     void ApplyNotificationPanel();
     void ApplyGroupsHeight();
     void ShowConfiguration();

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "common/key_names.h"
+#include "gui/gui_resources.h"
 #include "gui/hot_key_key_list.h"
 #include "gui/send_to_combo.h"
 #include "gui/shell_glyphs.h"
@@ -28,6 +30,7 @@ namespace quill::gui {
 namespace {
 
 constexpr int kSideMargin = 8;
+constexpr double kTopPanelPointSize = 8.0;
 
 template <class W>
 W* named(W* widget, const char* name) {
@@ -44,8 +47,8 @@ QAction* namedAction(QMenu* menu, const QString& text, const char* name) {
 QGroupBox* captionedPanel(const QString& caption, const char* name) {
     auto* panel = named(new QGroupBox(caption), name);
     auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(4, 0, 4, 2);
-    layout->setSpacing(4);
+    layout->setContentsMargins(3, 0, 3, 2);
+    layout->setSpacing(3);
     return panel;
 }
 
@@ -62,6 +65,8 @@ void fillStartStopKeys(QComboBox* combo) {
 }  // namespace
 
 void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
+    // The splitter's grip and the button icons are built-in files.
+    EnsureGuiResources();
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(kSideMargin, 4, kSideMargin, 0);
@@ -69,9 +74,14 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
 
     TopPanel = named(new QWidget, "TopPanel");
     TopPanel->setFixedHeight(46);
+    // The designed 8 points: at the window's least width the stock fonts' larger default would
+    // squeeze the start/stop hot key boxes to their first letters.
+    QFont compact = TopPanel->font();
+    if (compact.pointSizeF() > kTopPanelPointSize) compact.setPointSizeF(kTopPanelPointSize);
+    TopPanel->setFont(compact);
     auto* row = new QHBoxLayout(TopPanel);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    row->setSpacing(2);
 
     ActiveButton = named(new QPushButton, "ActiveButton");
     ActiveButton->setFixedSize(46, 46);
@@ -101,6 +111,8 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     row->addWidget(InstancePanel);
 
     WizardButton = named(new QPushButton(QStringLiteral(" Wizard ")), "WizardButton");
+    // As wide as its caption, not the style's least button width.
+    WizardButton->setFixedWidth(WizardButton->fontMetrics().horizontalAdvance(WizardButton->text()) + 12);
     row->addWidget(WizardButton, 0, Qt::AlignBottom);
 
     StartStopPanel = captionedPanel(QStringLiteral("Start / Stop Hot key"), "StartStopPanel");
@@ -112,6 +124,9 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     StartStopCombo->setInsertPolicy(QComboBox::NoInsert);
     StartStopCombo->setCompleter(nullptr);
     StartStopCombo->setMaxVisibleItems(20);
+    // The list is as wide as its entries; the box itself takes what the panel leaves.
+    StartStopCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    StartStopCombo->setMinimumContentsLength(3);
     StartStopCombo->setValidator(new OneTypedCharValidator(StartStopCombo));
     fillStartStopKeys(StartStopCombo);
     StartStopCombo->setCurrentIndex(-1);
@@ -127,7 +142,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     Splitter = named(new QSplitter(Qt::Vertical), "Splitter");
     Splitter->setHandleWidth(kSplitterHeight);
     Splitter->setChildrenCollapsible(false);
-    Splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background: black; }"));
+    Splitter->setStyleSheet(kActiveSplitterStyle);
     column->addWidget(Splitter, 1);
 
     StatusBar = named(new QFrame, "StatusBar");

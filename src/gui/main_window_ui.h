@@ -90,5 +90,9 @@ constexpr int kSplitterMinSize = 182;
 // The least height of the Actions box when the window shrinks: the splitter's minimum size
 // less the splitter and the margins around it, less 10.
 constexpr int kMinActionsHeight = kSplitterMinSize - kSplitterHeight - 1 - 7 - 0 - 9 - 10;
+// Black with a grip while it can be dragged, the grid colour without one while a box is collapsed.
+inline const QString kActiveSplitterStyle =
+    QStringLiteral("QSplitter::handle { background: black; image: url(:/icons/splitter_grip.svg); }");
+inline const QString kInactiveSplitterStyle = QStringLiteral("QSplitter::handle { background: #333333; }");
 
 }  // namespace quill::gui

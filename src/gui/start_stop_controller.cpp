@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "common/quill_error.h"
+#include "config/message_format.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "engine/send_to_lookup.h"
@@ -68,8 +70,7 @@ void StartStopController::ActiveButtonClick() {
             FindSendToWindow(platform_.windows, ui_.SendToComboBox->currentText().toStdString(),
                              ui_.SendToInstEdit->value(), false, &notFound);
         if (target != kNoWindow) {
-            ui_.SentLabel->clear();
-            compactView_.sentLabel()->clear();
+            ClearNotifications();
             try {
                 engine_.Start(settings_, configuration_);
             } catch (const QuillError& error) {
@@ -115,10 +116,31 @@ void StartStopController::RefreshButton(QPushButton* button) {
 }
 
 void StartStopController::ActionSent(std::uint32_t code, int modifiers) {
+    if (waiting_) ClearNotifications();
     const QString description = QString::fromStdString(
         DescribeSentCode(code, modifiers, engine_.HotKeyData(), configuration_, platform_.input));
     appendTo(ui_.SentLabel, description, ui_.SentLabel->contentsRect().width());
     appendTo(compactView_.sentLabel(), description, compactView_.statusBar()->width());
+}
+
+void StartStopController::WaitingForActiveWindow() {
+    // A post that arrives after the stop leaves the last run's text alone.
+    if (!engine_.Sending()) return;
+    const QString text = QString::fromStdString(FormatMessage(
+        "Waiting for \"%s\" to be the active window", {ui_.SendToComboBox->currentText().toStdString()}));
+    for (QLabel* label : {ui_.SentLabel, compactView_.sentLabel()}) {
+        label->setForegroundRole(QPalette::PlaceholderText);
+        label->setText(text);
+    }
+    waiting_ = true;
+}
+
+void StartStopController::ClearNotifications() {
+    for (QLabel* label : {ui_.SentLabel, compactView_.sentLabel()}) {
+        label->setForegroundRole(QPalette::WindowText);
+        label->clear();
+    }
+    waiting_ = false;
 }
 
 void StartStopController::StopRequested(bool bringToFront) {
@@ -127,6 +149,11 @@ void StartStopController::StopRequested(bool bringToFront) {
     if (!engine_.Sending() && !engine_.HasWorker()) return;
     StopSending(false);
     if (!bringToFront) return;
+    // The main window comes back in place of the compact view, never beside it.
+    if (compactView_.isVisible()) {
+        compactView_.hide();
+        ui_.CompactView->setEnabled(true);
+    }
     window_->showNormal();
     window_->raise();
     window_->activateWindow();

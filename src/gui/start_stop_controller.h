@@ -51,6 +51,9 @@ public:
     void EngineStarted() { RefreshActiveButton(true); }
     void ActionSent(std::uint32_t code, int modifiers);
     void StopRequested(bool bringToFront);
+    // Firings are skipped while the Send To window is not in front: the notification says so,
+    // dimmed, until the next sent code replaces it.
+    void WaitingForActiveWindow();
 
     // The configuration's Send To name and instance shown in the controls (not an edit).
     void ShowSendTo();
@@ -61,6 +64,7 @@ private:
     void PublishSendTo();
     void RefreshButton(QPushButton* button);
     void FocusSendTo();
+    void ClearNotifications();
 
     MainWindowUi& ui_;
     CompactViewForm& compactView_;
@@ -72,6 +76,7 @@ private:
     Prompter& prompter_;
     QWidget* window_;
     StartStopHooks hooks_;
+    bool waiting_ = false;
 };
 
 }  // namespace quill::gui

@@ -107,5 +107,18 @@ TEST_F(HotKeysTest, DoubleAndUnknownRegistrationsAreRefused) {
     EXPECT_TRUE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 'A', error));
 }
 
+TEST_F(HotKeysTest, ModifiersWithoutAKeyAreAcceptedAndHoldNothing) {
+    std::string error;
+    // Nothing can be pressed, so nothing is grabbed and nothing is refused.
+    EXPECT_TRUE(hotKeys().registerHotKey(&sink, 0, kHotCtrl, 0, error)) << error;
+    EXPECT_TRUE(hotKeys().registerHotKey(&sink, 7, kHotCtrl, 116, error)) << error;
+    pressCtrlF5();
+    ASSERT_TRUE(dispatchUntilPressed(sink));
+    EXPECT_EQ(sink.ids, std::vector<int>{7});
+    EXPECT_FALSE(hotKeys().registerHotKey(&sink, 0, kHotAlt, 0, error));  // id 0 is still held
+    EXPECT_TRUE(hotKeys().unregisterHotKey(&sink, 0, error)) << error;
+    EXPECT_TRUE(hotKeys().registerHotKey(&sink, 0, kHotAlt, 0, error)) << error;
+}
+
 }  // namespace
 }  // namespace quill::testing

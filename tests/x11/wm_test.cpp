@@ -35,6 +35,23 @@ TEST_F(WindowManagerTest, TheClientBelowTheFrameIsTheTopLevelWindow) {
     EXPECT_EQ(windows().title(target.window()), "Framed");
 }
 
+TEST_F(WindowManagerTest, ThePointOverTheFrameIsTheFramedWindow) {
+    TargetProcess target({"--title", "Framed"});
+    ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));
+    Display* d = raw->get();
+    const Window frame = x11::rootChildOf(d, raw->root(), target.window());
+    XWindowAttributes frameAttributes{};
+    ASSERT_TRUE(XGetWindowAttributes(d, frame, &frameAttributes));
+    int clientX = 0, clientY = 0;
+    Window child = None;
+    ASSERT_TRUE(XTranslateCoordinates(d, target.window(), raw->root(), 0, 0, &clientX, &clientY, &child));
+    if (clientY <= frameAttributes.y) GTEST_SKIP() << "the window manager draws no title bar";
+    // The title bar, as in other window systems, belongs to the window itself.
+    const Point titleBar{clientX + 20, frameAttributes.y + (clientY - frameAttributes.y) / 2};
+    EXPECT_EQ(windows().windowFromPoint(titleBar), target.window());
+    EXPECT_EQ(windows().windowFromPoint(Point{clientX + 20, clientY + 20}), target.window());
+}
+
 TEST_F(WindowManagerTest, MinimisedWindowIsStillListedAndCanBeRestored) {
     TargetProcess target({"--title", "Minimise Me"});
     ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));

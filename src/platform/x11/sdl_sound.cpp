@@ -56,6 +56,8 @@ SdlSound::~SdlSound() {
 bool SdlSound::open() {
     if (!dummyStarted_ && !subsystemStarted_) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quillane");
+        // SIGTERM and SIGINT are the program's: SDL's handlers would only queue a quit event.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         subsystemStarted_ = true;
     }

@@ -70,6 +70,18 @@ bool X11HotKeys::registerHotKey(HotKeySink* sink, int id, int modifiers, int vir
         error = "The connection to the X server was lost.";
         return false;
     }
+    if (virtualKey == 0 && modifiers != 0) {
+        // Modifiers without a key: accepted as the system of the stored format accepts it, with
+        // nothing to grab, since no press can match it.
+        for (const Registration& r : registrations_) {
+            if (r.sink == sink && r.id == id) {
+                error = "Hot key is already registered.";
+                return false;
+            }
+        }
+        registrations_.push_back({sink, id, 0, 0});
+        return true;
+    }
     KeySym keysym = keysymForVirtualKey(virtualKey);
     KeyCode keycode = map_.keycodeFor(keysym);
     if (keycode == 0) {
@@ -122,7 +134,7 @@ bool X11HotKeys::unregisterHotKey(HotKeySink* sink, int id, std::string& error) 
     }
     Registration r = *it;
     registrations_.erase(it);
-    if (c_.lost()) return true;
+    if (c_.lost() || r.keycode == 0) return true;
     ErrorTrap trap(c_.display());
     ungrab(r.keycode, r.modifiers);
     trap.sync();

@@ -270,7 +270,21 @@ WindowId X11Windows::windowFromPoint(Point screen) {
         if (child == None) break;
         current = child;
     }
-    return current == c_.root() ? kNoWindow : current;
+    if (current == c_.root()) return kNoWindow;
+    // A manager's frame (title bar, borders) stands for the window it frames: elsewhere the title
+    // bar is part of the window itself.
+    properties_.settle();
+    const Window top = topLevelAncestorLocked(current);
+    if (top != None && top != current && !isAncestorLocked(top, current)) return top;
+    return current;
+}
+
+bool X11Windows::isAncestorLocked(Window ancestor, Window w) {
+    for (int depth = 0; depth < 64 && w != None && w != c_.root(); ++depth) {
+        w = parentOf(c_.display(), w);
+        if (w == ancestor) return true;
+    }
+    return false;
 }
 
 WindowId X11Windows::foregroundWindow() {

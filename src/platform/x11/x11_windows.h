@@ -64,6 +64,7 @@ private:
     // mapping as just read.
     bool listedClientShownLocked(Window client, const WindowMapping& mapping);
     Window topLevelAncestorLocked(Window w);
+    bool isAncestorLocked(Window ancestor, Window w);
     Window foregroundWindowLocked();
     // The client window a window belongs to, where a window manager runs.
     Window managedTopLevelClientLocked(Window w);

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QImageReader>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "gui/grid_editors.h"
 #include "gui/grid_model.h"
 #include "gui/grid_view.h"
+#include "gui/groups_activate_on_editor.h"
 #include "gui/groups_panel.h"
 #include "gui/mouse_coords_dialog.h"
 #include "hotkeys/hot_key_text.h"
@@ -183,6 +185,26 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_End);
         QTest::keyClicks(focus(), QStringLiteral("s"));
         QVERIFY(!editor->playSoundButton()->isVisibleTo(editor));
+    }
+
+    void cellButtonsDrawTheirIconsWhateverTheFonts() {
+        if (!QImageReader::supportedImageFormats().contains("svg")) QSKIP("No SVG image plugin");
+        const auto drawn = [](const QToolButton* button) {
+            const QImage image = button->icon().pixmap(16, 16).toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0) return true;
+            return false;
+        };
+        GridsHarness h(1, 1);
+        PerformEditor* perform = openPerform(h, 0);
+        QVERIFY(drawn(perform->mouseCoordsButton()));
+        QVERIFY(drawn(perform->playSoundButton()));
+        ClickCell(h.groups->groupsGrid(), 0, 2);
+        auto* activateOn = qobject_cast<ActivateOnEditor*>(Editor(h.groups->groupsGrid()));
+        QVERIFY(activateOn);
+        QVERIFY(drawn(activateOn->pixelButton()));
+        QVERIFY(drawn(activateOn->areaScanButton()));
     }
 
     void theSoundButtonStoresTheChosenFile() {

@@ -1,6 +1,7 @@
 // The Groups grid edited as a user edits it: which cell opens which editor, what each editor
 // stores, the keys and the wheel between cells, and what the cells show while sending.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,6 +231,28 @@ private slots:
         QCOMPARE(shown(h, 0, 2), caption);
         QTest::keyClicks(focus(), QStringLiteral("12345"));
         QCOMPARE(editor->numberEdit()->text().size(), 8);
+    }
+
+    void theActionOnNumberOpensSelectedSoTypingReplacesIt() {
+        GridsHarness h(2, 0);
+        h.configuration.Profile(0).SetIdle(1000);
+        h.configuration.Profile(1).SetActivateOn(aoInterval);
+        GridView* grid = h.groups->groupsGrid();
+        ClickCell(grid, 0, 2);
+        auto* editor = EditorAs<ActivateOnEditor>(grid);
+        // Opened by moving to a Group whose number shows, and by choosing a kind with a number.
+        QTest::keyClick(focus(), Qt::Key_Down);
+        Settle();
+        editor = EditorAs<ActivateOnEditor>(grid);
+        QCOMPARE(focus(), editor->numberEdit());
+        QTest::keyClicks(focus(), QStringLiteral("2500"));
+        QCOMPARE(stored(h, ufProfileFrequency, 1).toInteger(), 2500);
+        QTest::keyClick(focus(), Qt::Key_Up);
+        Settle();
+        editor = EditorAs<ActivateOnEditor>(grid);
+        chooseKind(editor, aoIdle);
+        QTest::keyClicks(focus(), QStringLiteral("75"));
+        QCOMPARE(stored(h, ufProfileIdle, 0).toInteger(), 75);
     }
 
     void theActionOnListIgnoresTypingAndTabFromTheNumberGoesBackToIt() {
@@ -478,6 +501,17 @@ private slots:
         QApplication::sendEvent(titles, &overTitle);
         QVERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(QStringLiteral("Action On")));
+    }
+
+    void theTitleRowsCornerShowsNoHint() {
+        GridsHarness h(1, 0);
+        GridView* grid = h.groups->groupsGrid();
+        auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner);
+        const QPoint at(corner->width() / 2, corner->height() / 2);
+        QHelpEvent overCorner(QEvent::ToolTip, at, corner->mapToGlobal(at));
+        QApplication::sendEvent(corner, &overCorner);
+        QVERIFY(!QToolTip::isVisible());
     }
 };
 

@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +22,7 @@
 #include "gui/files_controller.h"
 #include "gui/grid_view.h"
 #include "gui/groups_panel.h"
+#include "gui/groups_when_started.h"
 #include "gui/send_to_combo.h"
 #include "shell_test_support.h"
 
@@ -98,6 +102,9 @@ private slots:
         QTest::newRow("--file=") << QStringList{QStringLiteral("--file=/nowhere/c.quillane")}
                                  << QStringLiteral("/nowhere/c.quillane");
         // The next parameter is taken unless it looks like a switch itself (so not "/...").
+        QTest::newRow("--file PATH") << QStringList{QStringLiteral("--file"),
+                                                    QStringLiteral("/nowhere/e.quillane")}
+                                     << QStringLiteral("/nowhere/e.quillane");
         QTest::newRow("switch, then path")
             << QStringList{QStringLiteral("-file="), QStringLiteral("nowhere/d.quillane")}
             << QStringLiteral("nowhere/d.quillane");
@@ -124,16 +131,64 @@ private slots:
         QVERIFY(!window.ui().SendsGroup->sendGrid()->isEnabled());
         QVERIFY(!window.ui().SendsGroup->SendAdd->isEnabled());
         QVERIFY(!window.ui().ActiveButton->isEnabled());
+        // The "When Started" box shows the real values, its dependent controls following.
+        const auto* box = window.ui().GroupsGroup->findChild<WhenStartedBox*>();
+        QCOMPARE(box->InternalDelayEdit->text(), QString::number(program.shell->settings().InternalDelay()));
+        QCOMPARE(box->InternalDelayEdit->text(), QStringLiteral("100"));
+        QVERIFY(!box->GroupsDelayCheckBox->isChecked());
+        QVERIFY(!box->GroupsDelayEdit->isEnabled());
+        QVERIFY(!box->GroupsDelayRandomCheckBox->isEnabled());
+    }
+
+    void faceSwitchNamesTheSettingsFile_data() {
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("--face=PATH") << true;
+        QTest::newRow("--face PATH") << false;
     }
 
     void faceSwitchNamesTheSettingsFile() {
+        QFETCH(bool, joined);
         Program program;
         const std::string face = program.path("elsewhere/my.face");
-        MainWindow& window = program.start({"--face=" + face});
+        MainWindow& window = program.start(joined ? std::vector<std::string>{"--face=" + face}
+                                                  : std::vector<std::string>{"--face", face});
         QCOMPARE(window.applicationSettingsFile(), face);
         QVERIFY(window.close());
         QVERIFY(exists(face));
         QVERIFY(!exists(program.dataFolder() + "/Quill.face"));
+    }
+
+    void firstRunProposesAFolderThatExists() {
+        Program program;
+        MainWindow& window = program.start();
+        QVERIFY(!exists(program.dataFolder() + "/Quill.face"));
+        window.ui().SaveAsItem->trigger();  // cancelled
+        QCOMPARE(program.prompter.fileDialogs.size(), 1);
+        const QFileInfo proposed(program.prompter.fileDialogs.front().at(1));
+        QVERIFY(proposed.dir().exists());
+        QVERIFY(proposed.dir() == QDir(QString::fromStdString(program.dataFolder())) ||
+                proposed.dir() == QDir::home());
+    }
+
+    void unwritableSettingsStillLetTheUserClose() {
+        Program program;
+        const std::string folder = program.path("a-folder.face");
+        std::filesystem::create_directories(folder);
+        MainWindow& window = program.start({"-face=" + folder});
+        program.prompter.asked.clear();
+
+        // Refused with the message, as long as the user wants to keep the window.
+        program.prompter.answers = {MessageButton::Ok, MessageButton::No};
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QCOMPARE(program.prompter.asked.size(), 2);
+        QCOMPARE(program.prompter.asked.front().kind, MessageKind::Error);
+        QCOMPARE(program.prompter.asked.back().text, QStringLiteral("Close without saving the settings?"));
+        QCOMPARE(program.prompter.asked.back().kind, MessageKind::Confirmation);
+
+        program.prompter.answers = {MessageButton::Ok, MessageButton::Yes};
+        QVERIFY(window.close());
+        QVERIFY(std::filesystem::is_directory(folder));
     }
 
     void newSaveAsEditSaveOpenRoundTrip() {

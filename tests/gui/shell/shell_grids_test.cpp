@@ -2,17 +2,25 @@
 // configuration, the engine's state, imports, the stored layout) and RestoreSendToWindow.
 
 #include <filesystem>
+#include <span>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
+#include "common/crypto.h"
 #include "conditions/color_data.h"
 #include "config/export_text.h"
 #include "config/settings_io_quillane.h"
@@ -26,6 +34,7 @@
 #include "gui/groups_activate_on_editor.h"
 #include "gui/groups_model.h"
 #include "gui/groups_panel.h"
+#include "gui/groups_when_started.h"
 #include "gui/import_dialog.h"
 #include "gui/send_to_combo.h"
 #include "shell_test_support.h"
@@ -50,6 +59,44 @@ MainWindow& startRunnable(Program& program) {
     const std::string file = program.path("run.quillane");
     WriteRunnableConfiguration(file, "Target");
     return program.start({"-file=" + file});
+}
+
+// A configuration of Groups named "A", "B", "C", ... each with one Action.
+std::string WriteGroups(Program& program, int count) {
+    const std::string file = program.path("groups.quillane");
+    TSettingsIO_User configuration;
+    for (int i = 0; i < count; ++i) {
+        TSettingsIO_UserProfile& group = configuration.Profile(configuration.AddProfile(-1));
+        group.SetDescription(std::string(1, static_cast<char>('A' + i)));
+        configuration.AddKeySend(group.ID(), -1).SetKeys("F2");
+    }
+    ConfigurationFile stored(configuration);
+    if (!stored.SavedToFile(file, quill::build::kConfigPassphrase)) return {};
+    return file;
+}
+
+// Drags the splitter handle dy pixels down (up when negative), as the mouse does.
+void dragHandle(QWidget* handle, int dy) {
+    const QPoint at(handle->width() / 2, handle->height() / 2);
+    const QPoint global = handle->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    const QPoint to = at + QPoint(0, dy);
+    QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+    settle();
+}
+
+void wheel(QWidget* widget, int delta) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+    settle();
 }
 
 }  // namespace
@@ -78,6 +125,147 @@ private slots:
         settle();
         QCOMPARE(window.configuration().Profile(0).Description(), std::string("Heal"));
         QVERIFY(window.configuration().Modified());
+    }
+
+    void openAndDeleteOpenNoEditor() {
+        Program program;
+        const std::string file = WriteGroups(program, 3);
+        MainWindow& window = program.start({"-file=" + file});
+        settle();
+        GroupsPanel& groups = *window.ui().GroupsGroup;
+        QCOMPARE(groups.currentGroup(), 0);
+        QVERIFY(!groups.groupsGrid()->inPlaceEditor());
+
+        program.prompter.answers.push_back(MessageButton::Yes);
+        QTest::mouseClick(groups.GroupsDelete, Qt::LeftButton);
+        settle();
+        QCOMPARE(window.configuration().Profile(0).Description(), std::string("B"));
+        QCOMPARE(groups.currentGroup(), 0);
+        QVERIFY(!groups.groupsGrid()->inPlaceEditor());
+
+        program.prompter.answers.push_back(MessageButton::No);  // the deletion is not saved
+        program.prompter.files.push_back(QString::fromStdString(file));
+        window.ui().OpenItem->trigger();
+        settle();
+        QCOMPARE(window.configuration().Profiles().size(), 3u);
+        QCOMPARE(groups.currentGroup(), 0);
+        QVERIFY(!groups.groupsGrid()->inPlaceEditor());
+        QVERIFY(!window.configuration().Modified());
+    }
+
+    void wheelMovesOnlyAFocusedEditor() {
+        Program program;
+        MainWindow& window = program.start({"-file=" + WriteGroups(program, 2)});
+        settle();
+        QApplication::setActiveWindow(&window);
+        QSpinBox* instance = window.ui().SendToInstEdit;
+        QComboBox* key = window.ui().StartStopCombo;
+        const QString keyBefore = key->currentText();
+        for (QWidget* control : {static_cast<QWidget*>(instance), static_cast<QWidget*>(key)}) {
+            wheel(control, 120);
+            wheel(control, -120);
+            QVERIFY(!control->hasFocus());
+        }
+        QCOMPARE(instance->value(), 1);
+        QCOMPARE(key->currentText(), keyBefore);
+        QVERIFY(!window.configuration().Modified());
+        QVERIFY(program.prompter.asked.isEmpty());
+
+        // With the Action On editor open, the wheel over any control moves that editor down.
+        GridView* grid = window.ui().GroupsGroup->groupsGrid();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        settle();
+        QVERIFY(grid->inPlaceEditor());
+        QVERIFY(window.ui().GroupsGroup->editing().editorHasFocus());
+        wheel(instance, -120);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 2));
+        QCOMPARE(instance->value(), 1);
+        QVERIFY(!window.configuration().Modified());
+    }
+
+    void importWithoutGroupsSetsOnlyTheWhenStartedValues() {
+        Program program;
+        MainWindow& window = program.start({"-file=" + WriteGroups(program, 2)});
+        settle();
+        GroupsPanel& groups = *window.ui().GroupsGroup;
+        groups.SelectGroup(1);
+        settle();
+        groups.EndInPlaceEdit();
+        {
+            // A text of the current version with its settings line and no Group line.
+            const std::string body = std::string("8") + kExportLineSeparator +
+                                     "0\x01"
+                                     "0\x01"
+                                     "5\x01";
+            const std::string inner = body + kExportLineSeparator + ExportDigestLine(body);
+            const std::string text = crypto::base64Encode(
+                std::span(reinterpret_cast<const std::uint8_t*>(inner.data()), inner.size()));
+            QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        }
+        window.configuration().SetRandomizeGroups(true);
+        window.configuration().SetDelayBetweenGroups(true);
+        window.configuration().SetGroupDelay(250);
+        window.configuration().SetThreadAttach(true);
+        QTimer::singleShot(0, &window, [] {
+            auto* dialog = qobject_cast<TImportDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->pasteFromClipboard();
+            dialog->runImport();
+            dialog->reject();  // a text without Groups leaves the dialog open
+        });
+        window.ui().ImportItem->trigger();
+        settle();
+
+        QVERIFY(program.prompter.asked.isEmpty());
+        WhenStartedBox* box = groups.findChild<WhenStartedBox*>();
+        QVERIFY(box->GroupsRandomizeCheckBox->isChecked());
+        QVERIFY(box->GroupsDelayCheckBox->isChecked());
+        QCOMPARE(box->GroupsDelayEdit->text(), QStringLiteral("250"));
+        QVERIFY(box->GroupsDelayEdit->isEnabled());
+        // Nothing else is shown anew: the Group stays selected, the other boxes as they were.
+        QVERIFY(!box->AttachThreadCheckBox->isChecked());
+        QCOMPARE(groups.currentGroup(), 1);
+        QCOMPARE(groups.profileID(), window.configuration().Profile(1).ID());
+    }
+
+    void splitterHoldsBothBoxesAndShowsWhetherItMoves() {
+        Program program;
+        MainWindow& window = program.start();
+        settle();
+        // The Send To panel takes its share of the top panel from the start.
+        QCOMPARE(window.ui().SendToPanel->width(), qRound(window.ui().TopPanel->width() / 3.5));
+
+        QSplitter* splitter = window.ui().Splitter;
+        QSplitterHandle* handle = splitter->handle(1);
+        for (const int dy : {2000, -2000}) {
+            dragHandle(handle, dy);
+            // The Actions box stops at the splitter's minimum; the Groups box at that or at its
+            // own contents' least height.
+            const QList<int> sizes = splitter->sizes();
+            if (dy > 0) {
+                QCOMPARE(sizes.value(1), kSplitterMinSize);
+            } else {
+                QVERIFY(sizes.value(0) >= kSplitterMinSize);
+                QVERIFY(sizes.value(0) < 250);
+            }
+        }
+
+        const auto centre = [handle] {
+            const QImage image = handle->grab().toImage();
+            return image.pixelColor(image.width() / 2, image.height() / 2);
+        };
+        const auto edge = [handle] { return handle->grab().toImage().pixelColor(1, 1); };
+        QCOMPARE(edge(), QColor(Qt::black));
+        QTest::mouseClick(window.ui().GroupsGroup->collapseButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(edge(), QColor(0x33, 0x33, 0x33));
+        QCOMPARE(centre(), QColor(0x33, 0x33, 0x33));
+        QTest::mouseClick(window.ui().GroupsGroup->collapseButton(), Qt::LeftButton);
+        settle();
+        QCOMPARE(edge(), QColor(Qt::black));
+        if (!QImageReader::supportedImageFormats().contains("svg"))
+            QSKIP("No SVG image plugin: grip unchecked");
+        QVERIFY(centre() != QColor(Qt::black));
     }
 
     void gridsFollowTheEngine() {

@@ -322,6 +322,85 @@ private slots:
         QVERIFY(program.prompter.asked.isEmpty());
     }
 
+    void frontRequestFromCompactViewLeavesOnlyMainVisible() {
+        Program program;
+        program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
+        const std::string file = program.path("broken.quillane");
+        {
+            // A manual colour expression that cannot be evaluated asks to stop and come to the front.
+            TSettingsIO_User configuration;
+            configuration.SetSendToName("Target");
+            TSettingsIO_UserProfile& group = configuration.Profile(configuration.AddProfile(-1));
+            group.SetActivateOn(aoPelColor);
+            group.SetColorExpressionManualUse(true);
+            group.SetColorExpressionManual("((");
+            TSettingsIO_UserKeySend& action = configuration.AddKeySend(group.ID(), -1);
+            action.SetKeys("F5");
+            action.SetSendMethod(1);
+            ConfigurationFile stored(configuration);
+            QVERIFY(stored.SavedToFile(file, quill::build::kConfigPassphrase));
+        }
+        MainWindow& window = program.start({"-file=" + file});
+        CompactViewForm& compact = window.compactView();
+        QTest::mouseClick(window.ui().CompactView, Qt::LeftButton);
+        QVERIFY(compact.isVisible());
+
+        QTest::mouseClick(compact.activeButton(), Qt::LeftButton);
+        QTRY_VERIFY(window.isVisible());
+        QVERIFY(!program.shell->engine().Sending());
+        QVERIFY(!compact.isVisible());
+        QVERIFY(window.ui().CompactView->isEnabled());
+        QCoreApplication::processEvents();
+        QVERIFY(window.isVisible() != compact.isVisible());
+    }
+
+    void skippedFiringsSayWhatTheyWaitFor() {
+        Program program;
+        program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
+        program.desktop.addWindow(0x21, "Other", Rect{0, 0, 50, 50});
+        program.desktop.setForegroundWindow(0x21);
+        const std::string file = program.path("synthesis.quillane");
+        {
+            TSettingsIO_User configuration;
+            configuration.SetSendToName("Target");
+            TSettingsIO_UserProfile& group = configuration.Profile(configuration.AddProfile(-1));
+            group.SetActivateOn(aoInterval);
+            group.SetFrequency(100);
+            TSettingsIO_UserKeySend& action = configuration.AddKeySend(group.ID(), -1);
+            action.SetKeys("F5");
+            action.SetSendMethod(3);
+            ConfigurationFile stored(configuration);
+            QVERIFY(stored.SavedToFile(file, quill::build::kConfigPassphrase));
+        }
+        MainWindow& window = program.start({"-file=" + file});
+        QLabel* label = window.ui().SentLabel;
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        QTRY_VERIFY(program.shell->engine().Sending());
+        const QString waiting = QStringLiteral("Waiting for \"Target\" to be the active window");
+        QTRY_COMPARE(label->text(), waiting);
+        QCOMPARE(window.compactView().sentLabel()->text(), waiting);
+        QCOMPARE(label->foregroundRole(), QPalette::PlaceholderText);
+
+        // Once the target is in front, the next sent code replaces the text.
+        program.desktop.setForegroundWindow(kTarget);
+        QTRY_VERIFY(label->text().startsWith(QStringLiteral("F5")));
+        QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+        window.StopSending(false);
+    }
+
+    void comingBackFromTheCompactViewKeepsThePlace() {
+        Program program;
+        MainWindow& window = program.start();
+        QVERIFY(!window.testAttribute(Qt::WA_Moved));  // first run: the desktop placed it
+        const QPoint placed = window.pos();
+        QTest::mouseClick(window.ui().CompactView, Qt::LeftButton);
+        QTest::keyClick(window.compactView().activeButton(), Qt::Key_Escape);
+        QTRY_VERIFY(window.isVisible());
+        // Set, so that the window manager does not place it anew on every show.
+        QVERIFY(window.testAttribute(Qt::WA_Moved));
+        QCOMPARE(window.pos(), placed);
+    }
+
     void findSendToByPointing() {
         Program program;
         program.desktop.addWindow(0x30, "Game", Rect{100, 100, 600, 500});

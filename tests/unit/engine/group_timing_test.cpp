@@ -49,6 +49,17 @@ TEST_F(EngineTest, TheDelayBetweenGroupsIsSpentOnEveryVisit) {
     EXPECT_THAT(SentAt(kVkF1), ElementsAre(100, 600, 1100));
 }
 
+TEST_F(EngineTest, NegativeGroupDelayWaitsNothing) {
+    settings.SetInternalDelay(100);
+    config.SetDelayBetweenGroups(true);
+    config.SetGroupDelay(-5);
+    AddAction(AddGroup(aoAlways), "F1");
+
+    ASSERT_TRUE(StartAndRunFor(250));
+
+    EXPECT_THAT(SentAt(kVkF1), ElementsAre(0, 100, 200));
+}
+
 TEST_F(EngineTest, RandomDelayStaysBelowTheGroupDelay) {
     settings.SetInternalDelay(10);
     config.SetDelayBetweenGroups(true);
