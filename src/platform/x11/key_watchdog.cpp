@@ -58,10 +58,10 @@ void KeyWatchdog::keyPosted(Window target, KeyCode keycode, unsigned state, bool
     send({down ? WatchRecord::Down : WatchRecord::Up, WatchRecord::PostedKey, keycode, state, target});
 }
 
-void KeyWatchdog::buttonPosted(Window target, unsigned button, int x, int y, int xRoot, int yRoot, unsigned state,
-                               bool down) {
-    send({down ? WatchRecord::Down : WatchRecord::Up, WatchRecord::PostedButton, button, state, target, x, y, xRoot,
-          yRoot});
+void KeyWatchdog::buttonPosted(Window target, unsigned button, int x, int y, int xRoot, int yRoot,
+                               unsigned state, bool down) {
+    send({down ? WatchRecord::Down : WatchRecord::Up, WatchRecord::PostedButton, button, state, target, x, y,
+          xRoot, yRoot});
 }
 
 void KeyWatchdog::allReleased() {

@@ -42,7 +42,8 @@ public:
     void buttonInjected(unsigned button, bool down);
     // Methods 1 and 2: for a press, the event that would release it.
     void keyPosted(Window target, KeyCode keycode, unsigned state, bool down);
-    void buttonPosted(Window target, unsigned button, int x, int y, int xRoot, int yRoot, unsigned state, bool down);
+    void buttonPosted(Window target, unsigned button, int x, int y, int xRoot, int yRoot, unsigned state,
+                      bool down);
     // Everything was released by this process itself.
     void allReleased();
 

@@ -55,8 +55,8 @@ void writeStressConfiguration(const std::string& path) {
         }
     }
     THotKeyDataList hotKeys;
-    hotKeys.push_back(std::make_unique<THotKeyData>(&hotKeys, "", false, true, false, "F9", ids[1], ids[0], "", "",
-                                                    "", true));
+    hotKeys.push_back(std::make_unique<THotKeyData>(&hotKeys, "", false, true, false, "F9", ids[1], ids[0],
+                                                    "", "", "", true));
     configuration.SetSecondaryHotKeys(EncodeHotKeyData(hotKeys));
     ConfigurationFile file(configuration);
     QVERIFY(file.SavedToFile(path, quill::build::kConfigPassphrase));

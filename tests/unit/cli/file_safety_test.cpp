@@ -49,8 +49,11 @@ TEST_P(CliUnreadableFile, IsRefusedByEveryCommandThatReadsIt) {
     const std::string goodBefore = ReadFileText(good);
     const std::string reason = "\"" + file + "\" " + GetParam().reason;
 
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"show", file}, {"export", file}, {"import", file, good}, {"run", file}, {"import", good, file}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"show", file},
+                                                                  {"export", file},
+                                                                  {"import", file, good},
+                                                                  {"run", file},
+                                                                  {"import", good, file}}) {
         const CliResult result = RunCli(args, {}, {{"DISPLAY", std::nullopt}});
         EXPECT_EQ(result.status, 1) << args[0];
         EXPECT_NE(result.err.find(reason), std::string::npos) << args[0] << ": " << result.err;
@@ -60,31 +63,30 @@ TEST_P(CliUnreadableFile, IsRefusedByEveryCommandThatReadsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUnreadableFile,
-    ::testing::Values(
-        UnreadableCase{"Device", [](const TempFolder&) { return std::string("/dev/zero"); },
-                       "is not a regular file."},
-        UnreadableCase{"Fifo",
-                       [](const TempFolder& dir) {
-                           const std::string fifo = dir.file("fifo");
-                           EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-                           return fifo;
-                       },
-                       "is not a regular file."},
-        UnreadableCase{"Folder",
-                       [](const TempFolder& dir) {
-                           std::filesystem::create_directory(dir.file("folder"));
-                           return dir.file("folder");
-                       },
-                       "is not a regular file."},
-        UnreadableCase{"SparseEightGigabytes",
-                       [](const TempFolder& dir) {
-                           const std::string file = dir.file("huge.quillane");
-                           const int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0600);
-                           EXPECT_EQ(ftruncate(fd, off_t{8} << 30), 0);
-                           close(fd);
-                           return file;
-                       },
-                       "is larger than 64 MB."}),
+    ::testing::Values(UnreadableCase{"Device", [](const TempFolder&) { return std::string("/dev/zero"); },
+                                     "is not a regular file."},
+                      UnreadableCase{"Fifo",
+                                     [](const TempFolder& dir) {
+                                         const std::string fifo = dir.file("fifo");
+                                         EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+                                         return fifo;
+                                     },
+                                     "is not a regular file."},
+                      UnreadableCase{"Folder",
+                                     [](const TempFolder& dir) {
+                                         std::filesystem::create_directory(dir.file("folder"));
+                                         return dir.file("folder");
+                                     },
+                                     "is not a regular file."},
+                      UnreadableCase{"SparseEightGigabytes",
+                                     [](const TempFolder& dir) {
+                                         const std::string file = dir.file("huge.quillane");
+                                         const int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+                                         EXPECT_EQ(ftruncate(fd, off_t{8} << 30), 0);
+                                         close(fd);
+                                         return file;
+                                     },
+                                     "is larger than 64 MB."}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CliFileSafety, OversizedStandardInputIsRefused) {
@@ -155,7 +157,8 @@ TEST(CliFileSafety, ImportsIntoOneFileAtOnceLoseNoGroup) {
     for (int i = 0; i < kImports; ++i) {
         const std::string source = dir.file("source" + std::to_string(i) + ".quillane");
         const std::string group = "Group " + std::to_string(i);
-        ASSERT_EQ(RunCli({"create", source}, R"({"Profiles": [{"Description": ")" + group + R"("}]})").status, 0);
+        ASSERT_EQ(RunCli({"create", source}, R"({"Profiles": [{"Description": ")" + group + R"("}]})").status,
+                  0);
         texts.push_back(dir.file("text" + std::to_string(i)));
         WriteFileText(texts.back(), RunCli({"export", source}).out);
     }
@@ -163,7 +166,8 @@ TEST(CliFileSafety, ImportsIntoOneFileAtOnceLoseNoGroup) {
     for (int round = 0; round < 3; ++round) {
         std::vector<std::unique_ptr<ChildProcess>> imports;
         for (const auto& text : texts)
-            imports.push_back(std::make_unique<ChildProcess>(std::vector<std::string>{QUILL_CLI_PATH, "import", file, text}));
+            imports.push_back(std::make_unique<ChildProcess>(
+                std::vector<std::string>{QUILL_CLI_PATH, "import", file, text}));
         for (auto& import : imports) EXPECT_EQ(import->Finish(), 0) << import->Err();
     }
 
@@ -179,9 +183,9 @@ TEST(CliFileSafety, SaveRemovesOnlyTheStaleTemporaryFilesOfItsFile) {
     const std::string file = dir.file("c.quillane");
     ASSERT_EQ(RunCli({"create", file}, "{}").status, 0);
     const std::vector<std::string> stale = {file + ".0123456789ab.tmp", file + ".ffffffffffff.tmp"};
-    const std::vector<std::string> others = {file + ".0123456789AB.tmp", file + ".0123456789a.tmp",
-                                             file + ".0123456789abc.tmp", dir.file("d.quillane.0123456789ab.tmp"),
-                                             file + ".0123456789ab.tmp.keep"};
+    const std::vector<std::string> others = {
+        file + ".0123456789AB.tmp", file + ".0123456789a.tmp", file + ".0123456789abc.tmp",
+        dir.file("d.quillane.0123456789ab.tmp"), file + ".0123456789ab.tmp.keep"};
     for (const auto& name : stale) WriteFileText(name, "left by a killed save");
     for (const auto& name : others) WriteFileText(name, "not ours");
 

@@ -57,7 +57,8 @@ bool logHas(const std::string& logFile, const std::string& event, bool down) {
     std::istringstream lines(ReadFileText(logFile));
     for (std::string line; std::getline(lines, line);) {
         const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
-        if (!entry.is_object() || entry.value("event", "") != event || entry.value("down", !down) != down) continue;
+        if (!entry.is_object() || entry.value("event", "") != event || entry.value("down", !down) != down)
+            continue;
         if (event == "button" || entry.value("keysym", "") == "F7") return true;
     }
     return false;
@@ -110,7 +111,8 @@ TEST_P(CliKeyWatchdog, ReleasesWhatAKilledRunHeldDown) {
     // The Action holds its key for a minute: the kill comes while it is down.
     ASSERT_EQ(RunCli({"create", configuration}, R"({"SendToName": ")" + title + R"(",
         "Profiles": [{"ActivateOn": "aoInterval", "Frequency": 100, "ID": "{A}"}],
-        "KeySends": [)" + std::string(GetParam().keySend) + "]}")
+        "KeySends": [)" + std::string(GetParam().keySend) +
+                                                    "]}")
                   .status,
               0);
     ASSERT_EQ(RunCli({"create", settings, "--settings"}, R"({"PlaySounds": false})").status, 0);
