@@ -1,7 +1,8 @@
 // The time from a colour change in a window to a key press arriving there, for the engine (loop
 // delay 0) and for a bare poll-and-inject loop measured in the same run, with their ratio.
 // Run it under scripts/with-xvfb.sh --openbox (or on a desktop, where it opens a small window).
-//   quill_latency_bench [--trials N]
+//   quill_latency_bench [--trials N] [--watchdog]
+// --watchdog runs the desktop with its key watchdog, as the programs do.
 
 #include <X11/keysym.h>
 
@@ -129,9 +130,19 @@ void printRatio(const char* what, const LatencyFigures& engine, const LatencyFig
     std::printf("%-34s p50 %5.2f   p99 %5.2f\n", what, engine.p50 / bare.p50, engine.p99 / bare.p99);
 }
 
-int parseTrials(int argc, char** argv) {
+struct Options {
     int trials = 300;
+    bool watchdog = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    int& trials = options.trials;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--watchdog") == 0) {
+            options.watchdog = true;
+            continue;
+        }
         if (std::strcmp(argv[i], "--trials") == 0 && i + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++i], &end, 10);
@@ -139,18 +150,19 @@ int parseTrials(int argc, char** argv) {
                 throw std::invalid_argument("--trials wants 1 to 100000");
             trials = static_cast<int>(n);
         } else {
-            throw std::invalid_argument("usage: quill_latency_bench [--trials N]");
+            throw std::invalid_argument("usage: quill_latency_bench [--trials N] [--watchdog]");
         }
     }
-    return trials;
+    return options;
 }
 
 int run(int argc, char** argv) {
-    const int trials = parseTrials(argc, argv);
+    const Options options = parseOptions(argc, argv);
+    const int trials = options.trials;
     // No sound is played; the dummy driver keeps SDL from probing for a device.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    x11::X11Desktop desktop;
+    x11::X11Desktop desktop({}, options.watchdog);
     LatencyWindow window(kTitle, kWidth, kHeight);
     window.paintAndWait(kIdleColour);
     if (!window.showAndFocus(std::chrono::seconds(5)))
@@ -170,8 +182,9 @@ int run(int argc, char** argv) {
     std::printf("display %s, %s window manager, %u cores, load average %s\n", desktop.displayName().c_str(),
                 window.windowManagerRuns() ? "with a" : "no", std::thread::hardware_concurrency(),
                 loadAverage().c_str());
-    std::printf("%d trials per row in blocks of %d, loop delay 0, key 'q', pixel at client (%d, %d)\n\n",
-                trials, kBlock, kClientPoint.x, kClientPoint.y);
+    std::printf("%d trials per row in blocks of %d, loop delay 0, key 'q', pixel at client (%d, %d), %s\n\n",
+                trials, kBlock, kClientPoint.x, kClientPoint.y,
+                desktop.keyWatchdogPid() > 0 ? "with the key watchdog" : "no key watchdog");
     printCosts(platform, found, screenPoint);
     std::fflush(stdout);
 

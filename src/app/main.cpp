@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     gui::PreferXcbPlatform();
     std::unique_ptr<x11::X11Desktop> desktop;
     try {
-        desktop = std::make_unique<x11::X11Desktop>();
+        // With the watchdog, which is forked here, before Qt or the desktop start any thread.
+        desktop = std::make_unique<x11::X11Desktop>(std::string(), true);
     } catch (const std::exception& error) {
         return gui::ReportNoDesktop(argc, argv, error.what());
     }

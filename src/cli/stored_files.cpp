@@ -16,9 +16,10 @@ void requireFile(const std::string& fileName) {
         throw QuillError(FileNotFoundText(fileName));
 }
 
-void save(const TSharedSettingsIO& object, const std::string& fileName, std::string_view passphrase) {
+void save(const TSharedSettingsIO& object, const std::string& fileName, std::string_view passphrase,
+          const StoredFileLock* heldLock = nullptr) {
     std::string failure;
-    if (object.SavedToFile(fileName, passphrase, &failure)) return;
+    if (object.SavedToFile(fileName, passphrase, &failure, heldLock)) return;
     if (failure.empty()) failure = "Cannot create the folder of \"" + fileName + "\".";
     throw QuillError(failure);
 }
@@ -54,8 +55,8 @@ std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName, 
 }
 
 void SaveConfiguration(TSettingsIO_User& configuration, const std::string& fileName,
-                       std::string_view passphrase) {
-    save(ConfigurationFile(configuration), fileName, passphrase);
+                       std::string_view passphrase, const StoredFileLock* heldLock) {
+    save(ConfigurationFile(configuration), fileName, passphrase, heldLock);
 }
 
 void SaveSettings(const TSettingsIO_Quillane& settings, const std::string& fileName,

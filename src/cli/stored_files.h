@@ -10,6 +10,7 @@
 
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
+#include "config/stored_file_lock.h"
 
 namespace quill::cli {
 
@@ -22,8 +23,9 @@ void LoadConfiguration(const std::string& fileName, std::string_view passphrase,
                        TSettingsIO_User& configuration);
 std::unique_ptr<TSettingsIO_Quillane> LoadSettings(const std::string& fileName, std::string_view passphrase);
 
+// heldLock: the caller holds the file's lock already (a read-modify-write).
 void SaveConfiguration(TSettingsIO_User& configuration, const std::string& fileName,
-                       std::string_view passphrase);
+                       std::string_view passphrase, const StoredFileLock* heldLock = nullptr);
 void SaveSettings(const TSettingsIO_Quillane& settings, const std::string& fileName,
                   std::string_view passphrase);
 

@@ -18,7 +18,8 @@ public:
     std::string startNote() override { return desktop_.xwaylandNote(); }
 
 private:
-    x11::X11Desktop desktop_;
+    // With the watchdog: a killed run leaves no key down. Nothing has started a thread yet.
+    x11::X11Desktop desktop_{{}, true};
 };
 
 }  // namespace

@@ -150,6 +150,9 @@ ImportStatus ImportExportText(TSettingsIO_User& configuration, std::string_view 
         return ImportStatus::Invalid;
     }
 
+    // Announced before anything changes: the owner stops a running engine there, which must
+    // not read the lists while they grow.
+    if (content.hasHotKeys || !groups.empty()) configuration.SetModified(true);
     if (content.hasHotKeys) {
         std::string hotKeys = configuration.SecondaryHotKeys();
         if (!hotKeys.empty()) hotKeys += kHotKeyRecordSeparator;

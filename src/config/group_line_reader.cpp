@@ -275,8 +275,9 @@ ImportedGroup ParseGroupLine(std::string_view line, int version, char decimalSep
 int AddImportedGroup(TSettingsIO_User& configuration, const ImportedGroup& group) {
     using P = TSettingsIO_UserProfile;
     using K = TSettingsIO_UserKeySend;
-    const int index = configuration.AddProfile(-1);
+    // Before the list changes: the owner stops a running engine there.
     configuration.SetModified(true);
+    const int index = configuration.AddProfile(-1);
     P& g = configuration.Profile(index);
     store(g, group.description, &P::SetDescription);
     store(g, group.interrupt, &P::SetInterrupt);

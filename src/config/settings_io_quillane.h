@@ -131,6 +131,10 @@ public:
 protected:
     // Copies every published property; the recent files are taken as stored, not updated.
     void AssignSettings(StreamedObject& source) override;
+    // The file holds the proxy password, under a pass phrase that every copy of the program knows.
+    unsigned NewFileMode() const override {
+        return 0600;
+    }
 
 private:
     bool reading_ = false;

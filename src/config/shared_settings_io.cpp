@@ -62,7 +62,7 @@ std::string TSharedSettingsIO::LoadFromFile(const std::string& fileName, std::st
 }
 
 bool TSharedSettingsIO::SavedToFile(const std::string& fileName, std::string_view password,
-                                    std::string* failureText) const {
+                                    std::string* failureText, const StoredFileLock* heldLock) const {
     if (failureText) failureText->clear();
     const std::filesystem::path file(fileName);
     if (!file.parent_path().empty()) {
@@ -76,8 +76,9 @@ bool TSharedSettingsIO::SavedToFile(const std::string& fileName, std::string_vie
         std::vector<std::uint8_t> plain(digest.begin(), digest.end());
         plain.insert(plain.end(), stream.begin(), stream.end());
         const std::vector<std::uint8_t> encrypted = EncryptFramed(plain, PassphraseDigest(password));
-        WriteFileAtomically(file, encrypted,
-                            [this](const std::filesystem::path& temp) { BeforeFileReplaced(temp); });
+        WriteFileAtomically(
+            file, encrypted, [this](const std::filesystem::path& temp) { BeforeFileReplaced(temp); },
+            AtomicWriteOptions{NewFileMode(), heldLock});
         return true;
     } catch (const std::exception& e) {
         if (failureText) *failureText = FormatMessage(kSaveFailed, {fileName, e.what()});

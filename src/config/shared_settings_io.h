@@ -18,6 +18,7 @@
 namespace quill {
 
 class StreamedObject;
+class StoredFileLock;
 
 class TSharedSettingsIO {
 public:
@@ -35,9 +36,10 @@ public:
 
     // Writes the object, replacing any old file only once the new one is complete. On
     // failure returns False and, when failureText is given, puts there the text to show
-    // (empty when the folder could not be created, which is reported by nothing).
+    // (empty when the folder could not be created, which is reported by nothing). heldLock is
+    // given when the caller already holds the file's lock (see stored_file_lock.h).
     bool SavedToFile(const std::string& fileName, std::string_view password,
-                     std::string* failureText = nullptr) const;
+                     std::string* failureText = nullptr, const StoredFileLock* heldLock = nullptr) const;
 
     // The plaintext after the digest: the component stream, then the extra data.
     std::vector<std::uint8_t> SaveToStream() const;
@@ -64,6 +66,8 @@ protected:
     // Runs between writing the new file and putting it in place of the old one. A seam for
     // tests that need a save to fail at that moment.
     virtual void BeforeFileReplaced(const std::filesystem::path& temporaryFile) const;
+    // The mode of a file this class creates (the umask applies); a replaced file keeps its own.
+    virtual unsigned NewFileMode() const { return 0666; }
 
 private:
     bool loadedFromFile_ = false;

@@ -14,13 +14,16 @@ std::string HotKeyWarningText(std::string_view key, std::string_view reason) {
     return text;
 }
 
-int HotKeyRegistered::VirtualKeyOf(std::string_view key) {
+std::optional<int> HotKeyRegistered::VirtualKeyOf(std::string_view key) {
     if (key.empty()) return 0;
     const int row = IndexOfKeyName(key);
     if (row >= 0) return static_cast<int>(KeyNameTable[static_cast<std::size_t>(row)].code);
     std::size_t pos = 0;
+    const char32_t first = DecodeUtf8(key, pos);
+    // A longer text that names no key would otherwise grab the key of its first letter.
+    if (pos < key.size()) return std::nullopt;
     // The layout's shift state is dropped: "A" and "a" are the same key. No key gives 255.
-    return input_.virtualKeyForChar(DecodeUtf8(key, pos)) & 0xFF;
+    return input_.virtualKeyForChar(first) & 0xFF;
 }
 
 bool HotKeyRegistered::RegisterHotKeyItem(HotKeySink* window, bool shift, bool ctrl, HotKeyWarnings* report,
@@ -31,7 +34,11 @@ bool HotKeyRegistered::RegisterHotKeyItem(HotKeySink* window, bool shift, bool c
     const int modifiers = (shift ? kHotShift : 0) | (ctrl ? kHotCtrl : 0) | (alt ? kHotAlt : 0);
     if (modifiers == 0 && key.empty()) return true;
     std::string reason;
-    registered = system_.registerHotKey(window, id, modifiers, VirtualKeyOf(key), reason);
+    if (const std::optional<int> virtualKey = VirtualKeyOf(key)) {
+        registered = system_.registerHotKey(window, id, modifiers, *virtualKey, reason);
+    } else {
+        reason = std::string(kUnknownKeyNameText);
+    }
     if (!registered && report != nullptr) report->push_back(HotKeyWarningText(key, reason));
     return registered;
 }

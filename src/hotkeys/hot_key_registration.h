@@ -6,6 +6,7 @@
 // never held. Used on the owner's thread only.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,12 +50,16 @@ public:
 
 private:
     static bool ValidId(int id) { return id >= 0 && id < kIdCount; }
-    int VirtualKeyOf(std::string_view key);
+    // Nothing for a text of more than one character that is no key name.
+    std::optional<int> VirtualKeyOf(std::string_view key);
 
     HotKeys& system_;
     Input& input_;
     std::array<bool, kIdCount> registered_{};
 };
+
+// The reason given for a key text that names no key.
+inline constexpr std::string_view kUnknownKeyNameText = "No key has this name.";
 
 // The warning for a refused call: the key text and the system's reason.
 std::string HotKeyWarningText(std::string_view key, std::string_view reason);

@@ -1,9 +1,6 @@
 // Without an X server, and after losing one, the backend explains itself and keeps the process alive.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -14,6 +11,7 @@
 #include "platform/x11/x11_input.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_windows.h"
+#include "private_x_server.h"
 
 namespace quill::testing {
 namespace {
@@ -29,46 +27,12 @@ TEST(ConnectionTest, NoDisplayGivesAMessageThatMentionsWayland) {
     }
 }
 
-// A server of this test's own, so that it can be taken away.
-struct PrivateServer {
-    pid_t pid = -1;
-    std::string display;
-
-    PrivateServer() {
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe");
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            int devNull = open("/dev/null", O_WRONLY);
-            dup2(devNull, STDERR_FILENO);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x200x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Read up to the newline: closing the pipe before it arrives would end the server by SIGPIPE.
-        display = ":";
-        for (char c = 0; read(fds[0], &c, 1) == 1 && c != '\n';) display += c;
-        close(fds[0]);
-        if (display == ":") throw std::runtime_error("Xvfb did not start");
-    }
-    void stop() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    ~PrivateServer() { stop(); }
-};
-
 TEST(ConnectionTest, LosingTheServerLeavesEveryServiceHarmless) {
-    PrivateServer server;
+    PrivateXServer server;
     std::unique_ptr<x11::X11Desktop> desktop;
     for (int attempt = 0; attempt < 200 && !desktop; ++attempt) {
         try {
-            desktop = std::make_unique<x11::X11Desktop>(server.display);
+            desktop = std::make_unique<x11::X11Desktop>(server.display());
         } catch (const std::runtime_error& e) {
             if (attempt == 199) ADD_FAILURE() << e.what();
             usleep(20000);  // the number comes a moment before the server accepts clients
@@ -83,7 +47,7 @@ TEST(ConnectionTest, LosingTheServerLeavesEveryServiceHarmless) {
     desktop->input().inject({{InputRecord::Kind::Key, 'B', false, {}}});  // left held on purpose
     EXPECT_FALSE(desktop->connectionLost());
 
-    server.stop();
+    server.kill();
 
     Platform p = desktop->platform();
     EXPECT_TRUE(p.windows.topLevelWindows().empty());

@@ -1,5 +1,8 @@
 #include "platform/x11/x11_desktop.h"
 
+#include <initializer_list>
+
+#include "platform/x11/key_watchdog.h"
 #include "platform/x11/monotonic_clock.h"
 #include "platform/x11/sdl_sound.h"
 #include "platform/x11/x11_hotkeys.h"
@@ -12,8 +15,9 @@
 
 namespace quill::x11 {
 
-X11Desktop::X11Desktop(const std::string& displayName)
-    : windowsConnection_(std::make_unique<XConnection>(displayName)) {
+X11Desktop::X11Desktop(const std::string& displayName, bool withKeyWatchdog)
+    : watchdog_(withKeyWatchdog ? KeyWatchdog::Start(displayName) : nullptr),
+      windowsConnection_(std::make_unique<XConnection>(displayName)) {
     // The rest connect to the display the first one found, even if $DISPLAY changes meanwhile.
     displayName_ = windowsConnection_->name();
     screenConnection_ = std::make_unique<XConnection>(displayName_);
@@ -23,6 +27,7 @@ X11Desktop::X11Desktop(const std::string& displayName)
     windows_ = std::make_unique<X11Windows>(*windowsConnection_);
     screen_ = std::make_unique<X11Screen>(*screenConnection_);
     input_ = std::make_unique<X11Input>(*inputConnection_);
+    if (watchdog_) input_->setWatchdog(watchdog_.get());
     hotKeys_ = std::make_unique<X11HotKeys>(*hotKeysConnection_);
     sound_ = std::make_unique<SdlSound>();
     clock_ = std::make_unique<MonotonicClock>();
@@ -30,7 +35,19 @@ X11Desktop::X11Desktop(const std::string& displayName)
 }
 
 X11Desktop::~X11Desktop() {
+    // Every connection goes to the same server: once it has gone, none may wait for it again.
+    const std::initializer_list<XConnection*> connections = {
+        windowsConnection_.get(), screenConnection_.get(), inputConnection_.get(), hotKeysConnection_.get()};
+    bool gone = connectionLost();
+    for (const XConnection* c : connections) gone = gone || c->serverHungUp();
+    if (gone) {
+        for (XConnection* c : connections) c->markLost();
+    }
     releaseAll();
+}
+
+int X11Desktop::keyWatchdogPid() const {
+    return watchdog_ ? watchdog_->helperPid() : -1;
 }
 
 Platform X11Desktop::platform() {

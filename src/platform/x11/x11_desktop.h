@@ -15,14 +15,17 @@ class X11HotKeys;
 class SdlSound;
 class MonotonicClock;
 class XdgSystemInfo;
+class KeyWatchdog;
 
 // The desktop of an X display: every platform service, each on the connection its role needs
 // (window queries, screen reads, input and hot keys do not wait for one another).
 class X11Desktop {
 public:
     // Opens the named display ($DISPLAY when empty). Throws std::runtime_error with a text for the
-    // user when there is no X display.
-    explicit X11Desktop(const std::string& displayName = {});
+    // user when there is no X display. withKeyWatchdog forks the helper that releases held input
+    // if this process is killed (key_watchdog.h): for the programs, constructed before they
+    // start any thread, never for tests that build a desktop inside their own process.
+    explicit X11Desktop(const std::string& displayName = {}, bool withKeyWatchdog = false);
     // Releases whatever input is still held down.
     ~X11Desktop();
     X11Desktop(const X11Desktop&) = delete;
@@ -49,7 +52,12 @@ public:
     // What a user of an XWayland display must know at start; empty on any other X server.
     std::string xwaylandNote() const;
 
+    // The helper's process id, or -1 without one.
+    int keyWatchdogPid() const;
+
 private:
+    // First: forked before anything else starts, and gone after the input that tells it.
+    std::unique_ptr<KeyWatchdog> watchdog_;
     std::string displayName_;
     bool xwayland_ = false;
     std::unique_ptr<XConnection> windowsConnection_, screenConnection_, inputConnection_, hotKeysConnection_;

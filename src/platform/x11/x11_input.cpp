@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/x11/key_watchdog.h"
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
@@ -154,6 +155,9 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
     key.state = state;
     key.keycode = keycode;
     key.same_screen = True;
+    // The watchdog hears of a press before it is made and of a release after: a kill in between
+    // costs at most a release of a key that is not down.
+    if (watchdog_ && down) watchdog_->keyPosted(target, keycode, state, true);
     {
         ErrorTrap trap(d);
         XSendEvent(d, target, True, down ? KeyPressMask : KeyReleaseMask, &event);
@@ -163,18 +167,19 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
         postedKeys_.insert({target, keycode});
     else
         postedKeys_.erase({target, keycode});
+    if (watchdog_ && !down) watchdog_->keyPosted(target, keycode, state, false);
     // The server has taken the event already (the sync above); method 2 also waits for the target.
     if (waitForTarget) awaitTarget(target);
 }
 
-void X11Input::sendButton(Window target, unsigned button, bool down, Point client, unsigned state) {
+bool X11Input::sendButton(Window target, unsigned button, bool down, Point client, unsigned state) {
     Display* d = c_.display();
     ErrorTrap trap(d);
     int rootX = 0, rootY = 0;
     Window child = None;
     if (!XTranslateCoordinates(d, target, c_.root(), client.x, client.y, &rootX, &rootY, &child) ||
         trap.failed())
-        return;
+        return false;
     XEvent event{};
     XButtonEvent& b = event.xbutton;
     b.type = down ? ButtonPress : ButtonRelease;
@@ -191,8 +196,15 @@ void X11Input::sendButton(Window target, unsigned button, bool down, Point clien
     b.state = state | (down ? 0 : buttonMask(button));
     b.button = button;
     b.same_screen = True;
+    // The release the watchdog would send is this press's own; told before a press, after a release.
+    const unsigned releaseState = state | buttonMask(button);
+    if (watchdog_ && down)
+        watchdog_->buttonPosted(target, button, client.x, client.y, rootX, rootY, releaseState, true);
     XSendEvent(d, target, True, down ? ButtonPressMask : ButtonReleaseMask, &event);
-    trap.sync();
+    const bool sent = trap.sync();
+    if (watchdog_ && !down)
+        watchdog_->buttonPosted(target, button, client.x, client.y, rootX, rootY, releaseState, false);
+    return sent;
 }
 
 void X11Input::postMouseButton(WindowId targetId, int virtualKey, bool down, Point client, int heldModifiers,
@@ -222,11 +234,13 @@ void X11Input::inject(const std::vector<InputRecord>& records) {
             unsigned button = xButton(r.virtualKey);
             if (button == 0) continue;
             XTestFakeMotionEvent(d, c_.screen(), r.screen.x, r.screen.y, CurrentTime);
+            if (watchdog_ && !r.up) watchdog_->buttonInjected(button, true);
             XTestFakeButtonEvent(d, button, r.up ? False : True, CurrentTime);
             if (r.up)
                 injectedButtons_.erase(button);
             else
                 injectedButtons_.insert(button);
+            if (watchdog_ && r.up) watchdog_->buttonInjected(button, false);
             continue;
         }
         KeyCode keycode = keycodeForVirtualKey(r.virtualKey);
@@ -239,12 +253,14 @@ void X11Input::inject(const std::vector<InputRecord>& records) {
                 lockNumLock = true;
         }
         if (lockNumLock) XkbLockModifiers(d, XkbUseCoreKbd, map_.numLockMask(), map_.numLockMask());
+        if (watchdog_ && !r.up) watchdog_->keyInjected(keycode, true);
         XTestFakeKeyEvent(d, keycode, r.up ? False : True, CurrentTime);
         if (lockNumLock) XkbLockModifiers(d, XkbUseCoreKbd, map_.numLockMask(), 0);
         if (r.up)
             injectedKeys_.erase(keycode);
         else
             injectedKeys_.insert(keycode);
+        if (watchdog_ && r.up) watchdog_->keyInjected(keycode, false);
     }
     trap.sync();
 }
@@ -347,6 +363,7 @@ void X11Input::releaseAll() {
 
 void X11Input::releaseAllLocked() {
     if (c_.lost()) {
+        if (watchdog_) watchdog_->allReleased();
         injectedKeys_.clear();
         injectedButtons_.clear();
         postedKeys_.clear();
@@ -377,6 +394,8 @@ void X11Input::releaseAllLocked() {
     postedButtons_.clear();
     trap.sync();  // a target that has gone is no reason to stop
     for (const auto& [key, client] : buttons) sendButton(key.first, key.second, false, client, 0);
+    // Only now: a kill before this point still leaves the watchdog something to release.
+    if (watchdog_) watchdog_->allReleased();
     ErrorTrap restoreTrap(d);
     for (const Remap& r : remaps_) {
         KeySym none[1] = {NoSymbol};

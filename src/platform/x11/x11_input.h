@@ -15,6 +15,8 @@
 
 namespace quill::x11 {
 
+class KeyWatchdog;
+
 // Key and button events sent to one window (methods 1 and 2) or injected through XTest (method 3),
 // the pointer, and keyboard layout lookups.
 class X11Input final : public Input {
@@ -39,6 +41,11 @@ public:
     // Releases every key and button sent down and not yet released, and gives borrowed keycodes back
     // their empty mapping, so that nothing is left held.
     void releaseAll();
+    // Told each press and release from now on; it must outlive this object.
+    void setWatchdog(KeyWatchdog* watchdog) {
+        std::lock_guard lock(c_.mutex());
+        watchdog_ = watchdog;
+    }
     // How long method 2 waits for the target's answer.
     void setReplyTimeout(int milliseconds) {
         std::lock_guard lock(c_.mutex());
@@ -60,7 +67,8 @@ private:
     unsigned modifierState(int heldModifiers) const;
     // Method 2: until the target has handled what it was sent, or the reply time has passed.
     void awaitTarget(Window target);
-    void sendButton(Window target, unsigned button, bool down, Point client, unsigned state);
+    // Tells the watchdog too. False when the window has gone.
+    bool sendButton(Window target, unsigned button, bool down, Point client, unsigned state);
     void releaseAllLocked();
 
     XConnection& c_;
@@ -74,6 +82,7 @@ private:
     std::set<std::pair<Window, KeyCode>> postedKeys_;
     std::map<std::pair<Window, unsigned>, Point> postedButtons_;  // where each went down
     int replyTimeoutMs_ = 1000;
+    KeyWatchdog* watchdog_ = nullptr;
 };
 
 }  // namespace quill::x11

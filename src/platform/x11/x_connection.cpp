@@ -1,5 +1,8 @@
 #include "platform/x11/x_connection.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -52,12 +55,27 @@ XConnection::XConnection(const std::string& displayName) {
 
 XConnection::~XConnection() {
     if (!display_) return;
-    XCloseDisplay(display_);
+    if (lost() || serverHungUp()) {
+        // XCloseDisplay would still free resources and sync with the dead server, which can
+        // hang for good; the socket is all there is left to close.
+        ::close(ConnectionNumber(display_));
+    } else {
+        XCloseDisplay(display_);
+    }
     unregisterDisplay(display_);
 }
 
 bool XConnection::lost() const {
     return displayLost(display_);
+}
+
+void XConnection::markLost() {
+    markDisplayLost(display_);
+}
+
+bool XConnection::serverHungUp() const {
+    pollfd socket{ConnectionNumber(display_), 0, 0};
+    return ::poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR)) != 0;
 }
 
 }  // namespace quill::x11

@@ -41,6 +41,10 @@ public:
     const Atoms& atoms() const { return atoms_; }
     std::mutex& mutex() { return mutex_; }
     bool lost() const;
+    // For a connection to a server that another connection found gone: nothing may use it again.
+    void markLost();
+    // The server closed the socket, whether or not a request has noticed yet.
+    bool serverHungUp() const;
     const std::string& name() const { return name_; }
 
 private:

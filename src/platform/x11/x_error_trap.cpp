@@ -104,6 +104,12 @@ bool displayLost(Display* display) {
     return it != registry().end() && it->second.lost;
 }
 
+void markDisplayLost(Display* display) {
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(display);
+    if (it != registry().end()) it->second.lost = true;
+}
+
 ErrorTrap::ErrorTrap(Display* display) : display_(display), firstSerial_(NextRequest(display)) {
     std::lock_guard lock(registryMutex());
     auto it = registry().find(display);

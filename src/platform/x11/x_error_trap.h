@@ -14,6 +14,7 @@ void registerDisplay(Display* display, const std::string& name);
 void unregisterDisplay(Display* display);
 // True once the connection to the server has broken; every later request is pointless.
 bool displayLost(Display* display);
+void markDisplayLost(Display* display);
 
 struct XErrorRecord {
     unsigned char code = 0;

@@ -36,6 +36,8 @@ public:
     // signal that ended it.
     int Finish(int guardMs = 60000);
 
+    pid_t Pid() const { return pid_; }
+
     // Everything read so far.
     const std::string& Out() const { return out_; }
     const std::string& Err() const { return err_; }

@@ -131,7 +131,7 @@ TEST(CliShowCreate, AnotherPassPhraseIsNeededToReadTheFileAgain) {
 
 struct BadJsonCase {
     const char* name;
-    const char* json;
+    std::string_view json;
     const char* message;
 };
 
@@ -189,7 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadJsonCase{"ActionKeyOfAGroup", R"({"KeySends": [{"Frequency": 5}]})",
                     "Invalid JSON: KeySends[0] has no property \"Frequency\"."},
         BadJsonCase{"NullText", R"({"KeySends": [{"Keys": null}]})",
-                    "Invalid JSON: KeySends[0].Keys must be a text."}),
+                    "Invalid JSON: KeySends[0].Keys must be a text."},
+        BadJsonCase{"DataAfterANulByte",
+                    std::string_view(R"({"SendToName":"x"})"
+                                     "\0"
+                                     R"({"GroupDelay": 1})",
+                                     36),
+                    "Invalid JSON: a NUL byte at byte 19."},
+        BadJsonCase{"DataAfterTheValue", R"({"SendToName":"x"} {})",
+                    "Invalid JSON: parse error at line 1, column 20: syntax error while parsing value - "
+                    "unexpected '{'; expected end of input"},
+        BadJsonCase{"NumberTooLarge", R"({"GroupDelay": 1e400})",
+                    "Invalid JSON: number overflow parsing '1e400'"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct DamagedCase {

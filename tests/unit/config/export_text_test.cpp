@@ -140,6 +140,34 @@ TEST(ExportText, ExportAndImportIntoTheSameConfigurationMakesCopies) {
     EXPECT_TRUE(c.Modified());
 }
 
+// The owner stops a running engine when told of an edit: the telling must come before the lists
+// and the hot keys change, or the engine reads them while they grow.
+TEST(ExportText, ImportAnnouncesItsEditBeforeChangingAnything) {
+    TSettingsIO_User source;
+    const std::string a = source.Profile(source.AddProfile(-1)).ID();
+    source.AddKeySend(a, -1).SetKeys("F1");
+    source.SetSecondaryHotKeys(
+        "0\x06"
+        "0\x06"
+        "0\x06"
+        "F5\x06" +
+        a +
+        "\x06\x06\x06"
+        "0\x06\x06\x06"
+        "Off");
+    const std::string text = BuildExportText(source, {a}, '.');
+
+    TSettingsIO_User target;
+    std::vector<std::pair<std::size_t, std::string>> seenAtEachEdit;
+    target.SetStopSendingHook(
+        [&] { seenAtEachEdit.emplace_back(target.Profiles().size(), target.SecondaryHotKeys()); });
+    ASSERT_EQ(ImportExportText(target, text, '.'), ImportStatus::Completed);
+
+    ASSERT_FALSE(seenAtEachEdit.empty());
+    EXPECT_EQ(seenAtEachEdit.front(), std::make_pair(std::size_t{0}, std::string()));
+    EXPECT_EQ(target.Profiles().size(), 1u);
+}
+
 TEST(ExportText, ValidationAndVersions) {
     const std::string group = groupLineV8("G", "{old}");
     const std::string settings = std::string("0") + S + "0" + S + "100" + S + "hk";

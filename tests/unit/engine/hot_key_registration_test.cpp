@@ -52,10 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"Name", false, true, false, "F5", kHotCtrl, kVkF5},
                       KeyCase{"Character", true, false, true, "a", kHotShift | kHotAlt, 'A'},
                       KeyCase{"UpperCaseCharacter", false, false, false, "A", 0, 'A'},
-                      KeyCase{"FirstCharacterOnly", false, false, true, "qx", kHotAlt, 'Q'},
                       KeyCase{"NoKeyOnTheLayout", false, true, false, "\xC3\xA9", kHotCtrl, 255},
                       KeyCase{"ModifiersOnly", true, true, true, "", 7, 0}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A guess from the first letter would grab a key the user never chose.
+TEST_F(HotKeyRegistrationTest, TextThatNamesNoKeyIsRefusedWithoutGuessing) {
+    for (const char* key : {"NoSuchKeyName", "qx", "F55"}) {
+        EXPECT_FALSE(table.RegisterHotKeyItem(&window, false, true, &warnings, 0, key, false)) << key;
+    }
+
+    EXPECT_FALSE(table.IsRegistered(0));
+    EXPECT_EQ(SystemCalls(), 0u);
+    EXPECT_EQ(warnings,
+              (HotKeyWarnings{"\"NoSuchKeyName\" - No key has this name.", "\"qx\" - No key has this name.",
+                              "\"F55\" - No key has this name."}));
+}
 
 TEST_F(HotKeyRegistrationTest, NothingToRegisterIsNoFailure) {
     EXPECT_TRUE(table.RegisterHotKeyItem(&window, false, false, &warnings, 0, "", false));
