@@ -41,11 +41,13 @@ for _ in $(seq 1 200); do
 done
 
 if [ "$openbox" = 1 ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
+  # openbox announces itself on the root window early in its start, while a window mapped before
+  # it has finished starting can be left unmanaged and never shown: its start command runs once
+  # it manages windows.
+  openbox --sm-disable --startup "touch $fifo_dir/managing" >/dev/null 2>&1 &
   wm_pid=$!
-  # Managing begins when the manager announces itself on the root window.
-  for _ in $(seq 1 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+  for _ in $(seq 1 1200); do
+    if [ -e "$fifo_dir/managing" ]; then break; fi
     sleep 0.05
   done
 fi

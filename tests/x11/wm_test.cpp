@@ -12,6 +12,31 @@
 namespace quill::testing {
 namespace {
 
+std::vector<unsigned long> windowsProperty(Display* d, Window w, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 4096, False, XA_WINDOW, &type, &format,
+                       &items, &after, &data);
+    std::vector<unsigned long> ids;
+    if (data && format == 32)
+        ids.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + items);
+    if (data) XFree(data);
+    return ids;
+}
+
+bool hasProperty(Display* d, Window w, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 1, False, AnyPropertyType, &type, &format,
+                       &items, &after, &data);
+    if (data) XFree(data);
+    return type != None;
+}
+
 class WindowManagerTest : public X11Fixture {
 protected:
     void SetUp() override {
@@ -22,11 +47,19 @@ protected:
         auto all = windows().topLevelWindows();
         return std::find(all.begin(), all.end(), w) != all.end();
     }
+    // openbox lists a client and shows its frame before it gives the client WM_STATE, and writes
+    // its client list last: until then the walk finds the frame, and the manager may still rewrite
+    // the root's lists under a test.
+    bool managed(Window w) {
+        if (!listed(w) || !hasProperty(raw->get(), w, "WM_STATE")) return false;
+        auto clients = windowsProperty(raw->get(), raw->root(), "_NET_CLIENT_LIST");
+        return std::find(clients.begin(), clients.end(), w) != clients.end();
+    }
 };
 
 TEST_F(WindowManagerTest, TheClientBelowTheFrameIsTheTopLevelWindow) {
     TargetProcess target({"--title", "Framed"});
-    ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));
+    ASSERT_TRUE(waitUntil([&] { return managed(target.window()); }));
     Window frame = x11::rootChildOf(raw->get(), raw->root(), target.window());
     ASSERT_NE(frame, None);
     EXPECT_NE(frame, target.window());  // reparented into a frame
@@ -54,7 +87,7 @@ TEST_F(WindowManagerTest, ThePointOverTheFrameIsTheFramedWindow) {
 
 TEST_F(WindowManagerTest, MinimisedWindowIsStillListedAndCanBeRestored) {
     TargetProcess target({"--title", "Minimise Me"});
-    ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));
+    ASSERT_TRUE(waitUntil([&] { return managed(target.window()); }));
     raw->iconify(target.window());
     ASSERT_TRUE(waitUntil([&] { return windows().isMinimised(target.window()); }));
     EXPECT_TRUE(listed(target.window()));
@@ -70,20 +103,6 @@ TEST_F(WindowManagerTest, TheWorkAreaComesFromTheManager) {
         Rect area = screen().workArea();
         return area == Rect{0, 0, 1280, 720};
     }));
-}
-
-std::vector<unsigned long> windowsProperty(Display* d, Window w, const char* property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 4096, False, XA_WINDOW, &type, &format,
-                       &items, &after, &data);
-    std::vector<unsigned long> ids;
-    if (data && format == 32)
-        ids.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + items);
-    if (data) XFree(data);
-    return ids;
 }
 
 void setWindowsProperty(Display* d, Window w, const char* property, std::vector<unsigned long> ids) {
@@ -105,7 +124,7 @@ class StaleAnnouncementTest : public WindowManagerTest,
 
 TEST_P(StaleAnnouncementTest, ListsTheLiveClientsOnly) {
     TargetProcess target({"--title", "Announced"});
-    ASSERT_TRUE(waitUntil([&] { return listed(target.window()); }));
+    ASSERT_TRUE(waitUntil([&] { return managed(target.window()); }));
     Display* d = raw->get();
     const auto check = windowsProperty(d, raw->root(), "_NET_SUPPORTING_WM_CHECK");
     const auto stacking = windowsProperty(d, raw->root(), "_NET_CLIENT_LIST_STACKING");
