@@ -9,7 +9,8 @@
  *   probe_post hold                          maps a plain X window, gives it the focus, keeps it until killed
  *   probe_post focus                         the client window (WM_STATE) that holds the X focus
  *   probe_post post WIN STEP...              sends STEPs in order, each one of
- *       key:KEYSYM  takefocus-old  takefocus-now  focusin  focusout  ping  restore  click:X,Y[:child]
+ *       key:KEYSYM  down:KEYSYM  up:KEYSYM  state:MASK (for the key events after it)
+ *       takefocus-old  takefocus-now  focusin  focusout  ping  restore  click:X,Y[:child]
  *
  * keys: each trial first puts the real X focus on a holder window (its own, or WIN2), so that the
  * Wine window is in the background, then sends VARIANT's events and counts the log's new lines.
@@ -184,6 +185,8 @@ static void make_holder(void)
     while (e.type != MapNotify || e.xmap.window != holder);
 }
 
+static unsigned key_state;
+
 static void send_key(Window dest, Window field, KeyCode code, int down)
 {
     XEvent e;
@@ -196,6 +199,7 @@ static void send_key(Window dest, Window field, KeyCode code, int down)
     e.xkey.time = CurrentTime;
     e.xkey.x = e.xkey.y = e.xkey.x_root = e.xkey.y_root = 1;
     e.xkey.keycode = code;
+    e.xkey.state = key_state;
     e.xkey.same_screen = True;
     XSendEvent(dpy, dest, True, down ? KeyPressMask : KeyReleaseMask, &e);
 }
@@ -292,21 +296,32 @@ static Window first_child(Window w)
     return found;
 }
 
+/* Whether the program's last WM_ACTIVATE (if any) said it became inactive. */
+static int last_activation_inactive(const char *log)
+{
+    char *text = read_from(log, 0), *last = NULL;
+    int inactive;
+    for (char *p = strstr(text, "\"msg\":\"WM_ACTIVATE\""); p; p = strstr(p + 1, "\"msg\":\"WM_ACTIVATE\"")) last = p;
+    inactive = !last || strncmp(strstr(last, "\"state\":"), "\"state\":\"WA_INACTIVE\"", 21) == 0;
+    free(text);
+    return inactive;
+}
+
 /* Puts the Wine window in the background: active first, so that Wine sees a real FocusOut. */
 static int to_background(Window wine, const char *log)
 {
     long at = file_size(log);
     request_activation(wine);
+    /* No window manager: an explicit focus, so that the holder's focus makes a real FocusOut. */
+    if (!get_window_property(root, "_NET_SUPPORTING_WM_CHECK")) XSetInputFocus(dpy, wine, RevertToParent, CurrentTime);
     wait_log(log, at, "\"state\":\"WA_ACTIVE\"", 1500);
     at = file_size(log);
     request_activation(holder);
     XSetInputFocus(dpy, holder, RevertToParent, CurrentTime);
     XSync(dpy, False);
-    if (!wait_log(log, at, "\"state\":\"WA_INACTIVE\"", 1500)) {
-        /* Already inactive before: nothing new to see. */
-    }
+    for (long long end = now_ms() + 2000; !last_activation_inactive(log) && now_ms() < end;) pause_ms(10);
     pause_ms(100);
-    return focus_is_holder();
+    return focus_is_holder() && last_activation_inactive(log);
 }
 
 static int has_property(Window w, const char *name);
@@ -339,19 +354,43 @@ static int globally_active(Window w)
     return no_input && take;
 }
 
+/* Undoes Wine's activation of the target; call it after a first ping. Wine reads X events only when
+ * the program's queue is empty, so a second answer means the program has taken the posted input (and
+ * any activation by a click has happened). A Wine window that holds the real focus is then made Wine's
+ * foreground window again, which also deactivates the target; it is pinged first so that it has read
+ * the deactivation notice sent by the target's activation, which would otherwise undo a WM_TAKE_FOCUS
+ * read before it. With any other holder the target gets a FocusOut. */
+static int restore(Window wine)
+{
+    Window owner = focus_client();
+    if (getenv("PROBE_VERBOSE"))
+        fprintf(stderr, "restore: focus owner 0x%lx, globally active %d\n", owner, owner ? globally_active(owner) : 0);
+    if (owner == wine) return 1;
+    if (!ping(wine, 5000)) return 0;
+    if (owner && globally_active(owner)) {
+        if (!ping(owner, 5000)) return 0;
+        send_take_focus(owner, 1);
+    } else {
+        send_focus(wine, 0);
+    }
+    XSync(dpy, False);
+    return 1;
+}
+
 static int cmd_keys(Window wine, const char *log, const char *variant, int trials)
 {
     KeyCode a = XKeysymToKeycode(dpy, XK_a);
     Window child = first_child(wine);
     int total_down = 0, total_up = 0, total_char = 0, total_active = 0, total_stolen = 0, total_holder_keys = 0;
-    int total_holder_log_keys = 0, total_inactive = 0, total_active_prop = 0, xtest_users = 0;
+    int total_holder_log_keys = 0, total_inactive = 0, total_active_prop = 0, xtest_users = 0, skipped = 0;
 
     if (!holder) make_holder();
     for (int i = 0; i < trials; i++) {
         long at, holder_at = holder_log ? file_size(holder_log) : 0;
         int keys_before, lost_before;
         if (!to_background(wine, log)) {
-            printf("trial %d: could not move the focus to the holder\n", i);
+            printf("trial %d: skipped: the holder has not the focus or Wine still calls the target active\n", i);
+            skipped++;
             continue;
         }
         at = file_size(log);
@@ -370,6 +409,12 @@ static int cmd_keys(Window wine, const char *log, const char *variant, int trial
             send_button(wine, wine, 5, 5, 0, True, 1, 1);
             XSync(dpy, False);
             if (!strcmp(variant, "click-wait")) wait_log(log, at, "\"msg\":\"WM_LBUTTONUP\"", 1000);
+        } else if (!strcmp(variant, "click-ping-restore")) {
+            /* Wine activates when the program takes the click, which is after the ping. */
+            send_button(wine, wine, 5, 5, 1, True, 1, 1);
+            send_button(wine, wine, 5, 5, 0, True, 1, 1);
+            if (!ping(wine, 1000) || !restore(wine)) printf("trial %d: no ping answer\n", i);
+            wait_log(log, at, "\"state\":\"WA_INACTIVE\"", 1000);
         } else if (!strcmp(variant, "child-field")) {
             if (!child) {
                 printf("no X child window\n");
@@ -387,10 +432,10 @@ static int cmd_keys(Window wine, const char *log, const char *variant, int trial
         XSync(dpy, False);
         if (!strcmp(variant, "takefocus-old-ping-out") || !strcmp(variant, "takefocus-old-ping-restore")) {
             if (!ping(wine, 1000)) printf("trial %d: no ping answer\n", i);
-            send_focus(wine, 0);
             if (!strcmp(variant, "takefocus-old-ping-restore")) {
-                Window owner = focus_client();
-                if (owner && owner != wine && globally_active(owner)) send_take_focus(owner, 1);
+                if (!restore(wine)) printf("trial %d: no ping answer\n", i);
+            } else {
+                send_focus(wine, 0);
             }
             XSync(dpy, False);
         }
@@ -443,6 +488,8 @@ static int cmd_keys(Window wine, const char *log, const char *variant, int trial
             xtest_users += holder_log ? log_count(holder_log, holder_before, "\"vk\":66,") > 0 : holder_keys > keys_b;
         }
     }
+    trials -= skipped;
+    if (skipped) printf("%s: %d trials skipped (no clean background state)\n", variant, skipped);
     printf("%s: %d trials: WM_KEYDOWN %d/%d, WM_KEYUP %d/%d, WM_CHAR %d/%d, WM_ACTIVATE(active) %d/%d, "
            "WM_ACTIVATE(inactive) %d/%d, X focus moved %d/%d, _NET_ACTIVE_WINDOW=target %d/%d, "
            "keys at holder %d/%d\n",
@@ -543,20 +590,22 @@ static void print_tree(Window w, int depth)
     }
 }
 
-static Window find_client(Window w, const char *title)
+/* With no window manager nothing sets WM_STATE: then the title alone names the window. */
+static Window find_client(Window w, const char *title, int need_state)
 {
     Window r, parent, *children, found = None;
     unsigned n;
-    if (has_property(w, "WM_STATE") && title_is(w, title)) return w;
+    if ((!need_state || has_property(w, "WM_STATE")) && title_is(w, title)) return w;
     if (!XQueryTree(dpy, w, &r, &parent, &children, &n)) return None;
-    for (unsigned i = 0; i < n && !found; i++) found = find_client(children[i], title);
+    for (unsigned i = 0; i < n && !found; i++) found = find_client(children[i], title, need_state);
     if (children) XFree(children);
     return found;
 }
 
 static int cmd_find(const char *title)
 {
-    Window w = find_client(root, title);
+    Window w = find_client(root, title, 1);
+    if (!w && !get_window_property(root, "_NET_SUPPORTING_WM_CHECK")) w = find_client(root, title, 0);
     if (!w) {
         fprintf(stderr, "no client window titled %s\n", title);
         return 1;
@@ -596,14 +645,17 @@ static int cmd_post(Window wine, int count, char **steps)
     for (int i = 0; i < count; i++) {
         const char *s = steps[i];
         int x, y;
-        if (!strncmp(s, "key:", 4)) {
-            KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(s + 4));
+        if (!strncmp(s, "key:", 4) || !strncmp(s, "down:", 5) || !strncmp(s, "up:", 3)) {
+            const char *name = strchr(s, ':') + 1;
+            KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(name));
             if (!code) {
-                fprintf(stderr, "no key for %s\n", s + 4);
+                fprintf(stderr, "no key for %s\n", name);
                 return 2;
             }
-            send_key(wine, wine, code, 1);
-            send_key(wine, wine, code, 0);
+            if (s[0] != 'u') send_key(wine, wine, code, 1);
+            if (s[0] != 'd') send_key(wine, wine, code, 0);
+        } else if (!strncmp(s, "state:", 6)) {
+            key_state = strtoul(s + 6, NULL, 0);
         } else if (!strcmp(s, "takefocus-old")) {
             /* Older than the server's last focus change: Wine activates, the server ignores its XSetInputFocus. */
             send_take_focus(wine, 1);
@@ -619,9 +671,10 @@ static int cmd_post(Window wine, int count, char **steps)
                 return 1;
             }
         } else if (!strcmp(s, "restore")) {
-            Window owner = focus_client();
-            send_focus(wine, 0);
-            if (owner && owner != wine && globally_active(owner)) send_take_focus(owner, 1);
+            if (!restore(wine)) {
+                fprintf(stderr, "no answer to the ping\n");
+                return 1;
+            }
         } else if (sscanf(s, "click:%d,%d", &x, &y) == 2) {
             Window dest = strstr(s, ":child") ? first_child(wine) : wine;
             if (!dest) {

@@ -171,6 +171,23 @@ else
   fail "posted keys after WM_TAKE_FOCUS with an old time arrive"
 fi
 
+# --- The same while another Wine window holds the real focus: its own typing must still reach it.
+holder_log=$work/holder.log
+if start_target "$holder_log" --title "Wine Holder Test" --pos 870,30 && wine_holder=$(find_window "Wine Holder Test"); then
+  xdotool windowactivate --sync "$wine_holder" >/dev/null 2>&1
+  for _ in $(seq 1 100); do [ "$("$work/probe" focus)" = "$wine_holder" ] && break; sleep 0.05; done
+  at=$(size "$log")
+  "$work/probe" post "$window" takefocus-old key:c ping restore
+  check "posted keys arrive beside a Wine window that holds the focus" \
+    wait_for "$log" "$at" '"msg":"WM_KEYUP".*"vk":67,'
+  holder_at=$(size "$holder_log")
+  xdotool key d
+  check "typing at that Wine window still reaches it" wait_for "$holder_log" "$holder_at" '"msg":"WM_KEYUP".*"vk":68,'
+  check "the real X focus stays on that Wine window" test "$("$work/probe" focus)" = "$wine_holder"
+else
+  fail "a second target starts"
+fi
+
 # --- An OpenGL window: Wine shows its client area through a child X window.
 gl_log=$work/gl.log
 gl_commands=$work/gl.commands
