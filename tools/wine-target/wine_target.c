@@ -11,11 +11,11 @@
  */
 
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <GL/gl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 #define MAX_RECTS 64
 #define POLL_TIMER 1
@@ -26,7 +26,7 @@ struct paint_rect {
 };
 
 static struct {
-    FILE *log;
+    FILE* log;
     wchar_t commands_path[MAX_PATH];
     long long commands_offset;
     char pending[1024];
@@ -41,22 +41,21 @@ static struct {
     LARGE_INTEGER start, frequency;
 } app;
 
-static double elapsed_ms(void)
-{
+static double elapsed_ms(void) {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     return (double)(now.QuadPart - app.start.QuadPart) * 1000.0 / (double)app.frequency.QuadPart;
 }
 
 /* Unix paths from the command line name files outside the prefix; Wine maps them to DOS names. */
-static BOOL to_windows_path(const char *in, wchar_t *out, size_t out_len)
-{
-    typedef WCHAR *(CDECL *dos_name_fn)(const char *);
+static BOOL to_windows_path(const char* in, wchar_t* out, size_t out_len) {
+    typedef WCHAR*(CDECL * dos_name_fn)(const char*);
     if (in[0] == '/') {
         HMODULE kernel = GetModuleHandleA("kernel32.dll");
-        dos_name_fn dos_name = kernel ? (dos_name_fn)(void *)GetProcAddress(kernel, "wine_get_dos_file_name") : NULL;
+        dos_name_fn dos_name =
+            kernel ? (dos_name_fn)(void*)GetProcAddress(kernel, "wine_get_dos_file_name") : NULL;
         if (dos_name) {
-            WCHAR *name = dos_name(in);
+            WCHAR* name = dos_name(in);
             if (name) {
                 BOOL fits = wcslen(name) < out_len;
                 if (fits) wcscpy(out, name);
@@ -68,46 +67,59 @@ static BOOL to_windows_path(const char *in, wchar_t *out, size_t out_len)
     return MultiByteToWideChar(CP_UTF8, 0, in, -1, out, (int)out_len) > 0;
 }
 
-static const char *message_name(UINT msg)
-{
+static const char* message_name(UINT msg) {
     switch (msg) {
-    case WM_KEYDOWN: return "WM_KEYDOWN";
-    case WM_KEYUP: return "WM_KEYUP";
-    case WM_SYSKEYDOWN: return "WM_SYSKEYDOWN";
-    case WM_SYSKEYUP: return "WM_SYSKEYUP";
-    case WM_CHAR: return "WM_CHAR";
-    case WM_SYSCHAR: return "WM_SYSCHAR";
-    case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
-    case WM_LBUTTONUP: return "WM_LBUTTONUP";
-    case WM_RBUTTONDOWN: return "WM_RBUTTONDOWN";
-    case WM_RBUTTONUP: return "WM_RBUTTONUP";
-    case WM_MBUTTONDOWN: return "WM_MBUTTONDOWN";
-    case WM_MBUTTONUP: return "WM_MBUTTONUP";
-    case WM_MOUSEMOVE: return "WM_MOUSEMOVE";
-    case WM_SETFOCUS: return "WM_SETFOCUS";
-    case WM_KILLFOCUS: return "WM_KILLFOCUS";
-    case WM_ACTIVATE: return "WM_ACTIVATE";
-    default: return NULL;
+        case WM_KEYDOWN:
+            return "WM_KEYDOWN";
+        case WM_KEYUP:
+            return "WM_KEYUP";
+        case WM_SYSKEYDOWN:
+            return "WM_SYSKEYDOWN";
+        case WM_SYSKEYUP:
+            return "WM_SYSKEYUP";
+        case WM_CHAR:
+            return "WM_CHAR";
+        case WM_SYSCHAR:
+            return "WM_SYSCHAR";
+        case WM_LBUTTONDOWN:
+            return "WM_LBUTTONDOWN";
+        case WM_LBUTTONUP:
+            return "WM_LBUTTONUP";
+        case WM_RBUTTONDOWN:
+            return "WM_RBUTTONDOWN";
+        case WM_RBUTTONUP:
+            return "WM_RBUTTONUP";
+        case WM_MBUTTONDOWN:
+            return "WM_MBUTTONDOWN";
+        case WM_MBUTTONUP:
+            return "WM_MBUTTONUP";
+        case WM_MOUSEMOVE:
+            return "WM_MOUSEMOVE";
+        case WM_SETFOCUS:
+            return "WM_SETFOCUS";
+        case WM_KILLFOCUS:
+            return "WM_KILLFOCUS";
+        case WM_ACTIVATE:
+            return "WM_ACTIVATE";
+        default:
+            return NULL;
     }
 }
 
-static void log_line(const char *body)
-{
+static void log_line(const char* body) {
     if (!app.log) return;
     fprintf(app.log, "{\"t\":%.3f,%s}\n", elapsed_ms(), body);
     fflush(app.log);
 }
 
-static void log_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    const char *name = message_name(msg);
+static void log_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const char* name = message_name(msg);
     char line[512];
     int n;
 
     if (!name || (msg == WM_MOUSEMOVE && !app.log_moves)) return;
     n = snprintf(line, sizeof line, "\"msg\":\"%s\",\"hwnd\":\"0x%llx\",\"wParam\":%llu,\"lParam\":%lld",
-                 name, (unsigned long long)(ULONG_PTR)hwnd,
-                 (unsigned long long)wp, (long long)(LONG)lp);
+                 name, (unsigned long long)(ULONG_PTR)hwnd, (unsigned long long)wp, (long long)(LONG)lp);
 
     if (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) {
         DWORD bits = (DWORD)lp;
@@ -115,17 +127,18 @@ static void log_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             n += snprintf(line + n, sizeof line - n, ",\"char\":%u", (unsigned)wp);
         else
             n += snprintf(line + n, sizeof line - n, ",\"vk\":%u", (unsigned)wp);
-        snprintf(line + n, sizeof line - n,
-                 ",\"repeat\":%u,\"scan\":%u,\"extended\":%u,\"context\":%u,\"previous\":%u,\"transition\":%u",
-                 (unsigned)(bits & 0xffff), (unsigned)((bits >> 16) & 0xff), (unsigned)((bits >> 24) & 1),
-                 (unsigned)((bits >> 29) & 1), (unsigned)((bits >> 30) & 1), (unsigned)((bits >> 31) & 1));
+        snprintf(
+            line + n, sizeof line - n,
+            ",\"repeat\":%u,\"scan\":%u,\"extended\":%u,\"context\":%u,\"previous\":%u,\"transition\":%u",
+            (unsigned)(bits & 0xffff), (unsigned)((bits >> 16) & 0xff), (unsigned)((bits >> 24) & 1),
+            (unsigned)((bits >> 29) & 1), (unsigned)((bits >> 30) & 1), (unsigned)((bits >> 31) & 1));
     } else if (msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONUP) {
-        snprintf(line + n, sizeof line - n, ",\"x\":%d,\"y\":%d,\"keys\":%u", (short)LOWORD(lp), (short)HIWORD(lp),
-                 (unsigned)wp);
+        snprintf(line + n, sizeof line - n, ",\"x\":%d,\"y\":%d,\"keys\":%u", (short)LOWORD(lp),
+                 (short)HIWORD(lp), (unsigned)wp);
     } else if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
         snprintf(line + n, sizeof line - n, ",\"other\":\"0x%llx\"", (unsigned long long)wp);
     } else if (msg == WM_ACTIVATE) {
-        static const char *states[] = { "WA_INACTIVE", "WA_ACTIVE", "WA_CLICKACTIVE" };
+        static const char* states[] = {"WA_INACTIVE", "WA_ACTIVE", "WA_CLICKACTIVE"};
         unsigned state = LOWORD(wp);
         snprintf(line + n, sizeof line - n, ",\"state\":\"%s\",\"minimized\":%u,\"other\":\"0x%llx\"",
                  state < 3 ? states[state] : "?", (unsigned)HIWORD(wp), (unsigned long long)lp);
@@ -133,9 +146,9 @@ static void log_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     log_line(line);
 }
 
-static BOOL add_rect(int x, int y, int w, int h, unsigned long rgb)
-{
-    if (w <= 0 || h <= 0 || w > 20000 || h > 20000 || rgb > 0xffffff || app.rect_count == MAX_RECTS) return FALSE;
+static BOOL add_rect(int x, int y, int w, int h, unsigned long rgb) {
+    if (w <= 0 || h <= 0 || w > 20000 || h > 20000 || rgb > 0xffffff || app.rect_count == MAX_RECTS)
+        return FALSE;
     app.rects[app.rect_count].x = x;
     app.rects[app.rect_count].y = y;
     app.rects[app.rect_count].w = w;
@@ -145,8 +158,7 @@ static BOOL add_rect(int x, int y, int w, int h, unsigned long rgb)
     return TRUE;
 }
 
-static void draw_gl(void)
-{
+static void draw_gl(void) {
     RECT client;
     int i;
 
@@ -157,34 +169,33 @@ static void draw_gl(void)
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (i = 0; i < app.rect_count; i++) {
-        const struct paint_rect *r = &app.rects[i];
+        const struct paint_rect* r = &app.rects[i];
         /* GL counts rows from the bottom. */
         glScissor(r->x, client.bottom - r->y - r->h, r->w, r->h);
-        glClearColor(GetRValue(r->colour) / 255.0f, GetGValue(r->colour) / 255.0f, GetBValue(r->colour) / 255.0f, 1.0f);
+        glClearColor(GetRValue(r->colour) / 255.0f, GetGValue(r->colour) / 255.0f,
+                     GetBValue(r->colour) / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glFinish();
     SwapBuffers(app.gl_dc);
 }
 
-static void draw_gdi(HWND hwnd, HDC dc)
-{
+static void draw_gdi(HWND hwnd, HDC dc) {
     RECT client;
     int i;
 
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, (HBRUSH)GetStockObject(WHITE_BRUSH));
     for (i = 0; i < app.rect_count; i++) {
-        const struct paint_rect *r = &app.rects[i];
-        RECT area = { r->x, r->y, r->x + r->w, r->y + r->h };
+        const struct paint_rect* r = &app.rects[i];
+        RECT area = {r->x, r->y, r->x + r->w, r->y + r->h};
         HBRUSH brush = CreateSolidBrush(r->colour);
         FillRect(dc, &area, brush);
         DeleteObject(brush);
     }
 }
 
-static void redraw(void)
-{
+static void redraw(void) {
     if (app.gl) {
         draw_gl();
     } else {
@@ -194,8 +205,7 @@ static void redraw(void)
     GdiFlush();
 }
 
-static void run_command(char *line)
-{
+static void run_command(char* line) {
     int x, y, w, h;
     unsigned long rgb;
     char tail;
@@ -203,7 +213,8 @@ static void run_command(char *line)
 
     while (len && (line[len - 1] == '\r' || line[len - 1] == ' ')) line[--len] = 0;
     if (!strncmp(line, "paint ", 6)) {
-        if (sscanf(line + 6, "%d %d %d %d %lx %c", &x, &y, &w, &h, &rgb, &tail) != 5 || !add_rect(x, y, w, h, rgb)) {
+        if (sscanf(line + 6, "%d %d %d %d %lx %c", &x, &y, &w, &h, &rgb, &tail) != 5 ||
+            !add_rect(x, y, w, h, rgb)) {
             log_line("\"msg\":\"error\",\"text\":\"paint needs X Y W H RRGGBB\"");
             return;
         }
@@ -225,13 +236,13 @@ static void run_command(char *line)
     {
         /* The answer tells a driving test that the effect is on the screen. */
         char done[160];
-        snprintf(done, sizeof done, "\"msg\":\"done\",\"command\":\"%.*s\"", (int)strcspn(line, " \"\\"), line);
+        snprintf(done, sizeof done, "\"msg\":\"done\",\"command\":\"%.*s\"", (int)strcspn(line, " \"\\"),
+                 line);
         log_line(done);
     }
 }
 
-static void poll_commands(void)
-{
+static void poll_commands(void) {
     HANDLE file;
     char buffer[4096];
     DWORD got = 0;
@@ -239,8 +250,8 @@ static void poll_commands(void)
     DWORD i;
 
     if (!app.commands_path[0]) return;
-    file = CreateFileW(app.commands_path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
-                       OPEN_EXISTING, 0, NULL);
+    file = CreateFileW(app.commands_path, GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL, OPEN_EXISTING, 0, NULL);
     if (file == INVALID_HANDLE_VALUE) return;
     at.QuadPart = app.commands_offset;
     if (SetFilePointerEx(file, at, NULL, FILE_BEGIN) && ReadFile(file, buffer, sizeof buffer, &got, NULL)) {
@@ -258,32 +269,32 @@ static void poll_commands(void)
     }
 }
 
-static LRESULT CALLBACK main_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
+static LRESULT CALLBACK main_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     log_message(hwnd, msg, wp, lp);
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (!app.gl) draw_gdi(hwnd, dc);
-        else if (app.gl_context) draw_gl();
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_TIMER:
-        if (wp == POLL_TIMER) poll_commands();
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            if (!app.gl)
+                draw_gdi(hwnd, dc);
+            else if (app.gl_context)
+                draw_gl();
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_TIMER:
+            if (wp == POLL_TIMER) poll_commands();
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-static BOOL start_gl(void)
-{
+static BOOL start_gl(void) {
     PIXELFORMATDESCRIPTOR pfd;
     int format;
 
@@ -303,16 +314,16 @@ static BOOL start_gl(void)
     return TRUE;
 }
 
-static int usage(void)
-{
-    fprintf(stderr, "usage: quillane-wine-target.exe --title T --log FILE [--commands FILE] [--paint X,Y,W,H,RRGGBB]...\n"
-                    "                                [--size WxH] [--pos X,Y] [--gl] [--mousemove]\n");
+static int usage(void) {
+    fprintf(
+        stderr,
+        "usage: quillane-wine-target.exe --title T --log FILE [--commands FILE] [--paint X,Y,W,H,RRGGBB]...\n"
+        "                                [--size WxH] [--pos X,Y] [--gl] [--mousemove]\n");
     return 2;
 }
 
-int main(int argc, char **argv)
-{
-    const char *title = "Quillane Wine Target";
+int main(int argc, char** argv) {
+    const char* title = "Quillane Wine Target";
     int width = 400, height = 300, left = CW_USEDEFAULT, top = CW_USEDEFAULT;
     wchar_t path[MAX_PATH], wtitle[256];
     WNDCLASSW wc;
@@ -324,8 +335,8 @@ int main(int argc, char **argv)
     QueryPerformanceFrequency(&app.frequency);
     QueryPerformanceCounter(&app.start);
     for (i = 1; i < argc; i++) {
-        const char *a = argv[i];
-        const char *v = i + 1 < argc ? argv[i + 1] : NULL;
+        const char* a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : NULL;
         if (!strcmp(a, "--mousemove")) {
             app.log_moves = TRUE;
             continue;
@@ -348,7 +359,8 @@ int main(int argc, char **argv)
         } else if (!strcmp(a, "--paint")) {
             int x, y, w, h;
             unsigned long rgb;
-            if (sscanf(v, "%d,%d,%d,%d,%lx", &x, &y, &w, &h, &rgb) != 5 || !add_rect(x, y, w, h, rgb)) return usage();
+            if (sscanf(v, "%d,%d,%d,%d,%lx", &x, &y, &w, &h, &rgb) != 5 || !add_rect(x, y, w, h, rgb))
+                return usage();
         } else if (!strcmp(a, "--size")) {
             if (sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return usage();
         } else if (!strcmp(a, "--pos")) {
@@ -373,9 +385,9 @@ int main(int argc, char **argv)
     frame.bottom = height;
     AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
     MultiByteToWideChar(CP_UTF8, 0, title, -1, wtitle, 256);
-    app.main = CreateWindowW(L"QuillaneWineTarget", wtitle, WS_OVERLAPPEDWINDOW, left, top,
-                             frame.right - frame.left, frame.bottom - frame.top, NULL, NULL,
-                             wc.hInstance, NULL);
+    app.main =
+        CreateWindowW(L"QuillaneWineTarget", wtitle, WS_OVERLAPPEDWINDOW, left, top, frame.right - frame.left,
+                      frame.bottom - frame.top, NULL, NULL, wc.hInstance, NULL);
     if (!app.main) return 1;
     /* A top-level window without child windows: Wine gives its GL drawable a child X window. */
     if (app.gl && !start_gl()) {
@@ -388,7 +400,8 @@ int main(int argc, char **argv)
     redraw();
     SetTimer(app.main, POLL_TIMER, 20, NULL);
     snprintf(ready, sizeof ready, "\"msg\":\"ready\",\"hwnd\":\"0x%llx\",\"gl\":%s,\"pid\":%lu",
-             (unsigned long long)(ULONG_PTR)app.main, app.gl ? "true" : "false", (unsigned long)GetCurrentProcessId());
+             (unsigned long long)(ULONG_PTR)app.main, app.gl ? "true" : "false",
+             (unsigned long)GetCurrentProcessId());
     log_line(ready);
 
     while (GetMessageW(&m, NULL, 0, 0) > 0) {
