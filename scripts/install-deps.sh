@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb openbox x11-utils
+  wine wine64 mingw-w64 xdotool
 )
 
 missing=()

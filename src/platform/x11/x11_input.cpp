@@ -73,6 +73,11 @@ bool X11Input::keycodeHeld(KeyCode keycode) const {
                        [&](const auto& k) { return k.second == keycode; });
 }
 
+bool X11Input::keysHeldFor(Window target) const {
+    return std::any_of(postedKeys_.begin(), postedKeys_.end(),
+                       [&](const auto& k) { return k.first == target; });
+}
+
 KeyCode X11Input::borrowKeycode(KeySym keysym) {
     for (Remap& r : remaps_) {
         if (r.keysym == keysym) {
@@ -154,6 +159,7 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
     key.state = state;
     key.keycode = keycode;
     key.same_screen = True;
+    if (down) focusLoan_.lend(target);
     {
         ErrorTrap trap(d);
         XSendEvent(d, target, True, down ? KeyPressMask : KeyReleaseMask, &event);
@@ -165,6 +171,8 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
         postedKeys_.erase({target, keycode});
     // The server has taken the event already (the sync above); method 2 also waits for the target.
     if (waitForTarget) awaitTarget(target);
+    if (!keysHeldFor(target))
+        focusLoan_.giveBack(target, replyTimeoutMs_, [this](const XEvent& e) { handleEvent(e); });
 }
 
 void X11Input::sendButton(Window target, unsigned button, bool down, Point client, unsigned state) {
@@ -352,6 +360,7 @@ void X11Input::releaseAllLocked() {
         postedKeys_.clear();
         postedButtons_.clear();
         remaps_.clear();
+        focusLoan_.forgetAll();
         return;
     }
     Display* d = c_.display();
@@ -377,6 +386,7 @@ void X11Input::releaseAllLocked() {
     postedButtons_.clear();
     trap.sync();  // a target that has gone is no reason to stop
     for (const auto& [key, client] : buttons) sendButton(key.first, key.second, false, client, 0);
+    focusLoan_.giveBackAll(replyTimeoutMs_, [this](const XEvent& e) { handleEvent(e); });
     ErrorTrap restoreTrap(d);
     for (const Remap& r : remaps_) {
         KeySym none[1] = {NoSymbol};
