@@ -80,13 +80,15 @@ void FocusLoan::lend(Window target) {
     lent_.insert(client);
 }
 
-void FocusLoan::giveBack(Window target, int timeoutMs, const std::function<void(const XEvent&)>& onOtherEvent) {
+void FocusLoan::giveBack(Window target, int timeoutMs,
+                         const std::function<void(const XEvent&)>& onOtherEvent) {
     if (lent_.empty()) return;
     const Window client = clientOf(target);
     if (client == None || !lent_.erase(client)) return;
     // Wine reads X events only while the program's queue is empty: the second answer means the
     // program has taken the keys, and with them its activation.
-    if (!waiter_.wait(client, timeoutMs, onOtherEvent) || !waiter_.wait(client, timeoutMs, onOtherEvent)) return;
+    if (!waiter_.wait(client, timeoutMs, onOtherEvent) || !waiter_.wait(client, timeoutMs, onOtherEvent))
+        return;
     const Window owner = focusClient();
     if (owner == client) return;
     if (owner != None && globallyActive(owner)) {
