@@ -84,7 +84,9 @@ void UpdateMotionExtents(Point found, int& minX, int& maxX, int& minY, int& maxY
 
 void MoveCursorToHit(const ConditionContext& context, Point screenPoint) {
     const Point pointer = context.input.cursorPos();
-    if (context.windows.windowFromPoint(pointer) != context.findSendToWindow().window) return;
+    if (!context.windows.isWindowOrDescendant(context.windows.windowFromPoint(pointer),
+                                              context.findSendToWindow().window))
+        return;
     if (pointer == screenPoint) return;
     context.input.setCursorPos(screenPoint);
 }

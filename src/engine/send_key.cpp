@@ -142,7 +142,8 @@ private:
     bool PressMouse(PressedStack& pressed) {
         Input& input = platform_.input;
         const Point cursor = input.cursorPos();
-        if (platform_.windows.windowFromPoint(cursor) != press_.window) return false;
+        if (!platform_.windows.isWindowOrDescendant(platform_.windows.windowFromPoint(cursor), press_.window))
+            return false;
         const Point click = ClickPoint(press_, cursor, senders_.FindSendTo(false));
         if (!(cursor == click)) input.setCursorPos(click);
         const Point client = platform_.windows.screenToClient(press_.window, click);

@@ -4,6 +4,7 @@
 // window system, the screen, input, global hot keys, sound and time goes through these
 // interfaces; the X11 backend and the in-memory fake desktop implement them.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,14 @@ public:
     virtual std::vector<WindowId> descendants(WindowId w) = 0;
     // The top-level window a window belongs to (itself for a top-level one); kNoWindow if none.
     virtual WindowId topLevelAncestor(WindowId w) = 0;
+    // Whether `w` is `ancestor` or lies inside it: a child control belongs to its window, and a
+    // program may cover its client area with a child (Wine does for OpenGL).
+    virtual bool isWindowOrDescendant(WindowId w, WindowId ancestor) {
+        if (w == kNoWindow || ancestor == kNoWindow) return false;
+        if (w == ancestor) return true;
+        const std::vector<WindowId> inside = descendants(ancestor);
+        return std::find(inside.begin(), inside.end(), w) != inside.end();
+    }
     // The deepest visible window under a screen point; kNoWindow over the bare desktop.
     virtual WindowId windowFromPoint(Point screen) = 0;
     virtual WindowId foregroundWindow() = 0;

@@ -88,6 +88,30 @@ TEST_F(WindowsTest, DescendantsComeDepthFirstTopmostFirst) {
     }));
 }
 
+// A program's inner windows belong to it: the Send To window counts for points over them, and a
+// child named by number counts for its own descendants only.
+TEST_F(WindowsTest, WindowsUnderAPointBelongToTheTargetAndToTheChildThatHoldsThem) {
+    TargetProcess target({"--nested-child", "--geometry", "300x200+40+50"});
+    const WindowId top = target.window();
+    std::vector<WindowId> inside;
+    ASSERT_TRUE(waitUntil([&] {
+        inside = windows().descendants(top);
+        return inside.size() == 2 && windows().isVisible(top);
+    }));
+    const WindowId child = inside[0], grandchild = inside[1];
+    const Point overGrandchild = windows().clientToScreen(top, {90, 117});
+    const Point overChildOnly = windows().clientToScreen(top, {15, 85});
+    ASSERT_TRUE(waitUntil([&] { return windows().windowFromPoint(overGrandchild) == grandchild; }));
+    EXPECT_TRUE(windows().isWindowOrDescendant(grandchild, top));
+    EXPECT_TRUE(windows().isWindowOrDescendant(grandchild, child));
+    EXPECT_TRUE(windows().isWindowOrDescendant(grandchild, grandchild));
+    EXPECT_EQ(windows().windowFromPoint(overChildOnly), child);
+    EXPECT_TRUE(windows().isWindowOrDescendant(child, top));
+    EXPECT_FALSE(windows().isWindowOrDescendant(child, grandchild));
+    EXPECT_FALSE(windows().isWindowOrDescendant(top, child));
+    EXPECT_FALSE(windows().isWindowOrDescendant(kNoWindow, top));
+}
+
 TEST_F(WindowsTest, ClientAndScreenCoordinatesRoundTrip) {
     TargetProcess target({"--geometry", "200x150+100+80"});
     ASSERT_TRUE(waitUntil([&] { return windows().isVisible(target.window()); }));

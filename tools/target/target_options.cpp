@@ -20,7 +20,7 @@ bool toInt(const char* text, int& value) {
 
 const char* usageText() {
     return "usage: quillane-target [--title TEXT] [--log FILE] [--geometry WxH+X+Y] [--cooldown MS]\n"
-           "                       [--ignore-synthetic] [--no-ping]\n"
+           "                       [--ignore-synthetic] [--no-ping] [--nested-child]\n"
            "Standard input takes commands: fill X Y W H RRGGBB | clear | title TEXT | map | unmap | quit\n";
 }
 
@@ -58,6 +58,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.ignoreSynthetic = true;
         } else if (arg == "--no-ping") {
             o.answerPing = false;
+        } else if (arg == "--nested-child") {
+            o.nestedChild = true;
         } else {
             error = "unknown argument: " + arg;
             return false;

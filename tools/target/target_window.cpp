@@ -73,6 +73,23 @@ PracticeWindow::PracticeWindow(Display* d, const Options& options) : display_(d)
     XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&pid), 1);
     setTitle(options.title);
+    if (options.nestedChild) addNestedChild();
+}
+
+void PracticeWindow::addNestedChild() {
+    // They select no input: pointer events under them go to the top-level window, as a
+    // toolkit's inner windows or Wine's OpenGL child let them.
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = pixelFor(kAreaColour);
+    const int width = std::max(2, options_.width - 20), height = std::max(2, options_.height - kAreaTop - 10);
+    const Window child = XCreateWindow(display_, window_, kAreaLeft, kAreaTop, static_cast<unsigned>(width),
+                                       static_cast<unsigned>(height), 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWBackPixel, &attributes);
+    XCreateWindow(display_, child, width / 4, height / 4, static_cast<unsigned>(width / 2),
+                  static_cast<unsigned>(height / 2), 0, CopyFromParent, InputOutput, CopyFromParent,
+                  CWBackPixel, &attributes);
+    XMapSubwindows(display_, child);
+    XMapWindow(display_, child);
 }
 
 PracticeWindow::~PracticeWindow() {

@@ -48,6 +48,7 @@ private:
     };
 
     unsigned long pixelFor(unsigned long rgb) const;
+    void addNestedChild();
     void drawAbility(std::size_t index);
     void startCooldown(KeySym keysym);
     void answerPing(XEvent& event);

@@ -74,6 +74,11 @@ bool X11Input::keycodeHeld(KeyCode keycode) const {
                        [&](const auto& k) { return k.second == keycode; });
 }
 
+bool X11Input::keysHeldFor(Window target) const {
+    return std::any_of(postedKeys_.begin(), postedKeys_.end(),
+                       [&](const auto& k) { return k.first == target; });
+}
+
 KeyCode X11Input::borrowKeycode(KeySym keysym) {
     for (Remap& r : remaps_) {
         if (r.keysym == keysym) {
@@ -158,6 +163,7 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
     // The watchdog hears of a press before it is made and of a release after: a kill in between
     // costs at most a release of a key that is not down.
     if (watchdog_ && down) watchdog_->keyPosted(target, keycode, state, true);
+    if (down) focusLoan_.lend(target);
     {
         ErrorTrap trap(d);
         XSendEvent(d, target, True, down ? KeyPressMask : KeyReleaseMask, &event);
@@ -170,6 +176,8 @@ void X11Input::postKey(WindowId targetId, int virtualKey, bool down, int heldMod
     if (watchdog_ && !down) watchdog_->keyPosted(target, keycode, state, false);
     // The server has taken the event already (the sync above); method 2 also waits for the target.
     if (waitForTarget) awaitTarget(target);
+    if (!keysHeldFor(target))
+        focusLoan_.giveBack(target, replyTimeoutMs_, [this](const XEvent& e) { handleEvent(e); });
 }
 
 bool X11Input::sendButton(Window target, unsigned button, bool down, Point client, unsigned state) {
@@ -369,6 +377,7 @@ void X11Input::releaseAllLocked() {
         postedKeys_.clear();
         postedButtons_.clear();
         remaps_.clear();
+        focusLoan_.forgetAll();
         return;
     }
     Display* d = c_.display();
@@ -396,6 +405,7 @@ void X11Input::releaseAllLocked() {
     for (const auto& [key, client] : buttons) sendButton(key.first, key.second, false, client, 0);
     // Only now: a kill before this point still leaves the watchdog something to release.
     if (watchdog_) watchdog_->allReleased();
+    focusLoan_.giveBackAll(replyTimeoutMs_, [this](const XEvent& e) { handleEvent(e); });
     ErrorTrap restoreTrap(d);
     for (const Remap& r : remaps_) {
         KeySym none[1] = {NoSymbol};

@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/x11/client_waiter.h"
+#include "platform/x11/focus_loan.h"
 #include "platform/x11/keyboard_map.h"
 #include "platform/x11/x_connection.h"
 
@@ -64,6 +65,7 @@ private:
     KeyCode keycodeForVirtualKey(int virtualKey);
     KeyCode borrowKeycode(KeySym keysym);
     bool keycodeHeld(KeyCode keycode) const;
+    bool keysHeldFor(Window target) const;
     unsigned modifierState(int heldModifiers) const;
     // Method 2: until the target has handled what it was sent, or the reply time has passed.
     void awaitTarget(Window target);
@@ -74,6 +76,7 @@ private:
     XConnection& c_;
     KeyboardMap map_;
     ClientWaiter waiter_;
+    FocusLoan focusLoan_{c_, waiter_};
     std::vector<KeyCode> spares_;
     std::vector<Remap> remaps_;
     std::uint64_t useCounter_ = 0;

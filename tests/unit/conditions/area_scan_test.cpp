@@ -269,6 +269,28 @@ TEST_F(AreaScan, TrackingMovesThePointerOnlyWhileItIsOverTheTarget) {
     EXPECT_EQ(target.desktop.inputEvents().size(), 1u);
 }
 
+TEST_F(AreaScan, TrackingCountsThePointerOverADescendantAsOverTheTarget) {
+    AreaScanCondition condition(target.context(), Data(1, 1));
+    // A child over part of the client area holds a grandchild, as Wine's OpenGL child would.
+    target.desktop.addWindow(101, "", Rect{50, 40, 450, 340}, FakeTarget::kWindow);
+    target.desktop.addWindow(102, "", Rect{250, 150, 350, 250}, 101);
+    target.desktop.setWindowPixel(101, Point{18, 11}, kRed);
+    const Point hit{FakeTarget::kOrigin.x + 18, FakeTarget::kOrigin.y + 11};
+
+    target.desktop.placeCursor(Point{300, 200});  // over the grandchild
+    EXPECT_TRUE(condition.IsReady());
+    EXPECT_EQ(target.desktop.cursorPos(), hit);
+
+    // The Send To names the child: the top-level outside it does not count, its grandchild does.
+    target.sendTo = 101;
+    target.desktop.placeCursor(Point{600, 500});
+    EXPECT_TRUE(condition.IsReady());
+    EXPECT_EQ(target.desktop.cursorPos(), (Point{600, 500}));
+    target.desktop.placeCursor(Point{300, 200});
+    EXPECT_TRUE(condition.IsReady());
+    EXPECT_EQ(target.desktop.cursorPos(), hit);
+}
+
 TEST_F(AreaScan, FrameHook) {
     struct Frame : AreaScanFrame {
         explicit Frame(bool& alive) : alive_(alive) { alive_ = true; }

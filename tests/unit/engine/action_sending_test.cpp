@@ -154,6 +154,52 @@ TEST_F(EngineTest, MouseButtonsNeedThePointerOverTheTarget) {
     EXPECT_THAT(EventsOf(FakeInputEvent::Kind::PostMouseButton), IsEmpty());
 }
 
+struct NestedClickCase {
+    const char* name;
+    const char* sendTo;
+    Point cursor;      // screen
+    WindowId clicked;  // kNoWindow: nothing is sent
+    Point client;      // in the clicked window
+};
+
+class NestedClickTest : public EngineTest, public ::testing::WithParamInterface<NestedClickCase> {};
+
+// A child of the target holds a grandchild, as Wine's OpenGL child sits in a program's window.
+TEST_P(NestedClickTest, PointerOverADescendantCountsAsOverTheTarget) {
+    const NestedClickCase& c = GetParam();
+    desktop.addWindow(101, "", Rect{100, 100, 400, 400}, kTarget);
+    desktop.addWindow(102, "", Rect{150, 150, 300, 300}, 101);
+    config.SetSendToName(c.sendTo);
+    host.SetSendToText(c.sendTo);
+    desktop.placeCursor(c.cursor);
+    TSettingsIO_UserKeySend& action = AddAction(AddGroup(aoAlways), "Left mouse button", 1);
+    action.SetXCoordScreen(-1);
+    action.SetYCoordScreen(-1);
+
+    ASSERT_TRUE(StartAndRunFor(1));
+
+    const auto clicks = EventsOf(FakeInputEvent::Kind::PostMouseButton);
+    if (c.clicked == kNoWindow) {
+        EXPECT_THAT(clicks, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(clicks.size(), 2u);
+    for (const FakeInputEvent& e : clicks) {
+        EXPECT_EQ(e.target, c.clicked);
+        EXPECT_EQ(e.point, c.client);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NestedClickTest,
+    ::testing::Values(NestedClickCase{"TopLevelOverGrandchild", "Target", {200, 200}, kTarget, {150, 160}},
+                      NestedClickCase{"TopLevelOverChild", "Target", {120, 120}, kTarget, {70, 80}},
+                      NestedClickCase{"ChildOverGrandchild", "Target;0", {200, 200}, 101, {100, 100}},
+                      NestedClickCase{"GrandchildItself", "Target;1", {200, 200}, 102, {50, 50}},
+                      NestedClickCase{"ChildNotOverIt", "Target;0", {600, 500}, kNoWindow, {}},
+                      NestedClickCase{"GrandchildOverItsParent", "Target;1", {120, 120}, kNoWindow, {}}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
 TEST_F(EngineTest, MouseActionWithoutAPointClicksWhereTheAreaScanFoundTheColour) {
     desktop.placeCursor(Point{100, 100});
     desktop.setWindowPixel(kTarget, Point{130, 70}, 0x0000FF);
