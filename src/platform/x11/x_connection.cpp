@@ -5,10 +5,21 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/x11/x_error_trap.h"
 
 namespace quill::x11 {
+namespace {
+
+// Displays given up after their server went away. Their memory cannot be freed without Xlib
+// touching the dead connection, so it stays here, reachable, for the rest of the process.
+std::vector<Display*>& abandonedDisplays() {
+    static auto* displays = new std::vector<Display*>;
+    return *displays;
+}
+
+}  // namespace
 
 std::string noDisplayMessage(const std::string& displayName) {
     std::string name = displayName;
@@ -59,6 +70,7 @@ XConnection::~XConnection() {
         // XCloseDisplay would still free resources and sync with the dead server, which can
         // hang for good; the socket is all there is left to close.
         ::close(ConnectionNumber(display_));
+        abandonedDisplays().push_back(display_);
     } else {
         XCloseDisplay(display_);
     }
