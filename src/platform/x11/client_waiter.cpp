@@ -4,9 +4,7 @@
 
 #include <chrono>
 
-#include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
-#include "platform/x11/x_properties.h"
 
 namespace quill::x11 {
 
@@ -14,8 +12,9 @@ bool ClientWaiter::wait(Window target, int timeoutMs,
                         const std::function<void(const XEvent&)>& onOtherEvent) {
     Display* d = c_.display();
     const Atoms& atoms = c_.atoms();
-    Window client = topLevelClientOf(d, atoms, c_.root(), target);
-    if (client == None || !hasProtocol(d, atoms, client, atoms.netWmPing)) {
+    const TargetClients::Client& found = clients_.of(target);
+    const Window client = found.window;
+    if (client == None || !found.answersPing) {
         ErrorTrap trap(d);
         trap.sync();
         return !c_.lost();

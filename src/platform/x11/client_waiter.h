@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/x11/target_clients.h"
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
@@ -12,7 +13,7 @@ namespace quill::x11 {
 // answer pings, else a round trip to the server. Call with the connection's lock held.
 class ClientWaiter {
 public:
-    explicit ClientWaiter(XConnection& connection) : c_(connection) {}
+    ClientWaiter(XConnection& connection, TargetClients& clients) : c_(connection), clients_(clients) {}
 
     // `onOtherEvent` sees the events that arrive meanwhile on the connection (keyboard remapping).
     // False when the client did not answer within the timeout.
@@ -20,6 +21,7 @@ public:
 
 private:
     XConnection& c_;
+    TargetClients& clients_;
     long nextStamp_ = 1;
 };
 

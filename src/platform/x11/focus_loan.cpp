@@ -1,12 +1,8 @@
 #include "platform/x11/focus_loan.h"
 
-#include <X11/Xutil.h>
-
 #include <vector>
 
-#include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
-#include "platform/x11/x_properties.h"
 
 namespace quill::x11 {
 
@@ -18,25 +14,6 @@ constexpr long kStaleTime = 1;
 
 }  // namespace
 
-Window FocusLoan::clientOf(Window w) {
-    ErrorTrap trap(c_.display());
-    const Window client = topLevelClientOf(c_.display(), c_.atoms(), c_.root(), w);
-    return trap.sync() ? client : None;
-}
-
-bool FocusLoan::globallyActive(Window client) {
-    Display* d = c_.display();
-    if (wmTakeFocus_ == None) wmTakeFocus_ = XInternAtom(d, "WM_TAKE_FOCUS", False);
-    ErrorTrap trap(d);
-    bool noInput = false;
-    if (XWMHints* hints = XGetWMHints(d, client)) {
-        noInput = (hints->flags & InputHint) && !hints->input;
-        XFree(hints);
-    }
-    const bool takesFocus = noInput && hasProtocol(d, c_.atoms(), client, wmTakeFocus_);
-    return trap.sync() && takesFocus;
-}
-
 Window FocusLoan::focusClient() {
     Window focus = None;
     int revert = 0;
@@ -47,6 +24,7 @@ Window FocusLoan::focusClient() {
 
 void FocusLoan::sendTakeFocus(Window client) {
     Display* d = c_.display();
+    if (wmTakeFocus_ == None) wmTakeFocus_ = XInternAtom(d, "WM_TAKE_FOCUS", False);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = client;

@@ -12,13 +12,15 @@
 #include <set>
 
 #include "platform/x11/client_waiter.h"
+#include "platform/x11/target_clients.h"
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
 
 class FocusLoan {
 public:
-    FocusLoan(XConnection& connection, ClientWaiter& waiter) : c_(connection), waiter_(waiter) {}
+    FocusLoan(XConnection& connection, TargetClients& clients, ClientWaiter& waiter)
+        : c_(connection), clients_(clients), waiter_(waiter) {}
 
     // Before keys posted to `target`: lends its client the focus when it is globally active and
     // does not have it. Call with the connection's lock held.
@@ -31,13 +33,14 @@ public:
     void forgetAll() { lent_.clear(); }
 
 private:
-    Window clientOf(Window w);
-    bool globallyActive(Window client);
+    Window clientOf(Window w) { return clients_.of(w).window; }
+    bool globallyActive(Window client) { return clients_.of(client).globallyActive; }
     Window focusClient();
     void sendTakeFocus(Window client);
     void sendFocusOut(Window client);
 
     XConnection& c_;
+    TargetClients& clients_;
     ClientWaiter& waiter_;
     std::set<Window> lent_;  // clients
     Atom wmTakeFocus_ = None;

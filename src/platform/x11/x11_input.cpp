@@ -41,7 +41,7 @@ unsigned buttonMask(unsigned button) {
 }  // namespace
 
 X11Input::X11Input(XConnection& connection)
-    : c_(connection), map_(connection.display()), waiter_(connection), spares_(map_.spareKeycodes()) {
+    : c_(connection), map_(connection.display()), spares_(map_.spareKeycodes()) {
     // A few borrowed keycodes are plenty; taking them all would leave other programs none.
     if (spares_.size() > 4) spares_.resize(4);
 }
@@ -52,6 +52,7 @@ X11Input::~X11Input() {
 }
 
 void X11Input::handleEvent(const XEvent& event) {
+    clients_.handleEvent(event);
     if (event.type == MappingNotify) {
         XMappingEvent mapping = event.xmapping;
         XRefreshKeyboardMapping(&mapping);
@@ -378,6 +379,7 @@ void X11Input::releaseAllLocked() {
         postedButtons_.clear();
         remaps_.clear();
         focusLoan_.forgetAll();
+        clients_.clear();
         return;
     }
     Display* d = c_.display();

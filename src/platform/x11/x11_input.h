@@ -75,8 +75,9 @@ private:
 
     XConnection& c_;
     KeyboardMap map_;
-    ClientWaiter waiter_;
-    FocusLoan focusLoan_{c_, waiter_};
+    TargetClients clients_{c_};
+    ClientWaiter waiter_{c_, clients_};
+    FocusLoan focusLoan_{c_, clients_, waiter_};
     std::vector<KeyCode> spares_;
     std::vector<Remap> remaps_;
     std::uint64_t useCounter_ = 0;
