@@ -283,5 +283,30 @@ TEST(WindowCacheCost, ADesktopWithoutAManagerCostsTheTreeAndOneBatch) {
             listed.end());
 }
 
+// Without a manager the focus names a window, and the last walk knows which children of the root
+// are their own top-level window: one question, until the tree changes under it.
+TEST(WindowCacheCost, WithoutAManagerTheFocusCostsOneQuestionUntilTheTreeChanges) {
+    RawDisplay raw;
+    const Window focused = raw.createWindow(0, 0, 100, 80);
+    XSetInputFocus(raw.get(), focused, RevertToParent, CurrentTime);
+    raw.sync();
+    x11::XConnection connection("");
+    x11::X11Windows windows(connection);
+    windows.visibleTopLevelWindows();
+
+    const unsigned long before = requestsSent(connection.display());
+    EXPECT_EQ(windows.foregroundWindow(), focused);
+    EXPECT_EQ(requestsSent(connection.display()) - before - 1, 1u);
+
+    // As a starting manager would: the window goes into a frame, and the frame is the top level now.
+    const Window frame = raw.createWindow(200, 0, 200, 200);
+    XReparentWindow(raw.get(), focused, frame, 0, 0);
+    XMapWindow(raw.get(), focused);
+    raw.sync();
+    XSetInputFocus(raw.get(), focused, RevertToParent, CurrentTime);
+    raw.sync();
+    EXPECT_EQ(windows.foregroundWindow(), frame);
+}
+
 }  // namespace
 }  // namespace quill::testing

@@ -10,16 +10,38 @@ namespace {
 // that makes and destroys windows all day.
 constexpr std::size_t kMaxEntries = 20000;
 
+constexpr long kWindowEvents = PropertyChangeMask | StructureNotifyMask;
+
 }  // namespace
+
+PropertyCache::PropertyCache(Display* display, Atom wmState)
+    : d_(display), root_(DefaultRootWindow(display)), wmState_(wmState) {
+    XSelectInput(d_, root_, kWindowEvents | SubstructureNotifyMask);
+    watched_.insert(root_);
+}
 
 void PropertyCache::takeEvents() {
     XEvent event;
     while (XEventsQueued(d_, QueuedAfterReading) > 0) {
         XNextEvent(d_, &event);
-        if (event.type == PropertyNotify) {
-            entries_.erase(Key{event.xproperty.window, event.xproperty.atom});
-        } else if (event.type == DestroyNotify && event.xdestroywindow.event == event.xdestroywindow.window) {
-            forget(event.xdestroywindow.window);
+        switch (event.type) {
+            case PropertyNotify:
+                entries_.erase(Key{event.xproperty.window, event.xproperty.atom});
+                if (event.xproperty.atom == wmState_) ++treeChanges_;
+                break;
+            case DestroyNotify:
+                if (event.xdestroywindow.event == event.xdestroywindow.window)
+                    forget(event.xdestroywindow.window);
+                if (event.xdestroywindow.event == root_) ++treeChanges_;
+                break;
+            case CreateNotify:
+                if (event.xcreatewindow.parent == root_) ++treeChanges_;
+                break;
+            case ReparentNotify:
+                if (event.xreparent.event == root_) ++treeChanges_;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -36,7 +58,7 @@ const RawProperty* PropertyCache::get(Window w, Atom property, long maxLongs) {
     ErrorTrap trap(d_);
     const bool watching = watched_.count(w) != 0;
     // Watching before reading leaves no gap for a change to pass unseen.
-    if (!watching) XSelectInput(d_, w, PropertyChangeMask | StructureNotifyMask);
+    if (!watching) XSelectInput(d_, w, kWindowEvents);
     std::optional<RawProperty> value = readProperty(d_, w, property, maxLongs);
     if (trap.failed()) {
         // The window has gone (or never was): nothing to hold, nothing to watch.

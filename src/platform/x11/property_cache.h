@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,7 +21,8 @@ namespace quill::x11 {
 // events.
 class PropertyCache {
 public:
-    explicit PropertyCache(Display* display) : d_(display) {}
+    // Watches the root's children as well (see treeChanges).
+    PropertyCache(Display* display, Atom wmState);
 
     // Drops what the events queued so far say has changed.
     void takeEvents();
@@ -30,6 +32,10 @@ public:
     // The property (nullptr when absent or when the window has gone), read now if not held.
     // maxLongs must be the same for every read of a given property name.
     const RawProperty* get(Window w, Atom property, long maxLongs);
+    // Counts the events taken so far that can change which client a child of the root stands for:
+    // a child of the root created, destroyed or reparented, a WM_STATE set or removed. Equal counts
+    // before and after mean nothing of the kind happened in between.
+    std::uint64_t treeChanges() const { return treeChanges_; }
 
 private:
     // Forgets everything held about a window that has gone.
@@ -47,6 +53,9 @@ private:
     };
 
     Display* d_;
+    Window root_;
+    Atom wmState_;
+    std::uint64_t treeChanges_ = 0;
     std::unordered_map<Key, std::optional<RawProperty>, KeyHash> entries_;
     std::unordered_set<Window> watched_;
 };

@@ -66,20 +66,20 @@ void TargetClients::watchPath(Window target, Window client) {
 
 void TargetClients::handleEvent(const XEvent& event) {
     switch (event.type) {
-    case DestroyNotify:
-    case ReparentNotify:
-        if (watched_.count(event.xany.window)) clear();
-        break;
-    case PropertyNotify: {
-        const Atom a = event.xproperty.atom;
-        const Atoms& atoms = c_.atoms();
-        if (watched_.count(event.xproperty.window) &&
-            (a == atoms.wmState || a == atoms.wmProtocols || a == XA_WM_HINTS))
-            clear();
-        break;
-    }
-    default:
-        break;
+        case DestroyNotify:
+        case ReparentNotify:
+            if (watched_.count(event.xany.window)) clear();
+            break;
+        case PropertyNotify: {
+            const Atom a = event.xproperty.atom;
+            const Atoms& atoms = c_.atoms();
+            if (watched_.count(event.xproperty.window) &&
+                (a == atoms.wmState || a == atoms.wmProtocols || a == XA_WM_HINTS))
+                clear();
+            break;
+        }
+        default:
+            break;
     }
 }
 

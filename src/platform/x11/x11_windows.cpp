@@ -20,7 +20,8 @@ Window asWindow(WindowId w) {
 
 }  // namespace
 
-X11Windows::X11Windows(XConnection& connection) : c_(connection), properties_(connection.display()) {
+X11Windows::X11Windows(XConnection& connection)
+    : c_(connection), properties_(connection.display(), connection.atoms().wmState) {
     housekeeper_ = std::jthread([this](std::stop_token stop) {
         std::unique_lock idleLock(idleMutex_);
         while (!stop.stop_requested()) {
@@ -96,6 +97,8 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     // while the list stays the same, that round trip is also the one that brings the cache up to date.
     std::vector<std::optional<WindowMapping>> mappings;
     std::optional<std::vector<RootChild>> tops;
+    // Counted before the walk: a change that the walk may or may not have seen makes its answer stale.
+    std::uint64_t treeChangesBefore = properties_.treeChanges();
     if (listedLastTime_.empty()) {
         // Without a manager's list the walk needs the root's children, and fetching them is the
         // round trip that brings the cache up to date.
@@ -122,12 +125,17 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     }
     listedLastTime_.clear();
     if (!tops) {
+        treeChangesBefore = properties_.treeChanges();
         tops = rootChildrenTopFirst(d, c_.root(), true, rootChildrenLastTime_);
         properties_.takeEvents();
     }
     std::erase_if(*tops, [](const RootChild& top) { return top.mapping.overrideRedirect; });
     const std::vector<Window> clients = clientsOf(d, *tops, cachedWmState());
     properties_.takeEvents();
+    ownClients_.clear();
+    for (std::size_t i = 0; i < clients.size(); ++i)
+        if (clients[i] == (*tops)[i].window) ownClients_.insert(clients[i]);
+    ownClientsAt_ = treeChangesBefore;
     // A client that is the root's child itself was seen whole in the batch; only clients inside
     // frames cost one more round trip, together.
     std::vector<Window> framed;
@@ -328,6 +336,7 @@ Window X11Windows::foregroundWindowLocked() {
         focus = child;
     }
     if (focus == None || focus == c_.root()) return None;
+    if (ownClientsAt_ == properties_.treeChanges() && ownClients_.count(focus)) return focus;
     return topLevelClientOf(d, c_.root(), focus, cachedWmState());
 }
 

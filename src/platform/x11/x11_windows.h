@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/platform.h"
 #include "platform/x11/property_cache.h"
@@ -72,6 +73,11 @@ private:
     PropertyCache properties_;
     std::vector<Window> listedLastTime_;
     std::vector<Window> rootChildrenLastTime_;
+    // From the last walk without a manager's list: the root's children that are their own client,
+    // and the tree change count before that walk. While the count stays, the focus on one of them
+    // needs no walk up the tree.
+    std::unordered_set<Window> ownClients_;
+    std::uint64_t ownClientsAt_ = ~std::uint64_t{0};
     std::atomic<int> restoreTimeoutMs_{1000};
     // Takes the events every second while nobody asks, so that they never pile up in the server
     // for a program that sits idle. Last: it stops before the rest goes.
