@@ -25,7 +25,8 @@ struct Desk {
         desktop.addWindow(kWindow, "Target", Rect{0, 0, size.width, size.height}, kNoWindow, kWhite);
     }
     ConditionContext context() {
-        return ConditionContext{desktop, desktop, desktop, desktop, [] { return kWindow; }, [] {}};
+        return ConditionContext{
+            desktop, desktop, desktop, desktop, [] { return kWindow; }, [](const std::string&) {}};
     }
     FakeDesktop desktop;
 };

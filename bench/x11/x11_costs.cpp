@@ -148,8 +148,14 @@ int main() {
     screen.setSharedMemoryThreshold(4096);
     // One tick of the Area Scan dialog's live scan over a full-screen rectangle: one capture and a
     // scan to the end (the colour is absent).
-    const ConditionContext scanContext{
-        windows, screen, input, desktop->sound(), [] { return PlacedWindow(kNoWindow, Point{0, 0}); }, [] {}};
+    const ConditionContext scanContext{windows,
+                                       screen,
+                                       input,
+                                       desktop->sound(),
+                                       [] {
+                                           return PlacedWindow(kNoWindow, Point{0, 0});
+                                       },
+                                       [](const std::string&) {}};
     Point hit{};
     report("area scan tick, full screen (capture + scan)", measure(200, [&] {
                ScanAreaForColour(scanContext, 0x010203, 10, Rect{0, 0, size.width, size.height}, hit, image);

@@ -161,6 +161,9 @@ int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err) 
         reason == StopReason::StartStopKey || reason == StopReason::Signal || reason == StopReason::TimeUp;
     const bool chime = userStop && settings->PlaySounds();
     senders.Stop(chime);
+    // The engine posts why it stopped after it has stopped sending, so the loop can see the stop
+    // first: what it posted is taken now, with the worker ended.
+    loop.RunOnce(0);
     if (chime) platform.clock.sleep(kStopChimeMs);
     if (const std::string text = endText(reason, signals.received(), command, host.EngineError());
         !text.empty())

@@ -6,6 +6,7 @@
 // never waited for).
 
 #include <functional>
+#include <string>
 
 #include "common/client_pixel.h"
 #include "platform/platform.h"
@@ -18,7 +19,8 @@ struct ConditionContext {
     Input& input;
     Sound& sound;
     std::function<PlacedWindow()> findSendToWindow;
-    std::function<void()> requestStopAndBringToFront;
+    // reason: what went wrong, for an owner that has no window to bring forward.
+    std::function<void(const std::string& reason)> requestStopAndBringToFront;
 };
 
 }  // namespace quill

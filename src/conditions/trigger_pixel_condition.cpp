@@ -57,8 +57,8 @@ bool TriggerPixelCondition::EvaluateManual() {
         }
         if (parser_.Expression() != expr_) parser_.SetExpression(expr_);
         return std::trunc(parser_.Evaluate()) != 0.0;
-    } catch (const std::exception&) {
-        context_.requestStopAndBringToFront();
+    } catch (const std::exception& error) {
+        context_.requestStopAndBringToFront(error.what());
         context_.sound.beep();
         return false;
     }

@@ -190,7 +190,7 @@ ConditionContext TSenders::MakeConditionContext() {
                             platform_.input,
                             platform_.sound,
                             [this] { return FindPlacedSendTo(); },
-                            [this] { host_.requestStop(true, {}); }};
+                            [this](const std::string& reason) { host_.requestStop(true, reason); }};
 }
 
 }  // namespace quill

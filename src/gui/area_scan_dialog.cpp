@@ -304,7 +304,8 @@ PlacedWindow TAreaScanDialog::findSendTo() const {
 
 ConditionContext TAreaScanDialog::context(const PlacedWindow& window) const {
     const Platform& p = deps_.platform;
-    return ConditionContext{p.windows, p.screen, p.input, p.sound, [window] { return window; }, [] {}};
+    return ConditionContext{
+        p.windows, p.screen, p.input, p.sound, [window] { return window; }, [](const std::string&) {}};
 }
 
 void TAreaScanDialog::SettingsTimerTimer() {

@@ -119,7 +119,7 @@ protected:
                                  input(),
                                  desktop->platform().sound,
                                  [window] { return PlacedWindow(window); },
-                                 [] {}};
+                                 [](const std::string&) {}};
         Point hit{};
         Image image;
         return ScanAreaForColour(context, colour, 0, rect, hit, image);

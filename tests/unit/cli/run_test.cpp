@@ -239,6 +239,44 @@ TEST_F(CliRun, AnAreaScanGroupFiresOnlyOnceItsColourShowsInTheRectangle) {
     target.CloseInput();
     EXPECT_EQ(target.Finish(), 0);
 }
+
+// A Group whose trigger cannot be read ends the run with the engine's own words for it.
+TEST_F(CliRun, AnEngineStopIsReportedWithTheEnginesReason) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs an X display";
+    const std::string title = "Quillane CLI Engine Stop " + std::to_string(getpid());
+    ChildProcess target({QUILL_TARGET_PATH, "--title", title, "--geometry", "300x200+10+400"});
+    std::optional<std::string> line;
+    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
+    }
+    ASSERT_TRUE(line) << target.Err();
+    const std::string settings = dir.file("quiet.face");
+    ASSERT_EQ(RunCli({"create", settings, "--settings"}, R"({"PlaySounds": false})").status, 0);
+
+    const struct {
+        const char* trigger;  // the Group's trigger fields
+        const char* reason;
+    } cases[] = {
+        {R"("ColorExpression": "garbage")",
+         "Invalid trigger pixel data: field 0 \"garbage\" is not an integer."},
+        {R"("ColorExpressionManualUse": true, "ColorExpressionManual": "A+((")",
+         "Bracket mismatch in expression A+(( at index 3."},
+    };
+    for (const auto& c : cases) {
+        const std::string id = "{5A0C1E10-0000-4000-8000-0000000000C1}";
+        const std::string json = R"({"SendToName": ")" + title + R"(", "Profiles": [{"ID": ")" + id +
+                                 R"(", "ActivateOn": "aoPelColor", )" + c.trigger +
+                                 R"(}], "KeySends": [{"ID": ")" + id +
+                                 R"(", "Keys": "F1", "SendMethod": 1}]})";
+        ASSERT_EQ(RunCli({"create", configuration}, json).status, 0) << c.trigger;
+        const CliResult result =
+            RunCli({"run", configuration, "--settings", settings, "--seconds", "30"}, {}, withDisplay());
+        EXPECT_EQ(result.status, 1) << c.trigger;
+        EXPECT_TRUE(result.err.ends_with("Sending stopped by the engine: " + std::string(c.reason) + "\n"))
+            << result.err;
+    }
+    target.CloseInput();
+    EXPECT_EQ(target.Finish(), 0);
+}
 #endif
 
 }  // namespace

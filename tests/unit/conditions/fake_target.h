@@ -26,8 +26,12 @@ struct FakeTarget {
     }
 
     ConditionContext context() {
-        return ConditionContext{
-            desktop, desktop, desktop, desktop, [this] { return sendTo; }, [this] { ++stopRequests; }};
+        return ConditionContext{desktop,
+                                desktop,
+                                desktop,
+                                desktop,
+                                [this] { return sendTo; },
+                                [this](const std::string&) { ++stopRequests; }};
     }
 
     void set(int x, int y, Rgb colour) { desktop.setWindowPixel(kWindow, Point{x, y}, colour); }
