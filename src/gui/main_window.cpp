@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -287,8 +288,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The top panel has its width only once laid out, also at start-up before any resize.
     if (watched == ui_.TopPanel && event->type() == QEvent::Resize) {
-        ui_.SendToPanel->setFixedWidth((std::max(ui_.TopPanel->width(), 0) * 10 + kTopPanelShare10 / 2) /
-                                       kTopPanelShare10);
+        const int width = std::max(ui_.TopPanel->width(), 0);
+        const int share = (width * 10 + kTopPanelShare10 / 2) / kTopPanelShare10;
+        // Near the least window width wider fonts than the designed ones leave the rest of the row
+        // short: the Send To box gives way first, so that no caption beside it is cut.
+        QLayout* row = ui_.TopPanel->layout();
+        int others = row->spacing() * (row->count() - 1);
+        for (int i = 0; i < row->count(); ++i)
+            if (row->itemAt(i)->widget() != ui_.SendToPanel) others += row->itemAt(i)->minimumSize().width();
+        const int least = ui_.SendToPanel->fontMetrics().horizontalAdvance(ui_.SendToPanel->title()) + 16;
+        ui_.SendToPanel->setFixedWidth(std::max(least, std::min(share, width - others)));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -54,8 +54,6 @@ private slots:
             if (box->width() < title) clipped.append(box->title());
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
-        QEXPECT_FAIL("", "the start/stop hot key boxes still lack about 35 pixels at the least width",
-                     Continue);
         QVERIFY2(startStopClipped.isEmpty(), qPrintable(startStopClipped.join(QStringLiteral(", "))));
     }
 
