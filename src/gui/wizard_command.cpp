@@ -52,8 +52,8 @@ int GenerateWizardGroups(const std::vector<TDizaWizardDialogFrame*>& entries, Gr
 
             groups.actionsPanel()->commands().Add(ActionAddOrigin::Button);
             const std::string id = profile.ID();
-            TSettingsIO_UserKeySend& action =
-                configuration.KeySend(configuration.IndexOfSendOccurence(id, configuration.KeySendCount(id) - 1));
+            TSettingsIO_UserKeySend& action = configuration.KeySend(
+                configuration.IndexOfSendOccurence(id, configuration.KeySendCount(id) - 1));
             action.SetShift(entry->ShiftCheckBox->isChecked());
             action.SetCtrl(entry->CtrlCheckBox->isChecked());
             action.SetAlt(entry->AltCheckBox->isChecked());
@@ -73,9 +73,8 @@ void WizardButtonClick(QWidget* main, const WizardDeps& deps) {
     if (dialog.exec() != QDialog::Accepted) return;
     if (!dialog.entries().empty()) {
         const int count = GenerateWizardGroups(dialog.entries(), deps.groups, deps.configuration);
-        deps.prompter.messageDialog(
-            main, QStringLiteral("%1 Groups generated successfully.").arg(count),
-            MessageKind::Information, static_cast<int>(MessageButton::Ok));
+        deps.prompter.messageDialog(main, QStringLiteral("%1 Groups generated successfully.").arg(count),
+                                    MessageKind::Information, static_cast<int>(MessageButton::Ok));
     }
     deps.settings.SetStayOnTopButtonWizard(dialog.StayOnTop->isChecked());
 }

@@ -75,6 +75,7 @@ TDizaWizardDialog::TDizaWizardDialog(QWidget* placeOver, SendToTarget& target, T
       presser_(std::make_unique<TestKeyPresser>(target.platform().input, target.platform().clock,
                                                 [this] { return target_.find().window; })) {
     setObjectName(QStringLiteral("WizardDialog"));
+    SetFixedDialogBorder(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral(" Group/Action Wizard"));
     stayOnTop_ = settings_.StayOnTopButtonWizard();
@@ -99,10 +100,11 @@ TDizaWizardDialog::TDizaWizardDialog(QWidget* placeOver, SendToTarget& target, T
     TriggerPixelTimer->start();
 
     // The workers' results reach the controls through the GUI thread's event queue.
-    previewThread_ = std::make_unique<TPreviewThread>(target_, live_, [this](const QImage& image, Rgb colour) {
-        QMetaObject::invokeMethod(
-            this, [this, image, colour] { previewReady(image, colour); }, Qt::QueuedConnection);
-    });
+    previewThread_ =
+        std::make_unique<TPreviewThread>(target_, live_, [this](const QImage& image, Rgb colour) {
+            QMetaObject::invokeMethod(
+                this, [this, image, colour] { previewReady(image, colour); }, Qt::QueuedConnection);
+        });
     detectThread_ =
         std::make_unique<TDetectThread>(target_, *presser_, live_, [this](std::uint64_t id, bool detected) {
             QMetaObject::invokeMethod(
@@ -147,18 +149,12 @@ void TDizaWizardDialog::buildControls(bool showHints) {
 
     if (!showHints) return;
     const std::pair<QWidget*, QStringView> hints[] = {
-        {PosSizeTop, u"WizardTop"},
-        {PosSizeLeft, u"WizardLeft"},
-        {PosSizeWidth, u"WizardWidth"},
-        {PosSizeHeight, u"WizardHeight"},
-        {PreviewPaintBox, u"WizardPreview"},
-        {ColorSettingsXEdit, u"WizardX"},
-        {ColorSettingsYEdit, u"WizardY"},
-        {SettingsTriggerColorLabel, u"WizardColour"},
-        {AddButton, u"WizardAddGroupAction"},
-        {UpdateButton, u"WizardUpdateGroupAction"},
-        {DeleteButton, u"WizardDelete"},
-        {StayOnTop, u"WizardStayOnTop"},
+        {PosSizeTop, u"WizardTop"},           {PosSizeLeft, u"WizardLeft"},
+        {PosSizeWidth, u"WizardWidth"},       {PosSizeHeight, u"WizardHeight"},
+        {PreviewPaintBox, u"WizardPreview"},  {ColorSettingsXEdit, u"WizardX"},
+        {ColorSettingsYEdit, u"WizardY"},     {SettingsTriggerColorLabel, u"WizardColour"},
+        {AddButton, u"WizardAddGroupAction"}, {UpdateButton, u"WizardUpdateGroupAction"},
+        {DeleteButton, u"WizardDelete"},      {StayOnTop, u"WizardStayOnTop"},
     };
     for (const auto& [control, key] : hints) SetControlHint(control, key);
 }
@@ -370,7 +366,8 @@ void TDizaWizardDialog::entryDetected(std::uint64_t id, bool detected) {
 }
 
 bool TDizaWizardDialog::workersStopped() const {
-    return (!previewThread_ || previewThread_->isFinished()) && (!detectThread_ || detectThread_->isFinished());
+    return (!previewThread_ || previewThread_->isFinished()) &&
+           (!detectThread_ || detectThread_->isFinished());
 }
 
 void TDizaWizardDialog::PosTimerTimer() {

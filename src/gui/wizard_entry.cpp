@@ -20,8 +20,8 @@
 namespace quill::gui {
 namespace {
 
-constexpr int kSwatchSize = 32;
-constexpr int kFrameWidth = 3;
+constexpr int kSwatchSize = 26;
+constexpr int kFrameWidth = 2;
 constexpr int kCastTimeMaxLength = 9;
 constexpr int kDefaultCastTime = 100;
 
@@ -64,6 +64,9 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
     KeyEdit->setInsertPolicy(QComboBox::NoInsert);
     KeyEdit->setCompleter(nullptr);
     KeyEdit->setMaxVisibleItems(20);
+    // Narrow in the entry; the drop-down shows the long names whole.
+    KeyEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    KeyEdit->setMinimumContentsLength(4);
     KeyEdit->addItems(HotKeyKeyNames());
     KeyEdit->setCurrentIndex(-1);
     KeyEdit->setEditText(QString());
@@ -75,12 +78,14 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
     CastTimeEdit = new QLineEdit(QString::number(kDefaultCastTime));
     CastTimeEdit->setObjectName(QStringLiteral("CastTimeEdit"));
     CastTimeEdit->setMaxLength(kCastTimeMaxLength);
+    CastTimeEdit->setFixedWidth(CastTimeEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     CastTimeEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CastTimeEdit));
 
     auto* fields = new QGridLayout;
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setVerticalSpacing(1);
+    fields->setHorizontalSpacing(3);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(NameEdit, 1);
@@ -93,11 +98,11 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
     fields->addWidget(AltCheckBox, 2, 2);
     fields->addWidget(KeyEdit, 2, 3);
     fields->addWidget(CastTimeEdit, 2, 4);
-    fields->setColumnStretch(3, 2);
-    fields->setColumnStretch(4, 1);
+    fields->setColumnStretch(3, 1);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 3, 4, 3);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(4);
     layout->addWidget(ColorPanel, 0, Qt::AlignVCenter);
     layout->addLayout(fields, 1);
 
@@ -106,9 +111,9 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
 
     // Clicking the entry or one of its labels selects it with the focus on the name; entering
     // one of its controls selects it and leaves the focus there.
-    for (QWidget* label : {static_cast<QWidget*>(nameLabel), static_cast<QWidget*>(keyLabel),
-                           static_cast<QWidget*>(castLabel), static_cast<QWidget*>(ColorPanel),
-                           static_cast<QWidget*>(ColorLabel)})
+    for (QWidget* label :
+         {static_cast<QWidget*>(nameLabel), static_cast<QWidget*>(keyLabel), static_cast<QWidget*>(castLabel),
+          static_cast<QWidget*>(ColorPanel), static_cast<QWidget*>(ColorLabel)})
         label->installEventFilter(this);
     for (QWidget* control : {static_cast<QWidget*>(NameEdit), static_cast<QWidget*>(ShiftCheckBox),
                              static_cast<QWidget*>(CtrlCheckBox), static_cast<QWidget*>(AltCheckBox),
@@ -124,8 +129,8 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
 
     if (!showHints) return;
     const std::pair<QWidget*, QStringView> hints[] = {
-        {NameEdit, u"WizardName"}, {ShiftCheckBox, u"WizardShift"}, {CtrlCheckBox, u"WizardCtrl"},
-        {AltCheckBox, u"WizardAlt"}, {KeyEdit, u"WizardKey"},       {CastTimeEdit, u"WizardCastTime"},
+        {NameEdit, u"WizardName"},   {ShiftCheckBox, u"WizardShift"}, {CtrlCheckBox, u"WizardCtrl"},
+        {AltCheckBox, u"WizardAlt"}, {KeyEdit, u"WizardKey"},         {CastTimeEdit, u"WizardCastTime"},
     };
     for (const auto& [control, key] : hints) SetControlHint(control, key);
 }
@@ -158,7 +163,8 @@ void TDizaWizardDialogFrame::showColour() {
 void TDizaWizardDialogFrame::setDetected(bool detected) {
     detected_ = detected;
     QPalette palette = ColorPanel->palette();
-    palette.setColor(QPalette::Window, detected ? kWizardDetectedColour : this->palette().color(QPalette::Window));
+    palette.setColor(QPalette::Window,
+                     detected ? kWizardDetectedColour : this->palette().color(QPalette::Window));
     ColorPanel->setPalette(palette);
 }
 

@@ -93,7 +93,8 @@ TEST_F(WizardTest, MarkedButtonsBecomeGroupsThatPressOnlyWhileTheButtonIsReady) 
             ASSERT_TRUE(waitUntil([&] {
                 QApplication::processEvents();
                 return wizard.triggerColour() == bgr(kReady[i]);
-            })) << "button " << i + 1;
+            })) << "button "
+                << i + 1;
             wizard.AddButtonClick();
             gui::TDizaWizardDialogFrame* entry = wizard.entries().back();
             entry->NameEdit->setText(QStringLiteral("Ability %1").arg(i + 1));

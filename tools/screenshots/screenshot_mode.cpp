@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -285,6 +286,10 @@ void ScreenshotMode::queueDialogs() {
                                 wizard->PosSizeTop->setValue(10);
                                 wizard->PosSizeWidth->setValue(48);
                                 wizard->PosSizeHeight->setValue(48);
+                                // The preview worker's colour of the button first.
+                                QElapsedTimer waited;
+                                waited.start();
+                                while (waited.elapsed() < 400) QCoreApplication::processEvents();
                                 wizard->AddButtonClick();
                                 TDizaWizardDialogFrame* entry = wizard->entries().back();
                                 entry->NameEdit->setText(QLatin1String(names[i]));

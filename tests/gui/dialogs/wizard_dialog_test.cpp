@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "../shell/shell_test_support.h"
 #include "conditions/color_data.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
@@ -24,7 +25,6 @@
 #include "gui/target_preview.h"
 #include "gui/wizard_dialog.h"
 #include "gui/wizard_entry.h"
-#include "../shell/shell_test_support.h"
 #include "trigger_pixels_test_support.h"
 
 using namespace quill;
@@ -96,8 +96,9 @@ private slots:
         QCOMPARE(first->width(), 394);
         QCOMPARE(first->minimumHeight(), 658);
         // Nothing to act on yet.
-        for (QWidget* control : {static_cast<QWidget*>(first->OkButton), static_cast<QWidget*>(first->UpdateButton),
-                                 static_cast<QWidget*>(first->DeleteButton)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(first->OkButton), static_cast<QWidget*>(first->UpdateButton),
+              static_cast<QWidget*>(first->DeleteButton)})
             QVERIFY(!control->isEnabled());
         QVERIFY(first->AddButton->isEnabled());
         first.reset();
@@ -400,9 +401,10 @@ private slots:
             bool shift, ctrl, alt;
             int delay;
         };
-        const Expected expected[] = {{"Fireball", {0, 0, 32, 32}, {12, 3}, 0x00112233, "1", true, false, false, 1500},
-                                     {"Heal", {40, 0, 72, 32}, {52, 3}, 0x00445566, "F5", false, true, true, 100},
-                                     {"", {80, 0, 112, 32}, {92, 3}, 0x00778899, "", false, false, false, 0}};
+        const Expected expected[] = {
+            {"Fireball", {0, 0, 32, 32}, {12, 3}, 0x00112233, "1", true, false, false, 1500},
+            {"Heal", {40, 0, 72, 32}, {52, 3}, 0x00445566, "F5", false, true, true, 100},
+            {"", {80, 0, 112, 32}, {92, 3}, 0x00778899, "", false, false, false, 0}};
         for (int i = 0; i < 3; ++i) {
             const Expected& want = expected[i];
             const TSettingsIO_UserProfile& group = configuration.Profile(i + 1);
@@ -412,10 +414,11 @@ private slots:
             QVERIFY(group.Active());
             QCOMPARE(group.Frequency(), 1000);
             QCOMPARE(group.ColorExpression(),
-                     FormatTriggerPixel(TColorData(false, false, false, want.spot.x, want.spot.y, want.colour, 0,
-                                                   0, 0, want.area)));
+                     FormatTriggerPixel(TColorData(false, false, false, want.spot.x, want.spot.y, want.colour,
+                                                   0, 0, 0, want.area)));
             QCOMPARE(configuration.KeySendCount(group.ID()), 1);
-            const TSettingsIO_UserKeySend& action = configuration.KeySend(configuration.IndexOfSendOccurence(group.ID(), 0));
+            const TSettingsIO_UserKeySend& action =
+                configuration.KeySend(configuration.IndexOfSendOccurence(group.ID(), 0));
             QCOMPARE(action.Keys(), std::string(want.keys));
             QCOMPARE(action.Shift(), want.shift);
             QCOMPARE(action.Ctrl(), want.ctrl);
