@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -415,8 +417,10 @@ void TDizaWizardDialog::AddButtonClick() {
     QMetaObject::invokeMethod(
         this,
         [this, entry] {
-            if (std::find(buttonsList_.begin(), buttonsList_.end(), entry) != buttonsList_.end())
-                ButtonsScrollBox->ensureWidgetVisible(entry, 0, 0);
+            if (std::find(buttonsList_.begin(), buttonsList_.end(), entry) == buttonsList_.end()) return;
+            // The new entry has its place only once the list is laid out.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            ButtonsScrollBox->ensureWidgetVisible(entry, 0, 0);
         },
         Qt::QueuedConnection);
     UpdateButtonStates();

@@ -71,6 +71,8 @@ void WizardWorker::Terminate() {
     }
     wake_.notify_all();
     wait();
+    // Pairs with the loop's last check: all the worker did is done before its owner goes on.
+    std::lock_guard lock(mutex_);
 }
 
 bool WizardWorker::terminated() const {
