@@ -101,16 +101,13 @@ TDizaWizardDialog::TDizaWizardDialog(QWidget* placeOver, SendToTarget& target, T
     PosTimer->start();
     TriggerPixelTimer->start();
 
-    // The workers' results reach the controls through the GUI thread's event queue.
     previewThread_ =
         std::make_unique<TPreviewThread>(target_, live_, [this](const QImage& image, Rgb colour) {
-            QMetaObject::invokeMethod(
-                this, [this, image, colour] { previewReady(image, colour); }, Qt::QueuedConnection);
+            postResults([&](WorkerResults& results) { results.preview = std::make_pair(image, colour); });
         });
     detectThread_ =
         std::make_unique<TDetectThread>(target_, *presser_, live_, [this](std::uint64_t id, bool detected) {
-            QMetaObject::invokeMethod(
-                this, [this, id, detected] { entryDetected(id, detected); }, Qt::QueuedConnection);
+            postResults([&](WorkerResults& results) { results.detections.emplace_back(id, detected); });
         });
     previewThread_->start();
     detectThread_->start();
@@ -349,6 +346,31 @@ void TDizaWizardDialog::pointingChanged() {
     const Point spot = hotSpot();
     live_.setPointing(current, spot);
     PreviewPaintBox->setCrosshair(QPoint(spot.x - current.left, spot.y - current.top));
+}
+
+template <typename Add>
+void TDizaWizardDialog::postResults(Add add) {
+    bool post = false;
+    {
+        std::lock_guard lock(resultsMutex_);
+        add(results_);
+        post = !results_.posted;
+        results_.posted = true;
+    }
+    // By name, so that nothing of the call is handed from thread to thread but the results
+    // above, under their lock. A call still queued when the dialog goes is dropped with it.
+    if (post) QMetaObject::invokeMethod(this, "takeWorkerResults", Qt::QueuedConnection);
+}
+
+void TDizaWizardDialog::takeWorkerResults() {
+    WorkerResults taken;
+    {
+        std::lock_guard lock(resultsMutex_);
+        taken = std::move(results_);
+        results_ = WorkerResults{};
+    }
+    if (taken.preview) previewReady(taken.preview->first, taken.preview->second);
+    for (const auto& [id, detected] : taken.detections) entryDetected(id, detected);
 }
 
 void TDizaWizardDialog::previewReady(const QImage& image, Rgb colour) {

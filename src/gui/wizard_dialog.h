@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QDialog>
@@ -91,6 +94,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the workers found since the GUI thread last looked: the latest preview and colour,
+    // and every entry's detection in order.
+    struct WorkerResults {
+        std::optional<std::pair<QImage, Rgb>> preview;
+        std::vector<std::pair<std::uint64_t, bool>> detections;
+        bool posted = false;
+    };
+
+    // Called by the workers: the results wait under a lock, and one queued call at a time
+    // tells the GUI thread to take them.
+    template <typename Add>
+    void postResults(Add add);
+    Q_INVOKABLE void takeWorkerResults();
     void buildControls(bool showHints);
     QGroupBox* buildSettingsBox();
     QGroupBox* buildButtonsBox();
@@ -117,6 +133,8 @@ private:
     WizardLiveState live_;
     std::unique_ptr<TPreviewThread> previewThread_;
     std::unique_ptr<TDetectThread> detectThread_;
+    std::mutex resultsMutex_;
+    WorkerResults results_;
 
     std::vector<TDizaWizardDialogFrame*> buttonsList_;
     TDizaWizardDialogFrame* buttonSelected_ = nullptr;
