@@ -180,7 +180,10 @@ private slots:
                                                 [](auto* entry) { return entry->selected(); })),
                  1);
 
-        // Selecting loads the entry's area and pixel.
+        // A click on an entry selects it; selecting loads the entry's area and pixel.
+        QTest::mouseClick(entries[1], Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(wizard->ButtonSelected(), entries[1]);
+        QVERIFY(entries[1]->selected() && !entries[2]->selected());
         entries[0]->SetSelectedState(true, true);
         QCOMPARE(wizard->ButtonSelected(), entries[0]);
         QVERIFY(!entries[2]->selected());
