@@ -23,9 +23,9 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/x11/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
 bash scripts/with-xvfb.sh ctest --preset asan -j"$jobs"
 
-echo "== ThreadSanitizer (engine, and the shell under stress)"
+echo "== ThreadSanitizer (engine, the shell under stress, the wizard and its workers)"
 cmake --preset tsan >/dev/null
-cmake --build build/tsan -j"$jobs" --target quill_senders_tests quill_platform_fake_tests shell_stress_test
+cmake --build build/tsan -j"$jobs" --target quill_senders_tests quill_platform_fake_tests shell_stress_test wizard_dialog_test
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/tests/unit/engine/quill_senders_tests --gtest_brief=1
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/unit/platform/quill_platform_fake_tests --gtest_brief=1
 # Qt's own libraries are not instrumented: their allocations are not judged, and what they order
@@ -33,6 +33,9 @@ TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/unit/platform/quill_platform_fake_
 TSAN_OPTIONS="halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/gui/shell/tsan.supp" \
   QT_QPA_PLATFORM=offscreen \
   build/tsan/tests/gui/shell/shell_stress_test
+TSAN_OPTIONS="halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/gui/shell/tsan.supp" \
+  QT_QPA_PLATFORM=offscreen \
+  build/tsan/tests/gui/dialogs/wizard_dialog_test
 
 echo "== Fuzzing (${fuzz_seconds}s a target)"
 cmake --preset fuzz >/dev/null

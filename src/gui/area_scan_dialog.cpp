@@ -115,30 +115,14 @@ TAreaScanDialog::TAreaScanDialog(QWidget* owner, int profileIndex, AreaScanDialo
     actionOn->setObjectName(QStringLiteral("ActionOnGroupBox"));
     buildActionOn(actionOn);
 
-    StayOnTop = new QCheckBox(QStringLiteral(" Stay On Top "));
-    StayOnTop->setObjectName(QStringLiteral("StayOnTop"));
-    connect(StayOnTop, &QCheckBox::toggled, this, [this](bool on) {
-        stayOnTop_ = on;
-        SetStayOnTop(this, on);
-    });
-    auto* ok = new QPushButton(QStringLiteral(" Ok "));
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral(" Cancel "));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StayOnTop);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const StayOnTopRow buttons = MakeStayOnTopRow(this, stayOnTop_);
+    StayOnTop = buttons.stayOnTop;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(area);
     layout->addWidget(colourBox);
     layout->addWidget(actionOn);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(kDesignedWidth);
 

@@ -153,25 +153,15 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     boxLayout->addLayout(manualRow);
     boxLayout->addWidget(ManualEgExprLabel, 0, Qt::AlignRight);
 
-    StayOnTop = new QCheckBox(QStringLiteral(" Stay On Top "));
-    StayOnTop->setObjectName(QStringLiteral("StayOnTop"));
-    auto* ok = new QPushButton(QStringLiteral(" Ok "));
-    ok->setObjectName(QStringLiteral("OkButton"));
-    auto* cancel = new QPushButton(QStringLiteral(" Cancel "));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* button : {ok, cancel}) button->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StayOnTop);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const StayOnTopRow buttons = MakeStayOnTopRow(this, stayOnTop_, false);
+    StayOnTop = buttons.stayOnTop;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
     layout->addWidget(info);
     layout->addWidget(box, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     setFixedSize(kClientWidth, kClientHeight);
 
     ColorPaste->setEnabled(deps_.clipboard.Filled());
@@ -189,8 +179,6 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
         SetControlHint(StayOnTop, u"TriggerStayOnTop");
     }
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ColorAdd, &QToolButton::clicked, this, &TColorExprDialog::ColorAddClick);
     connect(ColorDelete, &QToolButton::clicked, this, &TColorExprDialog::ColorDeleteClick);
     connect(ColorCopy, &QToolButton::clicked, this, &TColorExprDialog::ColorCopyClick);
@@ -217,10 +205,6 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     connect(ManualExprCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         ManualExprEdit->setEnabled(on);
         ManualEgExprLabel->setEnabled(on);
-    });
-    connect(StayOnTop, &QCheckBox::clicked, this, [this](bool on) {
-        stayOnTop_ = on;
-        SetStayOnTop(this, on);
     });
 
     Timer = new QTimer(this);

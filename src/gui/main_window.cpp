@@ -42,6 +42,7 @@
 #include "gui/start_stop_controller.h"
 #include "gui/start_stop_hot_key_panel.h"
 #include "gui/trigger_pixels_command.h"
+#include "gui/wizard_command.h"
 #include "gui/xp_mode_dialog.h"
 
 namespace quill::gui {
@@ -153,8 +154,11 @@ void MainWindow::CreateControllers() {
         dialog.exec();
     });
     new MainWindowWheel(*this, ui_.GroupsGroup->sharedEditing());
-    // The button wizard opens from WizardButton once it exists.
-    ui_.WizardButton->setEnabled(false);
+    connect(ui_.WizardButton, &QPushButton::clicked, this, [this] {
+        EndInPlaceEdit();
+        WizardButtonClick(this, WizardDeps{*settingsUser_, settingsQuillane_, platform_, prompter_,
+                                           *ui_.GroupsGroup, [this] { return RestoreSendToWindow(); }});
+    });
     compactView_->setAttribute(Qt::WA_QuitOnClose, false);
 }
 

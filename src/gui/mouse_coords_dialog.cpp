@@ -68,31 +68,13 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* ownerWidget, const MouseCoordsTa
     boxLayout->addWidget(realTime);
     boxLayout->addLayout(fields);
 
-    StayOnTopBox = new QCheckBox(QStringLiteral(" Stay On Top "));
-    StayOnTopBox->setObjectName(QStringLiteral("StayOnTop"));
-    StayOnTopBox->setChecked(stayOnTop_);
-    connect(StayOnTopBox, &QCheckBox::toggled, this, [this](bool on) {
-        stayOnTop_ = on;
-        SetStayOnTop(this, on);
-    });
-
-    auto* ok = new QPushButton(QStringLiteral(" Ok "));
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral(" Cancel "));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StayOnTopBox);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const StayOnTopRow buttons = MakeStayOnTopRow(this, stayOnTop_);
+    StayOnTopBox = buttons.stayOnTop;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(info);
     layout->addWidget(coordinates);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (settings.ShowQuillHints()) {

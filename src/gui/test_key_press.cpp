@@ -36,13 +36,14 @@ void TestKeyPresser::PostTestKey(int virtualKey, bool down, int heldModifiers) {
 }
 
 void TestKeyPresser::WaitProcessingMessages(std::uint32_t ms) {
+    if (closed_) return;
     abort_ = false;
     const std::uint32_t start = clock_.tickCount();
     // Differences modulo 2^32: a wrap of the counter does not end the wait early.
     while (clock_.tickCount() - start < ms) {
         QCoreApplication::processEvents();
         clock_.sleep(kWaitStep);
-        if (abort_) break;
+        if (abort_ || closed_) break;
     }
 }
 

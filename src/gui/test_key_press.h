@@ -26,13 +26,20 @@ public:
     void WaitProcessingMessages(std::uint32_t ms);
     // Ends a running wait; the next wait starts afresh.
     void Abort() { abort_ = true; }
-    bool aborted() const { return abort_; }
+    bool aborted() const { return abort_ || closed_; }
+    // Ends a running wait and cuts every later one short: the dialog is going, and a worker
+    // that presses keys must not start a full wait between the abort and its end.
+    void Close() {
+        closed_ = true;
+        abort_ = true;
+    }
 
 private:
     Input& input_;
     Clock& clock_;
     std::function<WindowId()> target_;
     std::atomic<bool> abort_ = false;
+    std::atomic<bool> closed_ = false;
 };
 
 }  // namespace quill::gui

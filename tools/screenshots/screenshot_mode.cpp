@@ -10,16 +10,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -32,6 +37,8 @@
 #include "gui/groups_activate_on_editor.h"
 #include "gui/groups_panel.h"
 #include "gui/tweak_dialog.h"
+#include "gui/wizard_dialog.h"
+#include "gui/wizard_entry.h"
 // The Actions box is a plain QGroupBox in builds without the grids.
 #include "gui/actions_panel.h"
 #include "gui/area_scan_dialog.h"
@@ -268,6 +275,29 @@ void ScreenshotMode::queueDialogs() {
                             ownDialog_->show();
                         },
                         findOwn, nullptr, closeOwn});
+    // The wizard with three of the practice target's ability buttons marked, then cancelled.
+    dialogs_.push_back({QStringLiteral("wizard.png"), [ui] { ui->WizardButton->click(); },
+                        modalOf<TDizaWizardDialog>,
+                        [](QWidget* dialog) {
+                            auto* wizard = static_cast<TDizaWizardDialog*>(dialog);
+                            const char* names[] = {"Fireball", "Frost Nova", "Heal"};
+                            for (int i = 0; i < 3; ++i) {
+                                wizard->PosSizeLeft->setValue(10 + i * 56);
+                                wizard->PosSizeTop->setValue(10);
+                                wizard->PosSizeWidth->setValue(48);
+                                wizard->PosSizeHeight->setValue(48);
+                                // The preview worker's colour of the button first.
+                                QElapsedTimer waited;
+                                waited.start();
+                                while (waited.elapsed() < 400) QCoreApplication::processEvents();
+                                wizard->AddButtonClick();
+                                TDizaWizardDialogFrame* entry = wizard->entries().back();
+                                entry->NameEdit->setText(QLatin1String(names[i]));
+                                entry->KeyEdit->setEditText(QString::number(i + 1));
+                                entry->ShiftCheckBox->setChecked(i == 2);
+                            }
+                        },
+                        reject});
     dialogs_.push_back(
         {QStringLiteral("export.png"), [ui] { ui->ExportItem->trigger(); }, modalOf<TExportDialog>,
          [this](QWidget* dialog) { exportText_ = static_cast<TExportDialog*>(dialog)->exportText(); },
