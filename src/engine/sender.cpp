@@ -59,6 +59,7 @@ void TSender::ActivateIfReady(TSettingsIO_User& settingsUser, bool executing) {
         ~Releaser() { s.Release(); }
     } releaser{*this};
 
+    const TSenders::LookupScope sharedLookup(owner_);
     if (!IsReady()) return;
     Clock& clock = owner_.GetPlatform().clock;
     countStart_ = clock.tickCount();

@@ -1,5 +1,7 @@
 #include "engine/senders.h"
 
+#include <optional>
+
 #include "engine/send_to_lookup.h"
 #include "engine/sender.h"
 #include "engine/sender_thread.h"
@@ -19,6 +21,14 @@ public:
 private:
     bool& flag_;
 };
+
+// The lookup shared by a Group's test and firing on this thread (see LookupScope).
+struct SharedLookup {
+    const TSenders* owner = nullptr;
+    int depth = 0;
+    std::optional<PlacedWindow> found;
+};
+thread_local SharedLookup tSharedLookup;
 
 }  // namespace
 
@@ -157,6 +167,7 @@ bool TSenders::IsSendingStopped(int profileIdx) const {
 }
 
 void TSenders::Wait(std::uint32_t milliseconds, int profileIdx) {
+    if (milliseconds > 0 && tSharedLookup.owner == this) tSharedLookup.found.reset();
     Clock& clock = platform_.clock;
     const std::uint32_t start = clock.tickCount();
     // Elapsed time modulo 2^32, so that a wait across the counter's wrap lasts its full time.
@@ -176,12 +187,26 @@ void TSenders::SetSendingStatus(int profileIdx, int value) {
     sendingStatusArray_[static_cast<std::size_t>(profileIdx)].store(value);
 }
 
+TSenders::LookupScope::LookupScope(const TSenders& owner) {
+    if (tSharedLookup.depth++ == 0) tSharedLookup = SharedLookup{&owner, 1, std::nullopt};
+}
+
+TSenders::LookupScope::~LookupScope() {
+    if (--tSharedLookup.depth == 0) tSharedLookup = SharedLookup{};
+}
+
 WindowId TSenders::FindSendTo(bool foregroundOnly) const {
+    if (!foregroundOnly && tSharedLookup.owner == this) return FindPlacedSendTo().window;
     return FindSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance(), foregroundOnly);
 }
 
 PlacedWindow TSenders::FindPlacedSendTo() const {
-    return FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
+    if (tSharedLookup.owner != this)
+        return FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
+    if (!tSharedLookup.found)
+        tSharedLookup.found =
+            FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
+    return *tSharedLookup.found;
 }
 
 ConditionContext TSenders::MakeConditionContext() {

@@ -84,6 +84,18 @@ public:
     // The Send To window found anew, as the owner's Send To controls name it now.
     WindowId FindSendTo(bool foregroundOnly) const;
     PlacedWindow FindPlacedSendTo() const;
+
+    // While one lives on a thread, a Group's test and firing there share the Send To window found
+    // first, until the next wait: looked up again microseconds later it would be the same window,
+    // and each lookup is a round trip to the display between a colour seen and its key sent.
+    // Scopes nest; the foreground check is never shared.
+    class LookupScope {
+    public:
+        explicit LookupScope(const TSenders& owner);
+        ~LookupScope();
+        LookupScope(const LookupScope&) = delete;
+        LookupScope& operator=(const LookupScope&) = delete;
+    };
     ConditionContext MakeConditionContext();
     // The worker's generator; used on the worker thread only.
     EngineRandom& Random() { return random_; }

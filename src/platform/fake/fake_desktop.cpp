@@ -173,6 +173,7 @@ Point FakeDesktop::clientToScreen(WindowId w, Point client) {
 
 std::vector<TitledWindow> FakeDesktop::visibleTopLevelWindows() {
     std::lock_guard lock(mutex_);
+    ++windowLists_;
     std::vector<TitledWindow> result;
     for (WindowId w : tree_.topLevels())
         if (tree_.isVisible(w)) result.push_back({w, tree_.title(w), tree_.origin(w)});
@@ -208,6 +209,11 @@ void FakeDesktop::setSystemColour(int index, Rgb colour) {
     if (index < 0 || index >= static_cast<int>(systemColours_.size()))
         throw std::invalid_argument("system colour index");
     systemColours_[static_cast<std::size_t>(index)] = colour;
+}
+
+int FakeDesktop::windowListCount() const {
+    std::lock_guard lock(mutex_);
+    return windowLists_;
 }
 
 int FakeDesktop::pixelReadCount() const {

@@ -52,6 +52,8 @@ public:
     void fillWindow(WindowId id, Rgb colour);
     void fillWindowRect(WindowId id, const Rect& client, Rgb colour);
     void setWindowPixel(WindowId id, Point client, Rgb colour);
+    // How often the visible top-level windows were listed (each a walk of the desktop).
+    int windowListCount() const;
 
     // --- Screen (test side)
     void setScreenSize(Size size);
@@ -164,6 +166,7 @@ private:
     Rgb desktopColour_ = 0;
     std::array<Rgb, 31> systemColours_;
     int pixelReads_ = 0;
+    int windowLists_ = 0;
     int captures_ = 0;
     std::optional<Rect> lastCapture_;
 

@@ -91,6 +91,24 @@ TEST_F(EngineTest, MethodThreeSkipsATargetNotInTheForeground) {
     EXPECT_EQ(EventsOf(FakeInputEvent::Kind::PostKey).size(), 2u);
 }
 
+// A Group's test and its firing look the Send To window up once between them: the lookups that
+// follow would find the same window microseconds later. A wait ends the sharing.
+TEST_F(EngineTest, AVisitLooksTheSendToWindowUpOnceUntilAWait) {
+    const int g = AddGroup(aoAlways);
+    AddAction(g, "F1", 1, 20);  // held 20 ms: the lookup for F2 comes after a wait
+    AddAction(g, "F2", 1);
+    AddAction(g, "F3", 1);
+
+    ASSERT_TRUE(StartAndRunFor(1));
+    const int before = desktop.windowListCount();
+    ASSERT_TRUE(RunUntil(1000));
+    const int visits = static_cast<int>(SentAt(kVkF1).size());
+    ASSERT_GT(visits, 1);
+    // One for the visit, whatever its number of Actions, and one after the hold of its last key.
+    // One for the test and F1, one after F1's hold for F2 and F3.
+    EXPECT_NEAR(desktop.windowListCount() - before, 2 * visits, 2);
+}
+
 struct ClickCase {
     const char* name;
     int method;
