@@ -36,6 +36,7 @@
 #include "gui/grid_view.h"
 #include "gui/groups_activate_on_editor.h"
 #include "gui/groups_panel.h"
+#include "gui/main_window_ui.h"
 #include "gui/tweak_dialog.h"
 #include "gui/wizard_dialog.h"
 #include "gui/wizard_entry.h"
@@ -175,6 +176,21 @@ void ScreenshotMode::run() {
     std::printf("idle-rss %s\n", residentKilobytes().c_str());
     std::fflush(stdout);
     save(&main, QStringLiteral("main-idle.png"));
+    // The least size, where the stock fonts are tightest.
+    const QSize designed = main.size();
+    main.resize(kMinimumWidth, kMinimumHeight);
+    when([&main] { return main.width() == kMinimumWidth; },
+         [this, &main, designed] {
+             QTimer::singleShot(300, this, [this, &main, designed] {
+                 save(&main, QStringLiteral("main-least.png"));
+                 main.resize(designed);
+                 QTimer::singleShot(300, this, &ScreenshotMode::runSending);
+             });
+         });
+}
+
+void ScreenshotMode::runSending() {
+    MainWindow& main = shell_.window();
     main.ui().ActiveButton->click();
     when([this] { return shell_.engine().Sending() && !shell_.window().ui().SentLabel->text().isEmpty(); },
          [this] {

@@ -41,6 +41,7 @@ private:
     };
 
     void run();
+    void runSending();
     void save(QWidget* window, const QString& name);
     // The Send To window's client area and what lies over it (an area scan's frame).
     void saveSendToArea(const QString& name);
