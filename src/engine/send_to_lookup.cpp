@@ -57,15 +57,18 @@ PlacedWindow FindPlacedSendToWindow(Windows& windows, std::string_view sendToTex
 
 WindowId FindSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo, bool foregroundOnly,
                           std::string* errorMessage) {
-    if (foregroundOnly) {
-        const TitledWindow foreground = windows.titledForegroundWindow();
-        return HasSendToTitle(foreground, sendToText) ? foreground.window : kNoWindow;
-    }
+    if (foregroundOnly) return FindForegroundSendToWindow(windows, sendToText, false);
     const WindowId found = FindPlacedSendToWindow(windows, sendToText, instanceNo).window;
     if (found == kNoWindow && errorMessage != nullptr) {
         *errorMessage = SendToNotFoundMessage(sendToText, instanceNo);
     }
     return found;
+}
+
+WindowId FindForegroundSendToWindow(Windows& windows, std::string_view sendToText, bool asListed) {
+    const TitledWindow foreground =
+        asListed ? windows.titledForegroundWindowAsListed() : windows.titledForegroundWindow();
+    return HasSendToTitle(foreground, sendToText) ? foreground.window : kNoWindow;
 }
 
 std::string SendToNotFoundMessage(std::string_view sendToText, int instanceNo) {

@@ -20,6 +20,10 @@ namespace quill {
 WindowId FindSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo, bool foregroundOnly,
                           std::string* errorMessage = nullptr);
 
+// The foreground window when it belongs to the Send To title; asListed: as of the last lookup,
+// for a caller that has just made one.
+WindowId FindForegroundSendToWindow(Windows& windows, std::string_view sendToText, bool asListed);
+
 // The same lookup by title and instance, with the window's screen origin where the lookup
 // learnt it (a top-level window, on a desktop that tells).
 PlacedWindow FindPlacedSendToWindow(Windows& windows, std::string_view sendToText, int instanceNo);

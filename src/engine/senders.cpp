@@ -196,7 +196,12 @@ TSenders::LookupScope::~LookupScope() {
 }
 
 WindowId TSenders::FindSendTo(bool foregroundOnly) const {
-    if (!foregroundOnly && tSharedLookup.owner == this) return FindPlacedSendTo().window;
+    if (tSharedLookup.owner == this) {
+        if (!foregroundOnly) return FindPlacedSendTo().window;
+        // The lookup just made asked for the focus in the same round trip.
+        if (tSharedLookup.found && tSharedLookup.found->window != kNoWindow)
+            return FindForegroundSendToWindow(platform_.windows, host_.sendToText(), true);
+    }
     return FindSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance(), foregroundOnly);
 }
 

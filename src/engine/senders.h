@@ -88,7 +88,8 @@ public:
     // While one lives on a thread, a Group's test and firing there share the Send To window found
     // first, until the next wait: looked up again microseconds later it would be the same window,
     // and each lookup is a round trip to the display between a colour seen and its key sent.
-    // Scopes nest; the foreground check is never shared.
+    // The foreground check that follows a lookup takes the focus that the lookup's round trip
+    // brought. Scopes nest.
     class LookupScope {
     public:
         explicit LookupScope(const TSenders& owner);

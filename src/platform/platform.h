@@ -86,6 +86,9 @@ public:
         if (top.window == kNoWindow) return {};
         return {w, std::move(top.title), std::nullopt};
     }
+    // The same, as of the last listing of the visible top-level windows, for a caller that has
+    // just listed them: a desktop that can spares the round trip of asking again.
+    virtual TitledWindow titledForegroundWindowAsListed() { return titledForegroundWindow(); }
 };
 
 // A captured rectangle of the screen, row by row, in Rgb layout.

@@ -242,14 +242,16 @@ TEST(WindowCacheCost, AnUnchangedDesktopCostsOnlyTheMapStatesAndOriginsOfItsClie
         unsigned long requests;
     };
     const std::vector<Cost> costs{
-        // One batch: the map state and the origin of each client.
-        {"visibleTopLevelWindows", [&] { windows.visibleTopLevelWindows(); }, 4},
-        {"topLevelWindows", [&] { windows.topLevelWindows(); }, 4},
+        // One batch: the map state and the origin of each client, and the input focus.
+        {"visibleTopLevelWindows", [&] { windows.visibleTopLevelWindows(); }, 5},
+        {"topLevelWindows", [&] { windows.topLevelWindows(); }, 5},
         {"title", [&] { windows.title(desk.first); }, 1},  // the rest are one wait for the server
         {"isMinimised", [&] { windows.isMinimised(desk.first); }, 1},
         {"foregroundWindow", [&] { windows.foregroundWindow(); }, 1},
         {"titledTopLevelAncestor", [&] { windows.titledTopLevelAncestor(desk.second); }, 1},
         {"titledForegroundWindow", [&] { windows.titledForegroundWindow(); }, 1},
+        // The focus came with the last listing, and the active window is in the cache.
+        {"titledForegroundWindowAsListed", [&] { windows.titledForegroundWindowAsListed(); }, 0},
     };
     for (const Cost& cost : costs) {
         const unsigned long before = requestsSent(d);
@@ -258,8 +260,8 @@ TEST(WindowCacheCost, AnUnchangedDesktopCostsOnlyTheMapStatesAndOriginsOfItsClie
     }
 }
 
-// Without a manager's list the walk goes through the root's children: the tree, then one batch for
-// all of them (attributes, geometry and children of each), whatever their number.
+// Without a manager's list the walk goes through the root's children: the tree and the input focus,
+// then one batch for all of them (attributes, geometry and children of each), whatever their number.
 TEST(WindowCacheCost, ADesktopWithoutAManagerCostsTheTreeAndOneBatch) {
     RawDisplay raw;
     const std::vector<Window> clients{raw.createWindow(0, 0, 100, 80), raw.createWindow(120, 0, 100, 80),
@@ -276,7 +278,7 @@ TEST(WindowCacheCost, ADesktopWithoutAManagerCostsTheTreeAndOneBatch) {
     XFree(children);
     const unsigned long before = requestsSent(d);
     const auto listed = windows.visibleTopLevelWindows();
-    EXPECT_EQ(requestsSent(d) - before - 1, 1 + 3 * count);
+    EXPECT_EQ(requestsSent(d) - before - 1, 2 + 3 * count);
     for (Window w : clients)
         EXPECT_NE(
             std::find_if(listed.begin(), listed.end(), [w](const TitledWindow& t) { return t.window == w; }),
@@ -294,9 +296,12 @@ TEST(WindowCacheCost, WithoutAManagerTheFocusCostsOneQuestionUntilTheTreeChanges
     x11::X11Windows windows(connection);
     windows.visibleTopLevelWindows();
 
-    const unsigned long before = requestsSent(connection.display());
+    unsigned long before = requestsSent(connection.display());
     EXPECT_EQ(windows.foregroundWindow(), focused);
     EXPECT_EQ(requestsSent(connection.display()) - before - 1, 1u);
+    before = requestsSent(connection.display());
+    EXPECT_EQ(windows.titledForegroundWindowAsListed().window, focused);
+    EXPECT_EQ(requestsSent(connection.display()) - before - 1, 0u) << "the listing brought the focus";
 
     // As a starting manager would: the window goes into a frame, and the frame is the top level now.
     const Window frame = raw.createWindow(200, 0, 200, 200);

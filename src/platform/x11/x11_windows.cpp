@@ -1,10 +1,13 @@
 #include "platform/x11/x11_windows.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xutil.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/x11/window_tree.h"
@@ -99,6 +102,9 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     std::optional<std::vector<RootChild>> tops;
     // Counted before the walk: a change that the walk may or may not have seen makes its answer stale.
     std::uint64_t treeChangesBefore = properties_.treeChanges();
+    // The focus rides along with the first round trip, for a foreground check that follows.
+    xcb_connection_t* connection = XGetXCBConnection(d);
+    const xcb_get_input_focus_cookie_t focusCookie = xcb_get_input_focus(connection);
     if (listedLastTime_.empty()) {
         // Without a manager's list the walk needs the root's children, and fetching them is the
         // round trip that brings the cache up to date.
@@ -107,6 +113,14 @@ std::vector<X11Windows::ShownWindow> X11Windows::topLevelWindowsLocked() {
     } else {
         mappings = mappingsOf(d, c_.root(), listedLastTime_);
         properties_.takeEvents();
+    }
+    listedFocus_.reset();
+    // The server gone during that round trip: no later request may touch the connection, and the
+    // reply goes with it.
+    if (displayLost(d)) return result;
+    if (xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, focusCookie, nullptr)) {
+        listedFocus_ = static_cast<Window>(focus->focus);
+        std::free(focus);
     }
     // A manager's list spares the walk through its frames and its own windows, a round trip or more each.
     if (managerRunsLocked()) {
@@ -310,13 +324,31 @@ TitledWindow X11Windows::titledForegroundWindow() {
     return {w, titleLocked(w), std::nullopt};
 }
 
+TitledWindow X11Windows::titledForegroundWindowAsListed() {
+    std::lock_guard lock(c_.mutex());
+    if (c_.lost()) return {};
+    Window w = None;
+    if (listedFocus_) {
+        properties_.takeEvents();
+        w = foregroundWindowLocked(*listedFocus_);
+    } else {
+        w = foregroundWindowLocked();
+    }
+    if (w == None) return {};
+    return {w, titleLocked(w), std::nullopt};
+}
+
 Window X11Windows::foregroundWindowLocked() {
-    Display* d = c_.display();
     // Asked first, so that its round trip is also the one that brings the cache up to date.
     Window focus = None;
     int revert = 0;
-    XGetInputFocus(d, &focus, &revert);
+    XGetInputFocus(c_.display(), &focus, &revert);
     properties_.takeEvents();
+    return foregroundWindowLocked(focus);
+}
+
+Window X11Windows::foregroundWindowLocked(Window focus) {
+    Display* d = c_.display();
     if (managerRunsLocked()) {
         if (auto active = rootWindows(c_.atoms().netActiveWindow, kListLongs)) {
             Window w = active->empty() ? None : static_cast<Window>((*active)[0]);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_set>
 
@@ -38,6 +39,7 @@ public:
     std::vector<TitledWindow> visibleTopLevelWindows() override;
     TitledWindow titledTopLevelAncestor(WindowId w) override;
     TitledWindow titledForegroundWindow() override;
+    TitledWindow titledForegroundWindowAsListed() override;
 
     // How long restore() waits for the window to become viewable.
     void setRestoreTimeout(int milliseconds) { restoreTimeoutMs_.store(milliseconds); }
@@ -67,12 +69,16 @@ private:
     Window topLevelAncestorLocked(Window w);
     bool isAncestorLocked(Window ancestor, Window w);
     Window foregroundWindowLocked();
+    // From a focus read in the same round trip as what the cache holds.
+    Window foregroundWindowLocked(Window focus);
     // The client window a window belongs to, where a window manager runs.
     Window managedTopLevelClientLocked(Window w);
     XConnection& c_;
     PropertyCache properties_;
     std::vector<Window> listedLastTime_;
     std::vector<Window> rootChildrenLastTime_;
+    // The input focus, asked for in the last listing's round trip.
+    std::optional<Window> listedFocus_;
     // From the last walk without a manager's list: the root's children that are their own client,
     // and the tree change count before that walk. While the count stays, the focus on one of them
     // needs no walk up the tree.
