@@ -24,6 +24,14 @@ QImage ToQImage(const Image& image) {
     return result;
 }
 
+std::optional<Point> PointedClientPoint(const SendToTarget& target, const TargetPreview& preview,
+                                        const Rect& area) {
+    const Point pointer = target.cursorPos();
+    if (const std::optional<QPoint> inImage = preview.imagePointAt(QPoint(pointer.x, pointer.y)))
+        return Point{area.left + inImage->x(), area.top + inImage->y()};
+    return target.screenToClient(pointer);
+}
+
 QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer) {
     if (client.isEmpty() || !target.capture(client, buffer)) return {};
     return ToQImage(buffer);

@@ -24,6 +24,13 @@ QImage ToQImage(const Image& image);
 // an empty rectangle. buffer is reused between captures.
 QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer);
 
+class TargetPreview;
+
+// The client point of the Send To window the pointer picks: over the preview, the point of the
+// area its image shows there; elsewhere the point under the pointer. None off the target.
+std::optional<Point> PointedClientPoint(const SendToTarget& target, const TargetPreview& preview,
+                                        const Rect& area);
+
 class TargetPreview final : public QWidget {
     Q_OBJECT
 public:

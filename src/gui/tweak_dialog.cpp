@@ -424,16 +424,7 @@ void TTweakDialog::detectClicked() {
 void TTweakDialog::XYTimerTimer() {
     if (inColorSettingsTimer_ || !target_.ctrlHeld()) return;
     inColorSettingsTimer_ = true;
-    const Point pointer = target_.cursorPos();
-    std::optional<Point> client;
-    // Inside the preview the pointer stands for the point of the area it shows.
-    if (const std::optional<QPoint> inImage = PreviewPaintBox->imagePointAt(QPoint(pointer.x, pointer.y))) {
-        const Rect current = area();
-        client = Point{current.left + inImage->x(), current.top + inImage->y()};
-    } else {
-        client = target_.screenToClient(pointer);
-    }
-    if (client) {
+    if (const std::optional<Point> client = PointedClientPoint(target_, *PreviewPaintBox, area())) {
         loading_ = true;
         ColorSettingsXEdit->setValue(client->x);
         ColorSettingsYEdit->setValue(client->y);

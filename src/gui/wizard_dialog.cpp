@@ -407,16 +407,7 @@ void TDizaWizardDialog::PosTimerTimer() {
 void TDizaWizardDialog::TriggerPixelTimerTimer() {
     if (inTriggerPixelTimer_ || !target_.ctrlHeld()) return;
     inTriggerPixelTimer_ = true;
-    const Point pointer = target_.cursorPos();
-    std::optional<Point> client;
-    // Over the preview the pointer stands for the point of the area the image shows there.
-    if (const std::optional<QPoint> inImage = PreviewPaintBox->imagePointAt(QPoint(pointer.x, pointer.y))) {
-        const Rect current = area();
-        client = Point{current.left + inImage->x(), current.top + inImage->y()};
-    } else {
-        client = target_.screenToClient(pointer);
-    }
-    if (client) {
+    if (const std::optional<Point> client = PointedClientPoint(target_, *PreviewPaintBox, area())) {
         setHotSpot(*client);
         updateRelHotSpot();
     }

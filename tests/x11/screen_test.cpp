@@ -9,17 +9,6 @@
 namespace quill::testing {
 namespace {
 
-// The practice target paints RRGGBB; the screen reads 0x00BBGGRR.
-Rgb bgr(unsigned rgb) {
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-std::string fill(int x, int y, int w, int h, unsigned rgb) {
-    char text[80];
-    std::snprintf(text, sizeof text, "fill %d %d %d %d %06X", x, y, w, h, rgb);
-    return text;
-}
-
 class ScreenTest : public X11Fixture {
 protected:
     void SetUp() override {

@@ -12,10 +12,6 @@ namespace {
 using SyntheticTest = X11Fixture;
 
 constexpr unsigned kFirstButtonReady = 0xE04040, kCooldown = 0x505050;
-Rgb bgr(unsigned rgb) {
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
 TEST_F(SyntheticTest, InjectedInputReachesAProgramThatIgnoresSentEvents) {
     TargetProcess target({"--ignore-synthetic", "--geometry", "640x360+0+0", "--cooldown", "600000"});
     ASSERT_TRUE(bringToFront(target.window()));

@@ -18,11 +18,11 @@
 #include "config/settings_user.h"
 #include "gui/color_expr_dialog.h"
 #include "gui/grid_view.h"
-#include "gui/prompter.h"
 #include "gui/send_to_target.h"
 #include "gui/target_preview.h"
 #include "gui/tweak_dialog.h"
 #include "hotkeys/hot_key_registration.h"
+#include "support/recording_prompter.h"
 #include "support/x11_fixture.h"
 
 #include <X11/extensions/XTest.h>
@@ -31,28 +31,6 @@ namespace quill::testing {
 namespace {
 
 constexpr int kVkControl = 0x11;
-
-Rgb bgr(unsigned rgb) {
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-std::string fill(int x, int y, int w, int h, unsigned rgb) {
-    char text[80];
-    std::snprintf(text, sizeof text, "fill %d %d %d %d %06X", x, y, w, h, rgb);
-    return text;
-}
-
-class SilentPrompter : public gui::Prompter {
-public:
-    gui::MessageButton messageDialog(QWidget*, const QString& text, gui::MessageKind, int,
-                                     gui::MessageButton) override {
-        messages.append(text);
-        return gui::MessageButton::Ok;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QStringList messages;
-};
 
 class TriggerDialogsTest : public X11Fixture {
 protected:
@@ -82,7 +60,7 @@ protected:
     std::unique_ptr<TargetProcess> target;
     TSettingsIO_User configuration;
     TSettingsIO_Quillane settings;
-    SilentPrompter prompter;
+    RecordingPrompter prompter;
     TriggerClipboard clipboard;
     std::unique_ptr<HotKeyRegistered> registered;
 };

@@ -22,11 +22,11 @@
 #include "gui/grid_deps.h"
 #include "gui/grid_engine_state.h"
 #include "gui/groups_panel.h"
-#include "gui/prompter.h"
 #include "gui/send_to_target.h"
 #include "gui/wizard_command.h"
 #include "gui/wizard_dialog.h"
 #include "gui/wizard_entry.h"
+#include "support/recording_prompter.h"
 #include "support/x11_fixture.h"
 
 namespace quill::testing {
@@ -37,22 +37,6 @@ constexpr const char* kTitle = "Quillane Practice Target";
 constexpr int kButtonLeft = 10, kButtonTop = 10, kButtonSize = 48, kButtonStep = 56;
 constexpr unsigned kReady[] = {0xE04040, 0x40C040, 0x4080F0};
 constexpr int kCooldownMs = 1500;
-
-Rgb bgr(unsigned rgb) {
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-class QuietPrompter : public gui::Prompter {
-public:
-    gui::MessageButton messageDialog(QWidget*, const QString& text, gui::MessageKind, int,
-                                     gui::MessageButton) override {
-        messages.append(text);
-        return gui::MessageButton::Ok;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QStringList messages;
-};
 
 class IdleEngine final : public gui::GridEngineState {
 public:
@@ -77,7 +61,7 @@ protected:
 
 TEST_F(WizardTest, MarkedButtonsBecomeGroupsThatPressOnlyWhileTheButtonIsReady) {
     TSettingsIO_Quillane settings;
-    QuietPrompter prompter;
+    RecordingPrompter prompter;
     TSettingsIO_User configuration;
     configuration.SetSendToName(kTitle);
     {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -11,7 +12,21 @@
 #include <thread>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace quill::testing {
+
+// The practice target paints RRGGBB; the screen reads 0x00BBGGRR.
+inline Rgb bgr(unsigned rgb) {
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+// The target's command that paints a rectangle of its client area.
+inline std::string fill(int x, int y, int w, int h, unsigned rgb) {
+    char text[80];
+    std::snprintf(text, sizeof text, "fill %d %d %d %d %06X", x, y, w, h, rgb);
+    return text;
+}
 
 // One line of the practice target's JSON log: every field as text ("true", "12", "F1").
 using LogEntry = std::map<std::string, std::string>;
