@@ -13,13 +13,11 @@
 #include <vector>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 
 #include "conditions/trigger_clipboard.h"
 #include "config/configuration_file.h"
@@ -125,7 +123,8 @@ protected:
         settings.SetSSCtrl(ctrl);
         settings.SetSSKey(key);
         std::filesystem::create_directories(folder() + "/quillane");
-        ASSERT_TRUE(settings.SavedToFile(folder() + "/quillane/Quill.face", quill::build::kSettingsPassphrase));
+        ASSERT_TRUE(
+            settings.SavedToFile(folder() + "/quillane/Quill.face", quill::build::kSettingsPassphrase));
     }
 
     // One Group pressing "1" into the target every 100 ms by XTest, and status hot keys.
@@ -142,8 +141,8 @@ protected:
         action.SetSendMethod(3);
         THotKeyDataList list;
         for (const auto& [key, alt] : hotKeys)
-            list.push_back(std::make_unique<THotKeyData>(&list, "Held", false, false, alt, key, "", "", "", "", "",
-                                                         false));
+            list.push_back(std::make_unique<THotKeyData>(&list, "Held", false, false, alt, key, "", "", "",
+                                                         "", "", false));
         configuration.SetSecondaryHotKeys(EncodeHotKeyData(list));
         const std::string path = folder() + "/held.quillane";
         ConfigurationFile file(configuration);
@@ -157,8 +156,8 @@ protected:
         options.programName = "quillane";
         Platform platform = desktop->platform();
         shell = std::make_unique<gui::QuillaneShell>(
-            Platform{platform.windows, platform.screen, *counting, platform.hotKeys, platform.sound, platform.clock,
-                     platform.system},
+            Platform{platform.windows, platform.screen, *counting, platform.hotKeys, platform.sound,
+                     platform.clock, platform.system},
             prompter, options);
         shell->window().show();
         QCoreApplication::processEvents();
@@ -176,7 +175,8 @@ protected:
     int logged(const std::string& keysym, bool down) const {
         int count = 0;
         for (const LogEntry& e : target->log())
-            if (e.at("event") == "key" && e.at("keysym") == keysym && e.at("down") == (down ? "true" : "false"))
+            if (e.at("event") == "key" && e.at("keysym") == keysym &&
+                e.at("down") == (down ? "true" : "false"))
                 ++count;
         return count;
     }
@@ -204,10 +204,12 @@ TEST_F(HotKeyGrabsTest, StartHotKeyHeldWhileStartingLosesNoKey) {
     ASSERT_TRUE(spinUntil([&] { return shell->hotKeyRegistered().IsRegistered(0); }));
     ASSERT_TRUE(bringToFront(target->window()));
 
-    input().inject({{InputRecord::Kind::Key, kVkControl, false, {}}, {InputRecord::Kind::Key, kVkF9, false, {}}});
+    input().inject(
+        {{InputRecord::Kind::Key, kVkControl, false, {}}, {InputRecord::Kind::Key, kVkF9, false, {}}});
     // Held while the first keys go out.
     ASSERT_TRUE(spinUntil([&] { return shell->engine().Sending() && counting->sent >= 3; }));
-    input().inject({{InputRecord::Kind::Key, kVkF9, true, {}}, {InputRecord::Kind::Key, kVkControl, true, {}}});
+    input().inject(
+        {{InputRecord::Kind::Key, kVkF9, true, {}}, {InputRecord::Kind::Key, kVkControl, true, {}}});
     window.StopSending(false);
     expectEverySentKeyArrived();
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
@@ -267,7 +269,8 @@ TEST_F(HotKeyGrabsTest, ShiftRHeldElsewhereIsToldOnceAndTakenWhenFree) {
     TSettingsIO_Quillane settings;
     HotKeyRegistered registered(desktop->platform().hotKeys, desktop->platform().input);
     TriggerClipboard clipboard;
-    const gui::ColorExprDeps deps{configuration, settings, desktop->platform(), prompter, registered, clipboard};
+    const gui::ColorExprDeps deps{configuration, settings,   desktop->platform(),
+                                  prompter,      registered, clipboard};
     {
         gui::TColorExprDialog dialog(nullptr, QRect(), 0, deps);
         EXPECT_EQ(prompter.messages, QStringList{"\"R\" - " + kTaken});
