@@ -2,6 +2,7 @@
 // without MIT-SHM), window lookup, input by each method, hot key delivery, and the sound start delay.
 // Run it under scripts/with-xvfb.sh, or on a desktop.
 
+#include <X11/Xlib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -196,6 +197,24 @@ int main() {
                        desktop->hotKeys().dispatchPending();
                    }
                }));
+        // How long a press holds the keyboard: another client can take the whole keyboard only
+        // once the hot key's grab has ended. Nobody dispatches the press meanwhile.
+        if (Display* other = XOpenDisplay(nullptr)) {
+            const Window root = DefaultRootWindow(other);
+            report("hot key: press, keyboard free again, release", measure(200, [&] {
+                       input.inject({{InputRecord::Kind::Key, 17, false, {}},
+                                     {InputRecord::Kind::Key, 119, false, {}}});
+                       while (XGrabKeyboard(other, root, False, GrabModeAsync, GrabModeAsync, CurrentTime) !=
+                              GrabSuccess) {
+                       }
+                       XUngrabKeyboard(other, CurrentTime);
+                       XSync(other, False);
+                       input.inject(
+                           {{InputRecord::Kind::Key, 119, true, {}}, {InputRecord::Kind::Key, 17, true, {}}});
+                   }));
+            XCloseDisplay(other);
+            desktop->hotKeys().dispatchPending();
+        }
         desktop->hotKeys().unregisterHotKey(&sink, 1, error);
     }
 

@@ -5,6 +5,9 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <poll.h>
+
+#include <string>
+
 #include "platform/x11/x11_hotkeys.h"
 #include "platform/x11/x_error_trap.h"
 
@@ -79,6 +82,66 @@ TEST_F(HotKeysTest, KeyHeldByAnotherProgramIsRefusedWithAReason) {
     XUngrabKey(raw->get(), f5, ControlMask | Mod2Mask, raw->root());
     raw->sync();
     EXPECT_TRUE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 116, error)) << error;
+}
+
+int keysLogged(const TargetProcess& target, const std::string& keysym, bool down) {
+    int count = 0;
+    for (const LogEntry& e : target.log())
+        if (e.at("event") == "key" && e.at("keysym") == keysym && e.at("down") == (down ? "true" : "false"))
+            ++count;
+    return count;
+}
+
+// While a hot key is down, keys sent by XTest (as the engine sends them) still go to the focus
+// window, each with its release, though nobody dispatches the press meanwhile.
+TEST_F(HotKeysTest, KeysSentWhileAHotKeyIsHeldReachTheFocusWindow) {
+    constexpr int kVkF8 = 0x77, kVk1 = 0x31, kKeys = 5;
+    TargetProcess target;
+    ASSERT_TRUE(bringToFront(target.window()));
+    std::string error;
+    ASSERT_TRUE(hotKeys().registerHotKey(&sink, 2, 0, kVkF8, error)) << error;
+    input().inject({{InputRecord::Kind::Key, kVkF8, false, {}}});
+    for (int i = 0; i < kKeys; ++i)
+        input().inject({{InputRecord::Kind::Key, kVk1, false, {}}, {InputRecord::Kind::Key, kVk1, true, {}}});
+    input().inject({{InputRecord::Kind::Key, kVkF8, true, {}}});
+    EXPECT_TRUE(waitUntil([&] { return keysLogged(target, "1", false) == kKeys; }));
+    EXPECT_EQ(keysLogged(target, "1", true), kKeys);
+    // The hot key itself is taken: its press never reaches the window.
+    EXPECT_EQ(keysLogged(target, "F8", true), 0);
+    ASSERT_TRUE(dispatchUntilPressed(sink));
+    EXPECT_EQ(sink.ids, std::vector<int>{2});
+}
+
+int toolkitErrors = 0;
+int toolkitHandler(Display*, XErrorEvent*) {
+    ++toolkitErrors;
+    return 0;
+}
+
+// A toolkit in the process (Qt's xcb platform) replaces Xlib's error handler with one that drops
+// every error: a refused grab must still be seen, and the toolkit's display keeps its handler.
+TEST_F(HotKeysTest, RefusalSeenAfterAToolkitReplacedTheErrorHandler) {
+    Display* toolkit = XOpenDisplay(nullptr);
+    ASSERT_NE(toolkit, nullptr);
+    const XErrorHandler before = XSetErrorHandler(toolkitHandler);
+    toolkitErrors = 0;
+    KeyCode f5 = XKeysymToKeycode(raw->get(), XStringToKeysym("F5"));
+    XGrabKey(raw->get(), f5, ControlMask, raw->root(), False, GrabModeAsync, GrabModeAsync);
+    raw->sync();
+
+    std::string error;
+    EXPECT_FALSE(hotKeys().registerHotKey(&sink, 1, kHotCtrl, 116, error));
+    EXPECT_NE(error.find("another program"), std::string::npos) << error;
+    EXPECT_EQ(toolkitErrors, 0);
+
+    const Window gone = XCreateSimpleWindow(toolkit, DefaultRootWindow(toolkit), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(toolkit, gone);
+    XDestroyWindow(toolkit, gone);
+    XSync(toolkit, False);
+    EXPECT_EQ(toolkitErrors, 1);
+
+    XSetErrorHandler(before);
+    XCloseDisplay(toolkit);
 }
 
 TEST_F(HotKeysTest, UnregisteringFreesTheKeyForOthers) {

@@ -1,35 +1,51 @@
 #include "platform/x11/x11_hotkeys.h"
 
-#include <sys/epoll.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <system_error>
 
 #include "platform/x11/virtual_keys.h"
 #include "platform/x11/x_error_trap.h"
 
 namespace quill::x11 {
+namespace {
+
+void wake(int fd) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = write(fd, &one, sizeof one);
+}
+
+void drain(int fd) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t n = read(fd, &count, sizeof count);
+}
+
+}  // namespace
 
 X11HotKeys::X11HotKeys(XConnection& connection) : c_(connection), map_(connection.display()) {
-    epollFd_ = epoll_create1(EPOLL_CLOEXEC);
-    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (epollFd_ >= 0) {
-        epoll_event x{};
-        x.events = EPOLLIN;
-        x.data.fd = ConnectionNumber(c_.display());
-        epoll_ctl(epollFd_, EPOLL_CTL_ADD, x.data.fd, &x);
-        if (wakeFd_ >= 0) {
-            epoll_event w{};
-            w.events = EPOLLIN;
-            w.data.fd = wakeFd_;
-            epoll_ctl(epollFd_, EPOLL_CTL_ADD, wakeFd_, &w);
-        }
+    pressedFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    readerFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (pressedFd_ < 0 || readerFd_ < 0) {
+        const int error = errno;
+        if (pressedFd_ >= 0) close(pressedFd_);
+        if (readerFd_ >= 0) close(readerFd_);
+        throw std::system_error(error, std::generic_category(), "hot keys");
     }
+    reader_ = std::thread([this] { readPresses(); });
 }
 
 X11HotKeys::~X11HotKeys() {
+    {
+        std::lock_guard lock(c_.mutex());
+        stopping_ = true;
+    }
+    wake(readerFd_);
+    reader_.join();
     {
         std::lock_guard lock(c_.mutex());
         if (!c_.lost()) {
@@ -38,12 +54,12 @@ X11HotKeys::~X11HotKeys() {
             trap.sync();
         }
     }
-    if (epollFd_ >= 0) close(epollFd_);
-    if (wakeFd_ >= 0) close(wakeFd_);
+    close(pressedFd_);
+    close(readerFd_);
 }
 
 int X11HotKeys::eventDescriptor() {
-    return epollFd_;
+    return pressedFd_;
 }
 
 std::vector<unsigned> X11HotKeys::lockVariants() const {
@@ -57,11 +73,8 @@ void X11HotKeys::ungrab(KeyCode keycode, unsigned modifiers) {
     for (unsigned variant : lockVariants()) XUngrabKey(c_.display(), keycode, modifiers | variant, c_.root());
 }
 
-void X11HotKeys::wakeIfQueued() {
-    if (wakeFd_ >= 0 && XQLength(c_.display()) > 0) {
-        std::uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
-    }
+void X11HotKeys::wakeReaderIfQueued() {
+    if (XQLength(c_.display()) > 0) wake(readerFd_);
 }
 
 bool X11HotKeys::registerHotKey(HotKeySink* sink, int id, int modifiers, int virtualKey, std::string& error) {
@@ -106,8 +119,11 @@ bool X11HotKeys::registerHotKey(HotKeySink* sink, int id, int modifiers, int vir
 
     Display* d = c_.display();
     ErrorTrap trap(d);
+    // Synchronous for the keyboard: at a press it freezes, holding every key behind the press in
+    // the server until the reader ends the grab; asynchronous, the grab would take them all for
+    // as long as the hot key is held.
     for (unsigned variant : lockVariants())
-        XGrabKey(d, keycode, mask | variant, c_.root(), False, GrabModeAsync, GrabModeAsync);
+        XGrabKey(d, keycode, mask | variant, c_.root(), False, GrabModeAsync, GrabModeSync);
     bool granted = trap.sync();
     if (!granted) {
         bool taken = trap.error().code == BadAccess;
@@ -116,11 +132,11 @@ bool X11HotKeys::registerHotKey(HotKeySink* sink, int id, int modifiers, int vir
         undo.sync();
         error = taken ? "Hot key is already registered by another program."
                       : "The X server refused the hot key (" + trap.errorText() + ").";
-        wakeIfQueued();
+        wakeReaderIfQueued();
         return false;
     }
     registrations_.push_back({sink, id, keycode, mask});
-    wakeIfQueued();
+    wakeReaderIfQueued();
     return true;
 }
 
@@ -138,34 +154,56 @@ bool X11HotKeys::unregisterHotKey(HotKeySink* sink, int id, std::string& error) 
     ErrorTrap trap(c_.display());
     ungrab(r.keycode, r.modifiers);
     trap.sync();
-    wakeIfQueued();
+    wakeReaderIfQueued();
     return true;
+}
+
+void X11HotKeys::readPresses() {
+    const int socket = ConnectionNumber(c_.display());
+    for (;;) {
+        pollfd fds[2] = {{socket, POLLIN, 0}, {readerFd_, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0 && errno != EINTR) return;
+        if (fds[1].revents & POLLIN) drain(readerFd_);
+        std::lock_guard lock(c_.mutex());
+        if (stopping_ || c_.lost()) return;
+        takeEvents();
+        // A server that hung up sends nothing more.
+        if (fds[0].revents & (POLLHUP | POLLERR)) return;
+    }
+}
+
+void X11HotKeys::takeEvents() {
+    Display* d = c_.display();
+    const unsigned relevant = ShiftMask | ControlMask | map_.altMask();
+    bool taken = false;
+    while (XPending(d) > 0) {
+        XEvent event{};
+        XNextEvent(d, &event);
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);
+            map_.refresh();
+            continue;
+        }
+        if (event.type != KeyPress) continue;
+        // Only a grab sends this connection keys, and the keyboard waits for it to end.
+        XUngrabKeyboard(d, event.xkey.time);
+        XFlush(d);
+        for (const Registration& r : registrations_) {
+            if (r.keycode == event.xkey.keycode && (event.xkey.state & relevant) == r.modifiers) {
+                presses_.emplace_back(r.sink, r.id);
+                taken = true;
+            }
+        }
+    }
+    if (taken) wake(pressedFd_);
 }
 
 void X11HotKeys::dispatchPending() {
     std::vector<std::pair<HotKeySink*, int>> presses;
     {
         std::lock_guard lock(c_.mutex());
-        if (wakeFd_ >= 0) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
-        }
-        if (c_.lost()) return;
-        Display* d = c_.display();
-        const unsigned relevant = ShiftMask | ControlMask | map_.altMask();
-        while (XPending(d) > 0) {
-            XEvent event{};
-            XNextEvent(d, &event);
-            if (event.type == MappingNotify) {
-                XRefreshKeyboardMapping(&event.xmapping);
-                map_.refresh();
-                continue;
-            }
-            if (event.type != KeyPress) continue;
-            for (const Registration& r : registrations_)
-                if (r.keycode == event.xkey.keycode && (event.xkey.state & relevant) == r.modifiers)
-                    presses.emplace_back(r.sink, r.id);
-        }
+        drain(pressedFd_);
+        presses.swap(presses_);
     }
     // Outside the lock: a sink may register or unregister hot keys, even those of later presses.
     for (auto [sink, id] : presses) {

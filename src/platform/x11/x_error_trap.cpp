@@ -1,5 +1,6 @@
 #include "platform/x11/x_error_trap.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -54,17 +55,34 @@ int onIoError(Display* display) {
 // Returning from here keeps the process alive; Xlib then fails every later request on the display.
 void onIoExit(Display*, void*) {}
 
+// Xlib's own handler, which ends the process: never one to pass an error on to.
+XErrorHandler xlibDefault = nullptr;
+// The handler that another part of the process installed over ours, for the errors of its displays.
+std::atomic<XErrorHandler> displaced{nullptr};
+
 void installHandlers() {
     static std::once_flag once;
     std::call_once(once, [] {
-        XSetErrorHandler(onXError);
+        // Installing the default first makes the next call name it.
+        const XErrorHandler before = XSetErrorHandler(nullptr);
+        xlibDefault = XSetErrorHandler(onXError);
+        if (before != xlibDefault) displaced = before;
         XSetIOErrorHandler(onIoError);
     });
+}
+
+// A toolkit sets its own handler when it opens its display (Qt's xcb platform drops every error),
+// which would leave each trap blind: a trap puts ours back.
+void reclaimErrorHandler() {
+    installHandlers();
+    const XErrorHandler previous = XSetErrorHandler(onXError);
+    if (previous != onXError && previous != xlibDefault) displaced = previous;
 }
 
 }  // namespace
 
 int onXError(Display* display, XErrorEvent* event) {
+    XErrorHandler other = nullptr;
     {
         std::lock_guard lock(registryMutex());
         auto it = registry().find(display);
@@ -77,8 +95,11 @@ int onXError(Display* display, XErrorEvent* event) {
                 }
                 return 0;
             }
+        } else {
+            other = displaced.load();
         }
     }
+    if (other) return other(display, event);
     char text[160] = {};
     XGetErrorText(display, event->error_code, text, sizeof text);
     std::fprintf(stderr, "quillane: X error %s (request %d.%d, resource 0x%lx)\n", text, event->request_code,
@@ -111,6 +132,7 @@ void markDisplayLost(Display* display) {
 }
 
 ErrorTrap::ErrorTrap(Display* display) : display_(display), firstSerial_(NextRequest(display)) {
+    reclaimErrorHandler();
     std::lock_guard lock(registryMutex());
     auto it = registry().find(display);
     if (it != registry().end()) {

@@ -2,7 +2,9 @@
 
 // Xlib's error handlers are process-wide, so this file is the one place that owns them. They never
 // end the process: a protocol error goes to the innermost trap open on its display (or is reported
-// on standard error), and the loss of the server marks the display as lost.
+// on standard error), and the loss of the server marks the display as lost. Opening a trap puts
+// the error handler back if a toolkit has replaced it; errors of displays that are not ours then
+// still go to the toolkit's handler.
 
 #include <X11/Xlib.h>
 
