@@ -353,8 +353,11 @@ void TAreaScanDialog::HPSTimerTimer() {
         } else {
             hpsCount_ = found ? 0 : hpsCount_ + 1;
         }
-        HPSCountLabel->setText(QString::number(hpsCount_));
+    } else {
+        // No target, no hits: the count must not freeze at what it showed last.
+        hpsCount_ = 0;
     }
+    HPSCountLabel->setText(QString::number(hpsCount_));
     const std::uint32_t now = deps_.platform.clock.tickCount();
     if (now - hpsTimerCount_ >= 1000) {
         hpsCount_ = 0;

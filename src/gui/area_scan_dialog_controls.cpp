@@ -14,13 +14,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "gui/spin_edit.h"
+
 // The Area Scan dialog's three boxes and their controls, under the names the program gives them.
 
 namespace quill::gui {
 namespace {
 
 QSpinBox* spinEdit(const char* name, int minimum, int maximum) {
-    auto* edit = new QSpinBox;
+    auto* edit = new SpinEdit;
     edit->setObjectName(QLatin1String(name));
     edit->setRange(minimum, maximum);
     edit->setAlignment(Qt::AlignRight);
@@ -41,10 +43,11 @@ void TAreaScanDialog::buildArea(QGroupBox* box) {
         "Left coordinates. Press and release Alt-B to record the Bottom Right coordinates."));
     info->setObjectName(QStringLiteral("AreaInfoLabel"));
     info->setWordWrap(true);
-    TopEdit = spinEdit("TopEdit", 0, INT_MAX);
-    LeftEdit = spinEdit("LeftEdit", 0, INT_MAX);
-    BottomEdit = spinEdit("BottomEdit", 0, INT_MAX);
-    RightEdit = spinEdit("RightEdit", 0, INT_MAX);
+    // A corner recorded left of or above the client area is negative and kept as recorded.
+    TopEdit = spinEdit("TopEdit", INT_MIN, INT_MAX);
+    LeftEdit = spinEdit("LeftEdit", INT_MIN, INT_MAX);
+    BottomEdit = spinEdit("BottomEdit", INT_MIN, INT_MAX);
+    RightEdit = spinEdit("RightEdit", INT_MIN, INT_MAX);
     FrameCheckBox = new QCheckBox(QStringLiteral(" Show \"Area To Scan\" Frame (run-time only) "));
     FrameCheckBox->setObjectName(QStringLiteral("FrameCheckBox"));
 

@@ -312,6 +312,8 @@ void TColorExprDialog::RefreshColour() {
     if (row < 0) return;
     const TColorData& pixel = colorData_[static_cast<std::size_t>(row)];
     const Rgb colour = target_.readPixel(Point{pixel.x_, pixel.y_});
+    // Without the target there is no colour to record.
+    if (colour == kUnreadablePixel) return;
     model_->writePixelField(row, tpfColor, static_cast<int>(colour));
     reloadRangeEditor();
 }
@@ -341,7 +343,8 @@ void TColorExprDialog::ColorAddClick() {
     pixelsChanged(static_cast<int>(colorData_.size()) - 1);
     // Until the user records a position, the colour at (0, 0).
     const int row = static_cast<int>(colorData_.size()) - 1;
-    model_->writePixelField(row, tpfColor, static_cast<int>(target_.readPixel(Point{0, 0})));
+    if (const Rgb colour = target_.readPixel(Point{0, 0}); colour != kUnreadablePixel)
+        model_->writePixelField(row, tpfColor, static_cast<int>(colour));
     addSucceeded_ = true;
 }
 

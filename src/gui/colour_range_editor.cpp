@@ -63,6 +63,8 @@ ColourRangeEditor::ColourRangeEditor(TriggerPixelsModel& model, const QPersisten
     layout->addWidget(sSpinEdit3);
     for (QSpinBox* spin : {sSpinEdit1, sSpinEdit2}) spin->setFixedWidth(36);
     sSpinEdit3->setFixedWidth(18);
+    // Focused as the cell's editor, the first offset takes Up and Down as steps.
+    setFocusProxy(sSpinEdit1);
     reload();
     connect(sSpinEdit1, &QSpinBox::valueChanged, this, [this](int value) { written(tpfRangeNeg, value); });
     connect(sSpinEdit2, &QSpinBox::valueChanged, this, [this](int value) { written(tpfRangePos, value); });

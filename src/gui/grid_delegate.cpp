@@ -1,6 +1,7 @@
 #include "gui/grid_delegate.h"
 
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -224,9 +225,15 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 
 bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                              const QModelIndex& modelIndex) {
-    // Over a row no hint shows; outside all cells the grid's own.
+    // Over a row no hint shows, unless the cell has a warning of its own; outside all cells the
+    // grid's own.
     if (!modelIndex.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, modelIndex);
-    QToolTip::hideText();
+    const QString warning = modelIndex.data(Qt::ToolTipRole).toString();
+    if (warning.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(event->globalPos(), warning, view->viewport(), option.rect, kHintHidePause);
+    }
     return true;
 }
 

@@ -46,6 +46,11 @@ GridView::GridView(GridModel& model, GridEditing& editing, std::span<const int> 
         syncScrollBar();
     });
     connect(&model_, &QAbstractItemModel::rowsMoved, this, [this] { syncScrollBar(); });
+    // Rows are laid out after they are added, so a new current row selected at once was scrolled
+    // to against the old range: it is scrolled to again once the range has grown.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (currentIndex().isValid()) scrollTo(currentIndex());
+    });
     // The corner cell of the title row has no hint; unwatched it would show the grid's own.
     if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         corner->installEventFilter(this);
@@ -209,7 +214,12 @@ void GridView::resizeEvent(QResizeEvent* event) {
 
 void GridView::scrollBarMoved(int value) {
     if (syncingBar_ || cellChanging_ || !model_.hasItems()) return;
-    selectCell(value - 1, currentColumnOrLast());
+    // The bar moves the current row; it opens an editor only where one was being shown.
+    if (inPlaceEditor()) {
+        selectCell(value - 1, currentColumnOrLast());
+    } else {
+        setCurrentQuietly(value - 1, currentColumnOrLast());
+    }
 }
 
 void GridView::resizeColumns() {

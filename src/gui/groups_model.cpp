@@ -9,6 +9,7 @@
 #include "config/settings_user.h"
 #include "gui/grid_cell_painter.h"
 #include "gui/grid_engine_state.h"
+#include "gui/trigger_pixels_unset.h"
 
 namespace quill::gui {
 
@@ -73,6 +74,9 @@ QVariant GroupsModel::cellData(int row, int column, int role) const {
         case SwatchRole:
             if (field != ufProfileActivateOn || activateOn(row) != aoPelColor) return {};
             return QVariant::fromValue(swatch(row));
+        case Qt::ToolTipRole:
+            if (field != ufProfileActivateOn || !TriggerPixelsUnset(configuration().Profile(row))) return {};
+            return UnsetTriggerPixelsHint();
         case Qt::BackgroundRole:
             if (field != ufProfileStatusOffOn) return {};
             return StatusColour(shownStatus(row));

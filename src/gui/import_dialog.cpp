@@ -57,7 +57,9 @@ TImportDialog::TImportDialog(TSettingsIO_Quillane& settings, TSettingsIO_User& c
     setWindowTitle(QStringLiteral(" Import"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
-    auto* instruction = new QLabel(QStringLiteral("Paste import text into the edit below and click Import."));
+    // Typing, Ctrl+V included, never reaches the box: the button is the way in.
+    auto* instruction = new QLabel(QStringLiteral(
+        "Click Paste From Clipboard to put the import text into the edit below, then click Import."));
 
     // Typing is refused: the text only comes from the clipboard.
     ImportMemo = new QPlainTextEdit;

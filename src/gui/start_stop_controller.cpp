@@ -22,6 +22,7 @@
 #include "gui/prompter.h"
 #include "gui/send_to_combo.h"
 #include "gui/shell_glyphs.h"
+#include "gui/trigger_pixels_unset.h"
 
 namespace quill::gui {
 namespace {
@@ -73,6 +74,7 @@ void StartStopController::ActiveButtonClick() {
             ClearNotifications();
             try {
                 engine_.Start(settings_, configuration_);
+                ShowUnsetTriggerPixels();
             } catch (const QuillError& error) {
                 prompter_.messageDialog(window_, QString::fromStdString(error.what()), MessageKind::Error,
                                         static_cast<int>(MessageButton::Ok));
@@ -126,13 +128,29 @@ void StartStopController::ActionSent(std::uint32_t code, int modifiers) {
 void StartStopController::WaitingForActiveWindow() {
     // A post that arrives after the stop leaves the last run's text alone.
     if (!engine_.Sending()) return;
-    const QString text = QString::fromStdString(FormatMessage(
-        "Waiting for \"%s\" to be the active window", {ui_.SendToComboBox->currentText().toStdString()}));
+    ShowWaiting(QString::fromStdString(FormatMessage("Waiting for \"%s\" to be the active window",
+                                                     {ui_.SendToComboBox->currentText().toStdString()})));
+}
+
+void StartStopController::ShowWaiting(const QString& text) {
     for (QLabel* label : {ui_.SentLabel, compactView_.sentLabel()}) {
         label->setForegroundRole(QPalette::PlaceholderText);
         label->setText(text);
     }
     waiting_ = true;
+}
+
+void StartStopController::ShowUnsetTriggerPixels() {
+    // A Group that would run but has no pixel to watch never fires: say which one.
+    if (!engine_.Sending()) return;
+    const int count = static_cast<int>(configuration_.Profiles().size());
+    for (int i = 0; i < count; ++i) {
+        const TSettingsIO_UserProfile& group = configuration_.Profile(i);
+        if (group.StatusOffOn() == 0 || !engine_.CanActivateProfile(configuration_, i)) continue;
+        if (!TriggerPixelsUnset(group)) continue;
+        ShowWaiting(UnsetTriggerPixelsWaiting(group));
+        return;
+    }
 }
 
 void StartStopController::ClearNotifications() {

@@ -65,6 +65,9 @@ private:
     void RefreshButton(QPushButton* button);
     void FocusSendTo();
     void ClearNotifications();
+    // A line in grey that the next sent Action clears.
+    void ShowWaiting(const QString& text);
+    void ShowUnsetTriggerPixels();
 
     MainWindowUi& ui_;
     CompactViewForm& compactView_;

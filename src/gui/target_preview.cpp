@@ -55,6 +55,12 @@ void TargetPreview::setCrosshair(std::optional<QPoint> point) {
     update();
 }
 
+void TargetPreview::setNote(const QString& note) {
+    if (note == note_) return;
+    note_ = note;
+    update();
+}
+
 std::optional<QPoint> TargetPreview::imagePointAt(const QPoint& global) const {
     if (!drawnRect_.contains(global)) return std::nullopt;
     return global - drawnRect_.topLeft();
@@ -64,8 +70,13 @@ void TargetPreview::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), indicator_);
     const QPoint origin((width() - image_.width()) / 2, (height() - image_.height()) / 2);
-    if (!image_.isNull()) painter.drawImage(origin, image_);
-    if (crosshair_) {
+    if (image_.isNull()) {
+        // Nothing captured: a crosshair would mark a point of nothing.
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, note_);
+    } else {
+        painter.drawImage(origin, image_);
+    }
+    if (crosshair_ && !image_.isNull()) {
         // Inverting, so that it shows on every colour.
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
         painter.setPen(kCrosshairColour);

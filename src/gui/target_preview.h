@@ -42,6 +42,9 @@ public:
     QColor indicator() const { return indicator_; }
     // The crosshair's point, relative to the image's top-left; none hides it.
     void setCrosshair(std::optional<QPoint> point);
+    // Shown instead of the crosshair while there is no image (the target is gone).
+    void setNote(const QString& note);
+    const QString& note() const { return note_; }
 
     // Where the image was last drawn, in global coordinates (empty before the first paint).
     QRect drawnRect() const { return drawnRect_; }
@@ -55,6 +58,7 @@ private:
     QImage image_;
     QColor indicator_ = Qt::white;
     std::optional<QPoint> crosshair_;
+    QString note_;
     QRect drawnRect_;
 };
 

@@ -376,7 +376,8 @@ void TTweakDialog::updateCrosshair() {
 void TTweakDialog::ColorSettingsRefreshClick() {
     const Point spot = hotSpot();
     if (PreviewRealTime->isChecked()) {
-        showColour(target_.readPixel(spot));
+        // Without the target there is no colour to record.
+        if (const Rgb colour = target_.readPixel(spot); colour != kUnreadablePixel) showColour(colour);
         return;
     }
     const Rect current = area();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 658;
 constexpr int kAreaMinimum = 8;
 constexpr int kAreaMaximum = 64;
-constexpr int kCoordinateMaximum = 99999;
+constexpr int kCoordinateWidth = 99999;
 constexpr double kFirstRelHotSpotX = 38;
 constexpr double kFirstRelHotSpotY = 9;
 constexpr int kPreviewSize = kAreaMaximum + 8;
@@ -49,6 +50,15 @@ QSpinBox* spinEdit(const char* name, int minimum, int maximum) {
     auto* spin = new QSpinBox;
     spin->setObjectName(QLatin1String(name));
     spin->setRange(minimum, maximum);
+    return spin;
+}
+
+// A coordinate has no upper limit; its box keeps the width of a five-digit one.
+QSpinBox* coordinateEdit(const char* name) {
+    QSpinBox* spin = spinEdit(name, 0, kCoordinateWidth);
+    spin->setMinimumWidth(spin->minimumSizeHint().width());
+    spin->setMaximumWidth(spin->sizeHint().width());
+    spin->setMaximum(std::numeric_limits<int>::max());
     return spin;
 }
 
@@ -169,8 +179,8 @@ QGroupBox* TDizaWizardDialog::buildSettingsBox() {
     steps->setObjectName(QStringLiteral("SettingsInfoLabel"));
     steps->setWordWrap(true);
 
-    PosSizeTop = spinEdit("PosSizeTop", 0, kCoordinateMaximum);
-    PosSizeLeft = spinEdit("PosSizeLeft", 0, kCoordinateMaximum);
+    PosSizeTop = coordinateEdit("PosSizeTop");
+    PosSizeLeft = coordinateEdit("PosSizeLeft");
     PosSizeWidth = spinEdit("PosSizeWidth", kAreaMinimum, kAreaMaximum);
     PosSizeHeight = spinEdit("PosSizeHeight", kAreaMinimum, kAreaMaximum);
     auto* posSize = new QGroupBox(QStringLiteral("Position && Size"));
@@ -197,8 +207,8 @@ QGroupBox* TDizaWizardDialog::buildSettingsBox() {
     previewLayout->setContentsMargins(4, 2, 4, 4);
     previewLayout->addWidget(PreviewPaintBox, 0, Qt::AlignCenter);
 
-    ColorSettingsXEdit = spinEdit("ColorSettingsXEdit", 0, kCoordinateMaximum);
-    ColorSettingsYEdit = spinEdit("ColorSettingsYEdit", 0, kCoordinateMaximum);
+    ColorSettingsXEdit = coordinateEdit("ColorSettingsXEdit");
+    ColorSettingsYEdit = coordinateEdit("ColorSettingsYEdit");
     SettingsTriggerColorLabel = new QLabel;
     SettingsTriggerColorLabel->setObjectName(QStringLiteral("SettingsTriggerColorLabel"));
     SettingsTriggerColorLabel->setFixedHeight(kSwatchSize);
@@ -375,6 +385,8 @@ void TDizaWizardDialog::takeWorkerResults() {
 
 void TDizaWizardDialog::previewReady(const QImage& image, Rgb colour) {
     PreviewPaintBox->setImage(image);
+    // The area is never empty: no image means no target.
+    PreviewPaintBox->setNote(image.isNull() ? QStringLiteral("Send To window not found") : QString());
     // An unreadable pixel keeps the last colour: it is no colour an entry could record.
     if (colour == kUnreadablePixel) return;
     triggerColour_ = colour;

@@ -1,7 +1,5 @@
 #include "gui/wizard_entry.h"
 
-#include <algorithm>
-
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 #include "conditions/colour.h"
 #include "gui/control_hints.h"
@@ -31,6 +30,15 @@ QCheckBox* checkBox(const char* name, const QString& caption) {
     return box;
 }
 
+// The drop-down as wide as its widest entry, as the list draws it, + 1, beside its scroll bar.
+void fitDropDown(QComboBox* combo) {
+    QAbstractItemView* list = combo->view();
+    int width = list->sizeHintForColumn(0) + 1 + 2 * list->frameWidth();
+    if (combo->count() > combo->maxVisibleItems())
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(width);
+}
+
 }  // namespace
 
 TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect, Point hotSpot, Rgb colour,
@@ -46,7 +54,9 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
     ColorLabel->setAutoFillBackground(true);
     ColorPanel = new QFrame;
     ColorPanel->setObjectName(QStringLiteral("ColorPanel"));
-    ColorPanel->setAutoFillBackground(true);
+    // Their own colours, not the selection's that the entry's background takes.
+    ColorLabel->setBackgroundRole(QPalette::Window);
+    ColorPanel->setBackgroundRole(QPalette::Window);
     auto* panelLayout = new QHBoxLayout(ColorPanel);
     panelLayout->setContentsMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
     panelLayout->addWidget(ColorLabel);
@@ -70,10 +80,7 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
     KeyEdit->addItems(HotKeyKeyNames());
     KeyEdit->setCurrentIndex(-1);
     KeyEdit->setEditText(QString());
-    int widest = 0;
-    for (int i = 0; i < KeyEdit->count(); ++i)
-        widest = std::max(widest, KeyEdit->fontMetrics().horizontalAdvance(KeyEdit->itemText(i)));
-    KeyEdit->view()->setMinimumWidth(widest + 1);
+    fitDropDown(KeyEdit);
     auto* castLabel = new QLabel(QStringLiteral("Cast Time"));
     CastTimeEdit = new QLineEdit(QString::number(kDefaultCastTime));
     CastTimeEdit->setObjectName(QStringLiteral("CastTimeEdit"));
@@ -162,10 +169,12 @@ void TDizaWizardDialogFrame::showColour() {
 
 void TDizaWizardDialogFrame::setDetected(bool detected) {
     detected_ = detected;
+    // Undetected, the frame is the entry's own background, selected or not.
     QPalette palette = ColorPanel->palette();
-    palette.setColor(QPalette::Window,
-                     detected ? kWizardDetectedColour : this->palette().color(QPalette::Window));
+    palette.setColor(QPalette::Window, kWizardDetectedColour);
     ColorPanel->setPalette(palette);
+    ColorPanel->setAutoFillBackground(detected);
+    ColorPanel->update();
 }
 
 void TDizaWizardDialogFrame::SetSelectedState(bool selected, bool setFocus) {

@@ -111,22 +111,38 @@ TDetectThread::~TDetectThread() {
 }
 
 void TDetectThread::step() {
+    std::map<std::uint64_t, Casting> kept;
     for (std::size_t index = 0; !terminated(); ++index) {
         const std::optional<WizardEntryData> entry = state_.entry(index);
         if (!entry) break;
-        detectEntry(*entry);
+        if (stillCasting(*entry)) {
+            kept.insert(casting_.extract(entry->id));
+            continue;
+        }
+        if (!detectEntry(*entry)) continue;
+        const int cast = CastTimeOf(entry->castTime);
+        kept[entry->id] = Casting{*entry, target_.platform().clock.tickCount(),
+                                  static_cast<std::uint32_t>(cast < 0 ? 0 : cast)};
     }
+    // A deleted entry's wait ends with it.
+    casting_ = std::move(kept);
 }
 
-void TDetectThread::detectEntry(const WizardEntryData& entry) {
+bool TDetectThread::stillCasting(const WizardEntryData& entry) {
+    const auto wait = casting_.find(entry.id);
+    if (wait == casting_.end() || wait->second.entry != entry) return false;
+    // Differences modulo 2^32: a wrap of the counter does not end the wait early.
+    return target_.platform().clock.tickCount() - wait->second.start < wait->second.ms;
+}
+
+bool TDetectThread::detectEntry(const WizardEntryData& entry) {
     // Exactly the recorded colour; an unreadable pixel never matches.
     const bool detected = target_.readPixel(entry.hotSpot) == entry.colour;
     if (detected_) detected_(entry.id, detected);
-    if (!detected || entry.key.empty()) return;
+    if (!detected || entry.key.empty()) return false;
     presser_.PressTestKey(WizardVirtualKey(entry.key, target_.platform().input), entry.shift, entry.ctrl,
                           entry.alt);
-    const int cast = CastTimeOf(entry.castTime);
-    presser_.WaitProcessingMessages(static_cast<std::uint32_t>(cast < 0 ? 0 : cast));
+    return true;
 }
 
 }  // namespace quill::gui

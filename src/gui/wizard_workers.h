@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ struct WizardEntryData {
     bool ctrl = false;
     bool alt = false;
     std::string castTime;
+
+    bool operator==(const WizardEntryData&) const = default;
 };
 
 // The cast time as the wizard reads it: a number of milliseconds, 100 when it is not one.
@@ -105,16 +108,27 @@ public:
                   Detected detected);
     ~TDetectThread() override;
 
-    // Every entry once, in list order.
+    // Every entry once, in list order; an entry still in its cast time is passed over.
     void step() override;
-    // One entry's detection step: the colour compared, the key pressed and the cast time waited.
-    void detectEntry(const WizardEntryData& entry);
 
 private:
+    // An entry whose key was pressed: passed over until its cast time has gone by, or until it
+    // is changed or deleted.
+    struct Casting {
+        WizardEntryData entry;
+        std::uint32_t start = 0;
+        std::uint32_t ms = 0;
+    };
+
+    // One entry's detection step: the colour compared and the key pressed; true when pressed.
+    bool detectEntry(const WizardEntryData& entry);
+    bool stillCasting(const WizardEntryData& entry);
+
     SendToTarget& target_;
     TestKeyPresser& presser_;
     const WizardLiveState& state_;
     Detected detected_;
+    std::map<std::uint64_t, Casting> casting_;
 };
 
 }  // namespace quill::gui

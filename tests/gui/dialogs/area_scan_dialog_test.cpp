@@ -209,6 +209,83 @@ private slots:
         QCOMPARE(tick(), QStringLiteral("1"));
     }
 
+    void hitsPerSecondDropToNoneWhenTheTargetGoes() {
+        Fixture f;
+        f.configuration.Profile(0).SetAreaScanData(
+            "10.00000000;10.00000000;20.00000000;20.00000000;0;255;0;1;0;0;0;0;0;0;0");
+        f.desktop.setWindowPixel(kGame, Point{85, 62}, 0x0000FF);
+        auto dialog = f.dialog();
+        QLabel* count = child<QLabel>(*dialog, "HPSCountLabel");
+        dialog->HPSTimerTimer();
+        QCOMPARE(count->text(), QStringLiteral("1"));
+        f.desktop.removeWindow(kGame);
+        f.desktop.advance(100);
+        dialog->HPSTimerTimer();
+        QCOMPARE(count->text(), QStringLiteral("0"));
+    }
+
+    void aCornerRecordedLeftOfTheClientAreaStaysNegative() {
+        Fixture f;
+        auto dialog = f.dialog();
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        f.pointAt(Point{-61, -5});
+        f.desktop.setKeyDown(kVkMenu, true);
+        f.desktop.setKeyDown(kVkT, true);
+        dialog->SettingsTimerTimer();
+        f.desktop.setKeyDown(kVkT, false);
+        f.desktop.setKeyDown(kVkMenu, false);
+        // Through the fields, as the user tabs past them.
+        child<QSpinBox>(*dialog, "LeftEdit")->setFocus();
+        child<QSpinBox>(*dialog, "TopEdit")->setFocus();
+        child<QSpinBox>(*dialog, "BottomEdit")->setFocus();
+        QCOMPARE(text(*dialog, "LeftEdit"), QStringLiteral("-61"));
+        QCOMPARE(text(*dialog, "TopEdit"), QStringLiteral("-5"));
+        dialog->done(QDialog::Accepted);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(QString::fromStdString(dialog->EncodeAreaScanData(Size{800, 600}, '.')).section(';', 0, 1),
+                 QStringLiteral("-7.62500000;-0.83333333"));
+    }
+
+    void enterKeepsAnEmptiedNumberAndNamesIt_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("left") << "LeftEdit"
+                              << "Invalid Left coordinate specified.";
+        QTest::newRow("y offset") << "YOfsEdit"
+                                  << "Invalid Y offset specified.";
+        QTest::newRow("x threshold") << "XThresholdEdit"
+                                     << "Invalid X threshold specified.";
+    }
+    void enterKeepsAnEmptiedNumberAndNamesIt() {
+        QFETCH(QString, edit);
+        QFETCH(QString, message);
+        Fixture f;
+        auto dialog = f.dialog();
+        child<QRadioButton>(*dialog, "FoundRadioButton")->setChecked(true);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QSpinBox* spin = child<QSpinBox>(*dialog, qPrintable(edit));
+        QSpinBox* other = child<QSpinBox>(*dialog, "BottomEdit");
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        // Leaving the field keeps it as the user left it.
+        other->setFocus();
+        QCOMPARE(text(*dialog, qPrintable(edit)), QString());
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Return);
+
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QCOMPARE(f.prompter.messages[0].text, message);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(text(*dialog, qPrintable(edit)), QString());
+        QVERIFY(dialog->focusWidget() == spin || dialog->focusWidget() == field(*dialog, qPrintable(edit)));
+    }
+
     void okChecksEachNumber_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("found");

@@ -127,6 +127,26 @@ private slots:
         QVERIFY(dialog.DeleteButton->isEnabled());
     }
 
+    void aNewRowIsShownWhole() {
+        Fixture f;
+        THotKeysDialog dialog(f.deps(), &f.main);
+        dialog.show();
+        settle();
+        GridView* grid = dialog.grid();
+        for (int row = 1; row < 30; ++row) {
+            dialog.AddHotKey();
+            settle();
+            QCOMPARE(grid->currentIndex().row(), row);
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            QVERIFY2(cell.top() >= 0 && cell.bottom() < grid->viewport()->height(),
+                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
+                                    .arg(row)
+                                    .arg(cell.top())
+                                    .arg(cell.bottom())
+                                    .arg(grid->viewport()->height())));
+        }
+    }
+
     void editsRegisterForTheDialogAndOkTextIsTheCodecs() {
         Fixture f;
         THotKeysDialog dialog(f.deps(), &f.main);

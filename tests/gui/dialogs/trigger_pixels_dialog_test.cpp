@@ -125,6 +125,18 @@ private slots:
         QCOMPARE(refused->pixels()[0].color_, TColor{0x00010203});
     }
 
+    void refreshWithTheTargetGoneRecordsNothing() {
+        TriggerFixture f;
+        setPixels(f.group(0), {pixelAt(5, 6, false)});
+        auto dialog = f.dialog();
+        TriggerFixture::showAndSettle(*dialog);
+        f.desktop.removeWindow(kGame);
+        dialog->RefreshColour();
+        QCOMPARE(dialog->pixels()[0].color_, TColor{0x00102030});
+        dialog->ColorAddClick();
+        QCOMPARE(dialog->pixels()[1].color_, TColor{0});
+    }
+
     void everyColumnIsEdited() {
         TriggerFixture f;
         setPixels(f.group(0), {pixelAt(1, 2, false), pixelAt(3, 4)});
@@ -176,6 +188,24 @@ private slots:
         QCOMPARE(dialog->grid()->currentIndex().row(), 1);
     }
 
+    void colourEditorOpensOnItsOffsetForTheArrowKeys() {
+        TriggerFixture f;
+        std::vector<TColorData> pixels{pixelAt(1, 2, false), pixelAt(3, 4)};
+        pixels[1].colorRangeNeg_ = -20;
+        setPixels(f.group(0), pixels);
+        auto dialog = f.dialog();
+        TriggerFixture::showAndSettle(*dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto* range = editorOf<ColourRangeEditor>(*dialog, 1, kTriggerColColour);
+        QTRY_VERIFY(range->negativeEdit()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(dialog->pixels()[1].colorRangeNeg_, -19);
+        QCOMPARE(dialog->grid()->currentIndex().row(), 1);
+    }
+
     void rowDraggedToTheFirstRowTakesTheFirstLetterWithoutLink() {
         TriggerFixture f;
         setPixels(f.group(0), {pixelAt(1, 1, false), pixelAt(2, 2, false, true), pixelAt(3, 3)});
@@ -196,6 +226,25 @@ private slots:
         QCOMPARE(f.prompter.messages[0].kind, MessageKind::Information);
         QCOMPARE(dialog->grid()->currentIndex().row(), 1);
         QCOMPARE(dialog->grid()->currentIndex().column(), kTriggerColAnd);
+    }
+
+    void aNewRowIsShownWhole() {
+        TriggerFixture f;
+        auto dialog = f.dialog();
+        TriggerFixture::showAndSettle(*dialog);
+        GridView* grid = dialog->grid();
+        for (int row = 1; row < 12; ++row) {
+            dialog->ColorAddClick();
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            QCOMPARE(grid->currentIndex().row(), row);
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            QVERIFY2(cell.top() >= 0 && cell.bottom() < grid->viewport()->height(),
+                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
+                                    .arg(row)
+                                    .arg(cell.top())
+                                    .arg(cell.bottom())
+                                    .arg(grid->viewport()->height())));
+        }
     }
 
     void theTwentySeventhPixelIsRefused() {

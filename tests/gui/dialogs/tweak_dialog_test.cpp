@@ -91,6 +91,19 @@ private slots:
         QCOMPARE(tester->result().color, TColor{0x00123456});
     }
 
+    void refreshWithTheTargetGoneKeepsTheColour() {
+        TesterFixture f;
+        f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00FF0000);
+        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 50, 40}});
+        auto* colour = child<QLineEdit>(*tester, "SettingsTriggerColor");
+        child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
+        QCOMPARE(colour->text(), QStringLiteral("0000FF"));
+        f.desktop.removeWindow(kGame);
+        child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
+        QCOMPARE(colour->text(), QStringLiteral("0000FF"));
+        QCOMPARE(tester->result().color, TColor{0x00FF0000});
+    }
+
     void ctrlPointsInTheTargetOrInThePreviewAndAltPlacesTheArea() {
         TesterFixture f;
         auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});

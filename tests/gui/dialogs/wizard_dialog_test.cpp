@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -230,6 +231,69 @@ private slots:
         QCOMPARE(f.prompter.messages.size(), 5);
     }
 
+    void theSelectedEntryShowsItsColourAndItsDetection() {
+        WizardFixture f;
+        const Rgb ready = 0x00204060;
+        f.desktop.setWindowPixel(kGame, Point{12, 3}, ready);
+        auto wizard = f.wizard();
+        wizard->show();
+        TDizaWizardDialogFrame* entry = addEntry(*wizard, Rect{0, 0, 32, 32}, ready);
+        QVERIFY(entry->selected());
+        QTRY_VERIFY_WITH_TIMEOUT(entry->detected(), kWorkerTimeout);
+        auto* swatch = entry->findChild<QLabel*>(QStringLiteral("ColorLabel"));
+        auto* frame = entry->findChild<QFrame*>(QStringLiteral("ColorPanel"));
+        const auto centre = [](QWidget* widget) {
+            return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() / 2);
+        };
+        QCOMPARE(centre(swatch), QColor(0x60, 0x40, 0x20));
+        QCOMPARE(frame->grab().toImage().pixelColor(0, 0), kWizardDetectedColour);
+
+        // Updated in place, it shows the new colour.
+        f.desktop.setWindowPixel(kGame, Point{12, 3}, 0x00102030);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(wizard->triggerColour(), Rgb{0x00102030}, kWorkerTimeout); }();
+        wizard->UpdateButtonClick();
+        QCOMPARE(centre(swatch), QColor(0x30, 0x20, 0x10));
+    }
+
+    void theKeyListShowsItsNamesWholeAndCoordinatesHaveNoUpperLimit() {
+        WizardFixture f;
+        auto wizard = f.wizard();
+        wizard->show();
+        wizard->AddButtonClick();
+        QComboBox* keys = wizard->entries().front()->KeyEdit;
+        keys->showPopup();
+        QAbstractItemView* list = keys->view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(keys->findText(QStringLiteral("Numeric keypad 0")) >= 0);
+        QVERIFY2(
+            list->viewport()->width() > list->sizeHintForColumn(0),
+            qPrintable(
+                QStringLiteral("%1 <= %2").arg(list->viewport()->width()).arg(list->sizeHintForColumn(0))));
+        keys->hidePopup();
+        for (QSpinBox* edit : {wizard->PosSizeLeft, wizard->PosSizeTop, wizard->ColorSettingsXEdit,
+                               wizard->ColorSettingsYEdit}) {
+            edit->setValue(123456);
+            QCOMPARE(edit->value(), 123456);
+        }
+    }
+
+    void aGoneTargetLeavesAnEmptyPreviewWithANote() {
+        WizardFixture f;
+        f.desktop.setWindowPixel(kGame, Point{12, 3}, 0x00204060);
+        auto wizard = f.wizard();
+        wizard->show();
+        TargetPreview* preview = wizard->preview();
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->image().isNull(), kWorkerTimeout);
+        f.desktop.removeWindow(kGame);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->image().isNull(), kWorkerTimeout);
+        QCOMPARE(preview->note(), QStringLiteral("Send To window not found"));
+        // No crosshair over nothing: not one pixel in its inverting colour.
+        const QImage shown = preview->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY(shown.pixelColor(x, y) != QColor(0xFF, 0x00, 0xFF));
+    }
+
     void entriesCastTimeTakesDigitsOnlyAndKeysLeaveOutTheMouse() {
         WizardFixture f;
         auto wizard = f.wizard();
@@ -283,6 +347,46 @@ private slots:
         rounds();
         QVERIFY(named->detected());
         QVERIFY(f.desktop.inputEvents().empty());
+    }
+
+    void aLongCastTimeHoldsOnlyItsOwnEntry() {
+        WizardFixture f;
+        const Rgb ready = 0x00204060;
+        f.desktop.setWindowPixel(kGame, Point{12, 3}, ready);
+        f.desktop.setWindowPixel(kGame, Point{52, 3}, ready);
+        // Each 10 ms step of a wait takes real time: a twenty-minute wait would outlast the test.
+        f.desktop.setSleepHook(
+            [](std::uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        auto wizard = f.wizard();
+        wizard->show();
+        TDizaWizardDialogFrame* slow = addEntry(*wizard, Rect{0, 0, 32, 32}, ready);
+        slow->CastTimeEdit->setText(QStringLiteral("1200000"));
+        slow->KeyEdit->setEditText(QStringLiteral("1"));
+        const auto presses = [&](int virtualKey) {
+            int count = 0;
+            for (const FakeInputEvent& event : f.desktop.inputEvents()) {
+                if (event.kind == FakeInputEvent::Kind::PostKey && event.code == virtualKey && event.down)
+                    ++count;
+            }
+            return count;
+        };
+        // The clock moves on while the test waits, as it would on its own.
+        const auto later = [&](int virtualKey) {
+            f.desktop.advance(100);
+            return presses(virtualKey);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(presses(kVk1) == 1, kWorkerTimeout);
+
+        TDizaWizardDialogFrame* fast = addEntry(*wizard, Rect{40, 0, 72, 32}, ready);
+        fast->KeyEdit->setEditText(QStringLiteral("F5"));
+        QTRY_VERIFY_WITH_TIMEOUT(later(kVkF5) >= 2, kWorkerTimeout);
+        QCOMPARE(presses(kVk1), 1);
+
+        // A change ends the waiting entry's wait: it is looked at, and pressed, again.
+        slow->CastTimeEdit->setText(QStringLiteral("1200001"));
+        QTRY_VERIFY_WITH_TIMEOUT(later(kVk1) == 2, kWorkerTimeout);
+        wizard->reject();
+        f.desktop.setSleepHook(nullptr);
     }
 
     void closingDuringAKeyWaitEndsBothWorkers_data() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -326,6 +327,50 @@ private slots:
         QCOMPARE(window.ui().SendsGroup->model().itemCount(), 1);
         QVERIFY(!groups.groupsGrid()->inPlaceEditor());
         QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("Import completed.")});
+    }
+
+    void importAfterNewShowsTheFirstRowAndTheBarMovesWithoutEditing() {
+        Program program;
+        MainWindow& window = program.start();
+        settle();
+        window.ui().NewItem->trigger();
+        settle();
+        {
+            TSettingsIO_User source;
+            std::vector<std::string> ids;
+            for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+                TSettingsIO_UserProfile& group = source.Profile(source.AddProfile(-1));
+                group.SetDescription(name);
+                source.AddKeySend(group.ID(), -1).SetKeys("F2");
+                ids.push_back(group.ID());
+            }
+            QGuiApplication::clipboard()->setText(QString::fromStdString(BuildExportText(source, ids, '.')));
+        }
+        QTimer::singleShot(0, &window, [] {
+            auto* dialog = qobject_cast<TImportDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->pasteFromClipboard();
+            dialog->runImport();
+        });
+        window.ui().ImportItem->trigger();
+        settle();
+
+        GroupsPanel& groups = *window.ui().GroupsGroup;
+        GridView* grid = groups.groupsGrid();
+        QCOMPARE(groups.model().itemCount(), 4);
+        QCOMPARE(groups.currentGroup(), 3);
+        const QRect current = grid->visualRect(grid->currentIndex());
+        QVERIFY(current.top() >= 0 && current.bottom() < grid->viewport()->height());
+        // All four fit: nothing is scrolled out of sight above.
+        QCOMPARE(grid->rowAt(0), 0);
+
+        // The bar's arrow moves the current row up; it opens no editor.
+        auto* bar = groups.findChild<QScrollBar*>(QStringLiteral("GroupsScrollBar"));
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 3));
+        settle();
+        QCOMPARE(groups.currentGroup(), 2);
+        QVERIFY(!grid->inPlaceEditor());
     }
 
     void areaScanButtonOpensTheDialogForItsGroup() {

@@ -11,13 +11,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
+#include "conditions/color_data.h"
 #include "config/settings_io_quillane.h"
 #include "engine/senders.h"
 #include "gui/compact_view.h"
 #include "gui/control_hints.h"
 #include "gui/find_send_to_dialog.h"
+#include "gui/grid_view.h"
+#include "gui/groups_panel.h"
 #include "gui/hint_texts.h"
 #include "gui/send_to_combo.h"
 #include "gui/shell_glyphs.h"
@@ -37,6 +41,7 @@ constexpr int kVkF8 = 119;
 constexpr int kVkF9 = 120;
 constexpr int kVkF10 = 121;
 constexpr int kVkControl = 0x11;
+constexpr int kActionOnColumn = 2;
 
 QString glyphOf(const QPushButton* button) {
     return button->property("glyph").toString();
@@ -385,6 +390,47 @@ private slots:
         program.desktop.setForegroundWindow(kTarget);
         QTRY_VERIFY(label->text().startsWith(QStringLiteral("F5")));
         QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+        window.StopSending(false);
+    }
+
+    void aGroupWithoutRecordedTriggerPixelsIsNamed() {
+        Program program;
+        program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
+        const std::string file = program.path("unrecorded.quillane");
+        {
+            TSettingsIO_User configuration;
+            configuration.SetSendToName("Target");
+            // Off, recorded, unrecorded: only the last one is waited for in vain.
+            for (const char* name : {"Off", "Recorded", "Heal"}) {
+                TSettingsIO_UserProfile& group = configuration.Profile(configuration.AddProfile(-1));
+                group.SetDescription(name);
+                TSettingsIO_UserKeySend& action = configuration.AddKeySend(group.ID(), -1);
+                action.SetKeys("F5");
+                action.SetSendMethod(1);
+            }
+            configuration.Profile(0).SetStatusOffOn(0);
+            configuration.Profile(1).SetColorExpression(
+                EncodeColorData({TColorData(false, false, false, 5, 5, 0x00FFFFFF, 0, 0, 0, Rect{})}));
+            ConfigurationFile stored(configuration);
+            QVERIFY(stored.SavedToFile(file, quill::build::kConfigPassphrase));
+        }
+        MainWindow& window = program.start({"-file=" + file});
+        GridView* grid = window.ui().GroupsGroup->groupsGrid();
+        const auto hintOver = [&](int row) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, kActionOnColumn));
+            QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(hintOver(1), QString());
+        QVERIFY(hintOver(2).startsWith(QStringLiteral("Trigger pixels not recorded yet")));
+
+        QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
+        QTRY_VERIFY(program.shell->engine().Sending());
+        const QString waiting = QStringLiteral("Waiting for the trigger pixels of \"Heal\" to be recorded");
+        QCOMPARE(window.ui().SentLabel->text(), waiting);
+        QCOMPARE(window.compactView().sentLabel()->text(), waiting);
+        QCOMPARE(window.ui().SentLabel->foregroundRole(), QPalette::PlaceholderText);
         window.StopSending(false);
     }
 
