@@ -179,6 +179,11 @@ TEST_F(SettingsFile, SaveCreatesMissingFoldersAndReportsWhatFails) {
     const std::string nested = folder.file("a/b/c/Quill.face");
     EXPECT_TRUE(saved().SavedToFile(nested, kPass));
     EXPECT_TRUE(std::filesystem::exists(nested));
+    // The settings are private, and so are the folders made for them.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(nested).permissions(), perms::owner_read | perms::owner_write);
+    for (const char* made : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(std::filesystem::status(folder.file(made)).permissions(), perms::owner_all) << made;
 
     // A folder that cannot be made: nothing to show.
     writeFile(folder.file("plain"), {1});
