@@ -47,6 +47,9 @@ std::string TSharedSettingsIO::LoadFromFile(const std::string& fileName, std::st
     loadedFromFile_ = false;
     std::error_code ec;
     if (fileName.empty() || !std::filesystem::exists(std::filesystem::path(fileName), ec)) return {};
+    // Refused before reading, in one line that names it: the wrapper below would name it twice.
+    if (!std::filesystem::is_regular_file(std::filesystem::path(fileName), ec))
+        return NotRegularFileText(fileName);
     try {
         const std::vector<std::uint8_t> file = ReadWholeFile(fileName);
         const std::vector<std::uint8_t> plain = DecryptFramed(file, PassphraseDigest(password));
