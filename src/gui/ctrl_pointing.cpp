@@ -20,7 +20,8 @@ bool overDialog(const QWidget& dialog, const QPoint& global) {
 
 }  // namespace
 
-std::optional<CtrlPointing> ReadCtrlPointing(Input& input, const QWidget& dialog, const TargetPreview* preview) {
+std::optional<CtrlPointing> ReadCtrlPointing(Input& input, const QWidget& dialog,
+                                             const TargetPreview* preview) {
     if (!input.isKeyDownAlone(kVkControl)) return std::nullopt;
     const Point pointer = input.cursorPos();
     const QPoint global(pointer.x, pointer.y);

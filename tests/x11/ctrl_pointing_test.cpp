@@ -67,12 +67,14 @@ protected:
     void SetUp() override {
         application();
         X11Fixture::SetUp();
-        if (!raw->windowManagerRuns()) GTEST_SKIP() << "needs a window manager (run under with-xvfb.sh --openbox)";
+        if (!raw->windowManagerRuns())
+            GTEST_SKIP() << "needs a window manager (run under with-xvfb.sh --openbox)";
         target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "300x200+800+60"});
         ASSERT_TRUE(bringToFront(target->window()));
         configuration.SetSendToName(kTitle);
         configuration.AddProfile(-1);
-        registered = std::make_unique<HotKeyRegistered>(desktop->platform().hotKeys, desktop->platform().input);
+        registered =
+            std::make_unique<HotKeyRegistered>(desktop->platform().hotKeys, desktop->platform().input);
     }
     void TearDown() override {
         release();
@@ -83,7 +85,8 @@ protected:
 
     Point onTarget(int x, int y) { return windows().clientToScreen(target->window(), {x, y}); }
     void pointAt(Point screenPoint) {
-        XTestFakeMotionEvent(raw->get(), DefaultScreen(raw->get()), screenPoint.x, screenPoint.y, CurrentTime);
+        XTestFakeMotionEvent(raw->get(), DefaultScreen(raw->get()), screenPoint.x, screenPoint.y,
+                             CurrentTime);
         raw->sync();
         ASSERT_TRUE(waitUntil([&] { return input().cursorPos() == screenPoint; }));
     }
@@ -232,8 +235,10 @@ TEST_F(CtrlPointingTest, WizardTakesNoReadingFromCtrlAInItsNameEditButFromItsPre
     const QPoint inPreview = wizard.preview()->drawnRect().topLeft() + QPoint(3, 4);
     pointAt(Point{inPreview.x(), inPreview.y()});
     hold({XK_Control_L});
-    EXPECT_TRUE(waitProcessing([&] { return wizard.hotSpot() == Point{63, 54}; }))
-        << wizard.hotSpot().x << "," << wizard.hotSpot().y;
+    EXPECT_TRUE(waitProcessing([&] {
+        return wizard.hotSpot() == Point{63, 54};
+    })) << wizard.hotSpot().x
+        << "," << wizard.hotSpot().y;
     release();
 }
 

@@ -22,7 +22,8 @@ TEST_P(ProgramHelp, PrintsTheUsageWithoutADisplay) {
     const HelpCase& c = GetParam();
     if (!*c.path) GTEST_SKIP() << c.name << " is not built here";
     for (const char* option : {"--help", "-h"}) {
-        ChildProcess program({c.path, option}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+        ChildProcess program({c.path, option},
+                             {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
         EXPECT_EQ(program.Finish(), 0) << option;
         EXPECT_TRUE(program.Out().starts_with(c.usage)) << option << ": " << program.Out();
         EXPECT_EQ(program.Err(), "") << option;
