@@ -458,9 +458,14 @@ private slots:
         settle();
         QCOMPARE(dialog.model().item(0).hotKey_, std::string("Q"));
         QCOMPARE(held(f, dialog, 1), std::make_pair(0, int('Q')));
-        // A name from the list is longer than one character.
+        // A name from the list is longer than one character, and typing does not lengthen it.
         key->setCurrentText(QStringLiteral("Backspace"));
         settle();
+        QCOMPARE(dialog.model().item(0).hotKey_, std::string("Backspace"));
+        key->lineEdit()->end(false);
+        QTest::keyClicks(key->lineEdit(), QStringLiteral("9"));
+        settle();
+        QCOMPARE(key->currentText(), QStringLiteral("Backspace"));
         QCOMPARE(dialog.model().item(0).hotKey_, std::string("Backspace"));
         QVERIFY(f.prompter.messages.isEmpty());
 
