@@ -73,6 +73,7 @@ public:
     Point cursorPos() override { return inner_.cursorPos(); }
     void setCursorPos(Point p) override { inner_.setCursorPos(p); }
     bool isKeyDown(int k) override { return inner_.isKeyDown(k); }
+    bool isKeyDownAlone(int k) override { return inner_.isKeyDownAlone(k); }
     int virtualKeyForChar(char32_t c) override { return inner_.virtualKeyForChar(c); }
     bool hasKey(int k) override { return inner_.hasKey(k); }
     std::string keyText(int k, bool s) override { return inner_.keyText(k, s); }

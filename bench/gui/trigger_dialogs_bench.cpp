@@ -72,6 +72,8 @@ void BM_RecordingTick(benchmark::State& state) {
     TColorExprDialog dialog(
         nullptr, QRect(), 0,
         ColorExprDeps{configuration, settings, desktop->platform(), prompter, registered, clipboard});
+    // Clear of the pointer: a point over the dialog itself takes no reading.
+    dialog.move(-4000, -4000);
     dialog.show();
     settle();
     Input& input = desktop->platform().input;

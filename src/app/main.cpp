@@ -16,6 +16,7 @@
 int main(int argc, char** argv) {
     using namespace quill;
 
+    if (gui::PrintUsageIfAsked(argc, argv)) return 0;
     gui::PreferXcbPlatform();
     std::unique_ptr<x11::X11Desktop> desktop;
     try {

@@ -1,5 +1,7 @@
 #include "cli/run_command.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -93,6 +95,10 @@ int RunCommand(const CliCommand& command, std::ostream& out, std::ostream& err) 
     const auto settings = loadRunSettings(command, err);
     if (configuration.SendToName().empty()) throw QuillError(std::string(kSendToNotSet));
 
+    // SDL's audio start-up asks libdbus for the session bus, and where there is none libdbus
+    // starts one (dbus-launch --autolaunch) that outlives the run. A run needs no bus. Set while
+    // this process has one thread.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     const auto desktop = OpenConsoleDesktop();
     if (const std::string note = desktop->startNote(); !note.empty()) PrintLine(err, note);
     const Platform platform = desktop->platform();

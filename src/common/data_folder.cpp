@@ -1,5 +1,7 @@
 #include "common/data_folder.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -18,13 +20,16 @@ bool DataFolder::InitDataFolder(SystemInfo& system, std::string_view prefix, std
     return true;
 }
 
-bool ForceFolder(const std::string& path) {
+bool ForceFolder(const std::string& path, unsigned newFolderMode) {
     if (path.empty()) return false;
     std::error_code ec;
-    std::filesystem::path p(path);
+    const std::filesystem::path p(path);
     if (std::filesystem::is_directory(p, ec)) return true;
-    std::filesystem::create_directories(p, ec);
-    return !ec && std::filesystem::is_directory(p, ec);
+    const std::filesystem::path parent = p.parent_path();
+    if (!parent.empty() && parent != p && !ForceFolder(parent.string(), newFolderMode)) return false;
+    // Another process may make it in between: what counts is that it exists.
+    ::mkdir(p.c_str(), static_cast<mode_t>(newFolderMode));
+    return std::filesystem::is_directory(p, ec);
 }
 
 }  // namespace quill

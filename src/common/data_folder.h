@@ -29,7 +29,11 @@ private:
     std::string error_;
 };
 
-// True when the folder exists or could be created together with its missing parents.
-bool ForceFolder(const std::string& path);
+// The data folder holds the settings file, and with it the proxy password.
+inline constexpr unsigned kPrivateFolderMode = 0700;
+
+// True when the folder exists or could be created together with its missing parents; folders
+// made here get newFolderMode (the umask applies), existing ones keep theirs.
+bool ForceFolder(const std::string& path, unsigned newFolderMode = 0777);
 
 }  // namespace quill

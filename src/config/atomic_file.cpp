@@ -138,6 +138,10 @@ bool IsTemporaryFileOf(const std::string& name, const std::string& fileName) {
     return true;
 }
 
+std::string NotRegularFileText(const std::filesystem::path& fileName) {
+    return "\"" + fileName.string() + "\" is not a regular file.";
+}
+
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
     // Non-blocking, so that opening a FIFO with no writer cannot hang before the check below.
     const Descriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -145,7 +149,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) fail("Cannot read file", fileName, errno);
     const std::string quoted = "\"" + fileName.string() + "\"";
-    if (!S_ISREG(status.st_mode)) throw QuillError(quoted + " is not a regular file.");
+    if (!S_ISREG(status.st_mode)) throw QuillError(NotRegularFileText(fileName));
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadFile)
         throw QuillError(TooLargeText(quoted));
 

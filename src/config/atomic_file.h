@@ -24,6 +24,8 @@ inline constexpr std::string_view kLargestReadFileText = "64 MB";
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& fileName);
 // The message for input beyond kLargestReadFile; name is quoted by the caller as needed.
 std::string TooLargeText(const std::string& name);
+// The message for a FIFO, a device or a folder given as a file; it names the file.
+std::string NotRegularFileText(const std::filesystem::path& fileName);
 
 struct AtomicWriteOptions {
     // The mode of a file that did not exist (the umask applies); a replaced file keeps its own.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/crypto.h"
+#include "common/data_folder.h"
 #include "common/quill_error.h"
 #include "config/atomic_file.h"
 #include "config/cipher_framing.h"
@@ -46,6 +47,9 @@ std::string TSharedSettingsIO::LoadFromFile(const std::string& fileName, std::st
     loadedFromFile_ = false;
     std::error_code ec;
     if (fileName.empty() || !std::filesystem::exists(std::filesystem::path(fileName), ec)) return {};
+    // Refused before reading, in one line that names it: the wrapper below would name it twice.
+    if (!std::filesystem::is_regular_file(std::filesystem::path(fileName), ec))
+        return NotRegularFileText(fileName);
     try {
         const std::vector<std::uint8_t> file = ReadWholeFile(fileName);
         const std::vector<std::uint8_t> plain = DecryptFramed(file, PassphraseDigest(password));
@@ -65,11 +69,11 @@ bool TSharedSettingsIO::SavedToFile(const std::string& fileName, std::string_vie
                                     std::string* failureText, const StoredFileLock* heldLock) const {
     if (failureText) failureText->clear();
     const std::filesystem::path file(fileName);
-    if (!file.parent_path().empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) return false;
-    }
+    // A folder made for the file lets in whoever may read a new file: a private file, a private folder.
+    const unsigned fileMode = NewFileMode();
+    if (!file.parent_path().empty() &&
+        !ForceFolder(file.parent_path().string(), fileMode | ((fileMode & 0444) >> 2)))
+        return false;
     try {
         const std::vector<std::uint8_t> stream = SaveToStream();
         const crypto::Md5Digest digest = crypto::md5(stream);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/quill_error.h"
 #include "engine/profile_on_timer.h"
 #include "engine/senders.h"
 
@@ -23,7 +24,12 @@ TSender::TSender(TSenders& owner, TSettingsIO_UserProfile& profile, int profileI
 TSender::~TSender() = default;
 
 AreaScanCondition& TSender::UseAreaScan(std::string_view areaScanData) {
-    areaScan_ = std::make_unique<AreaScanCondition>(owner_.MakeConditionContext(), areaScanData);
+    try {
+        areaScan_ = std::make_unique<AreaScanCondition>(owner_.MakeConditionContext(), areaScanData);
+    } catch (const QuillError& e) {
+        // A configuration has many Groups: the message says whose data is damaged.
+        throw QuillError("Group \"" + profile_.GetDescription(false) + "\": " + e.what());
+    }
     return *areaScan_;
 }
 

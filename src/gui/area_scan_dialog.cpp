@@ -28,6 +28,7 @@
 #include "config/settings_user.h"
 #include "engine/send_to_lookup.h"
 #include "gui/control_hints.h"
+#include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
 #include "gui/prompter.h"
 #include "gui/stay_on_top.h"
@@ -35,7 +36,6 @@
 namespace quill::gui {
 namespace {
 
-constexpr int kVkControl = 0x11;
 constexpr int kVkMenu = 0x12;
 constexpr int kVkB = 0x42;
 constexpr int kVkT = 0x54;
@@ -299,13 +299,14 @@ void TAreaScanDialog::SettingsTimerTimer() {
     const bool alt = input.isKeyDown(kVkMenu);
     const bool top = alt && input.isKeyDown(kVkT);
     const bool bottom = alt && input.isKeyDown(kVkB);
-    const bool ctrl = input.isKeyDown(kVkControl);
+    const std::optional<CtrlPointing> ctrl = ReadCtrlPointing(input, *this);
     if (top || bottom || ctrl) {
         // Looked up anew: the target may have been closed and opened again.
         const PlacedWindow window = findSendTo();
         if (window.window != kNoWindow) {
             Windows& windows = deps_.platform.windows;
-            const Point client = windows.screenToClient(window.window, input.cursorPos());
+            const Point client =
+                windows.screenToClient(window.window, ctrl ? ctrl->screen : input.cursorPos());
             if (top) {
                 setInteger(LeftEdit, client.x);
                 setInteger(TopEdit, client.y);

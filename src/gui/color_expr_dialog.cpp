@@ -20,6 +20,7 @@
 #include "config/settings_user.h"
 #include "gui/colour_range_editor.h"
 #include "gui/control_hints.h"
+#include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
 #include "gui/grid_cell_painter.h"
 #include "gui/grid_delegate.h"
@@ -292,8 +293,10 @@ void TColorExprDialog::TimerTimer() {
     if (inTimer_) return;
     inTimer_ = true;
     const int row = currentRow();
-    if (row >= 0 && target_.ctrlHeld()) {
-        if (const std::optional<Point> client = target_.pointerInClient()) {
+    const std::optional<CtrlPointing> pointing =
+        row >= 0 ? ReadCtrlPointing(target_.platform().input, *this) : std::nullopt;
+    if (pointing) {
+        if (const std::optional<Point> client = target_.screenToClient(pointing->screen)) {
             model_->writePixelField(row, tpfX, client->x);
             model_->writePixelField(row, tpfY, client->y);
             if (auto* edit = qobject_cast<InPlaceLineEdit*>(ColorsGrid->inPlaceEditor())) {

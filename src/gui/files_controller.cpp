@@ -102,7 +102,9 @@ std::string FilesController::ProposedPath(const std::string& path) const {
     // data folder of a first run is made; any other missing folder gives way to the home folder.
     const std::string folder = folderPart(path);
     std::error_code ec;
-    if (folder == dataFolder_ ? ForceFolder(folder) : std::filesystem::is_directory(folder, ec)) return path;
+    if (folder == dataFolder_ ? ForceFolder(folder, kPrivateFolderMode)
+                              : std::filesystem::is_directory(folder, ec))
+        return path;
     return QDir::homePath().toStdString() + "/" + fileNamePart(path);
 }
 

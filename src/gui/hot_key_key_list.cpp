@@ -30,13 +30,19 @@ QValidator::State HotKeyTextValidator::validate(QString& input, int& /*pos*/) co
     return HoldsHotKeySeparator(input) ? Invalid : Acceptable;
 }
 
-OneTypedCharValidator::OneTypedCharValidator(QComboBox* combo) : QValidator(combo), combo_(combo) {}
+OneTypedCharValidator::OneTypedCharValidator(QComboBox* combo) : QValidator(combo), combo_(combo) {
+    // validate() sees the edit already made: what the box showed before is kept here.
+    if (QLineEdit* edit = combo->lineEdit()) {
+        shown_ = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+    }
+}
 
 QValidator::State OneTypedCharValidator::validate(QString& input, int& /*pos*/) const {
-    const QLineEdit* edit = combo_->lineEdit();
-    const qsizetype before = edit ? edit->text().size() : 0;
     if (HoldsHotKeySeparator(input)) return Invalid;
-    return input.size() <= 1 || input.size() <= before ? Acceptable : Invalid;
+    // A longer text is a name from the list, which may be shortened.
+    const bool fits = input.size() <= 1 || input.size() < shown_.size() || combo_->findText(input) >= 0;
+    return fits ? Acceptable : Invalid;
 }
 
 }  // namespace quill::gui

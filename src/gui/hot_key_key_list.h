@@ -3,6 +3,7 @@
 // The key editors of hot keys (the start/stop combo and the status hot keys' key editor): the
 // key names a hot key can take, and the one typed character they allow besides.
 
+#include <QString>
 #include <QStringList>
 #include <QValidator>
 
@@ -25,6 +26,7 @@ public:
 };
 
 // At most one typed character, never a separator; a longer key name comes from the list only.
+// A second typed character is refused quietly.
 class OneTypedCharValidator final : public QValidator {
 public:
     explicit OneTypedCharValidator(QComboBox* combo);
@@ -32,6 +34,7 @@ public:
 
 private:
     QComboBox* combo_;
+    QString shown_;
 };
 
 }  // namespace quill::gui

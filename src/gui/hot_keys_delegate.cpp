@@ -1,12 +1,14 @@
 #include "gui/hot_keys_delegate.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QToolTip>
 
 #include "gui/grid_cell_painter.h"
+#include "gui/grid_editing.h"
 #include "gui/grid_editor_keys.h"
 #include "gui/grid_editors.h"
 #include "gui/grid_view.h"
@@ -128,8 +130,20 @@ bool HotKeysDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (viewGone_) return false;
     QWidget* editor = view_.inPlaceEditor();
     if (!editor) return false;
-    return HandleInPlaceEditorEvent(view_, model_.columnInfo(view_.inPlaceEditorIndex().column()), editor,
-                                    watched, event);
+    const TGlobal_ColInfo& column = model_.columnInfo(view_.inPlaceEditorIndex().column());
+    if (event->type() == QEvent::KeyPress) {
+        // This dialog's own rules where the grids' differ: Escape undoes nothing and hides only
+        // the check box and the key combo; a character typed with Shift is a key like any other
+        // (the combo's validator keeps it to one).
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            if (column.editType_ == cieCheckBox || column.editType_ == cieSend) view_.editing().end();
+            return true;
+        }
+        if (column.editType_ == cieSend && !key->text().isEmpty() && key->text().front().isPrint())
+            return false;
+    }
+    return HandleInPlaceEditorEvent(view_, column, editor, watched, event);
 }
 
 void HotKeysDelegate::watch(QWidget* editor) const {

@@ -15,6 +15,7 @@
 #include "config/settings_io_quillane.h"
 #include "engine/send_to_lookup.h"
 #include "gui/control_hints.h"
+#include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
 #include "gui/prompter.h"
 #include "gui/stay_on_top.h"
@@ -23,7 +24,6 @@
 namespace quill::gui {
 namespace {
 
-constexpr int kVkControl = 0x11;
 constexpr int kPollInterval = 50;
 
 QLineEdit* coordinateEdit(const char* name) {
@@ -112,11 +112,11 @@ QString TMouseCoordsDialog::yText() const {
 void TMouseCoordsDialog::pollPointer() {
     if (inTimer_) return;
     inTimer_ = true;
-    if (input_.isKeyDown(kVkControl)) {
+    if (const std::optional<CtrlPointing> pointing = ReadCtrlPointing(input_, *this)) {
         // Looked up anew each time: the target may have been closed and opened again.
         const WindowId window = FindSendToWindow(windows_, sendTo_.sendToText, sendTo_.instanceNo, false);
         if (window != kNoWindow) {
-            const Point client = windows_.screenToClient(window, input_.cursorPos());
+            const Point client = windows_.screenToClient(window, pointing->screen);
             XEdit->setText(QString::number(client.x));
             YEdit->setText(QString::number(client.y));
         }

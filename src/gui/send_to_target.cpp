@@ -11,10 +11,6 @@ PlacedWindow SendToTarget::find() const {
     return FindPlacedSendToWindow(platform_.windows, sendToText_, instanceNo_);
 }
 
-bool SendToTarget::ctrlHeld() const {
-    return platform_.input.isKeyDown(kVkControl);
-}
-
 bool SendToTarget::altHeld() const {
     return platform_.input.isKeyDown(kVkMenu);
 }

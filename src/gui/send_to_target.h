@@ -22,7 +22,6 @@ public:
 
     // The window now; no window when it cannot be found.
     PlacedWindow find() const;
-    bool ctrlHeld() const;
     bool altHeld() const;
     Point cursorPos() const;
     // The pointer in client coordinates of the window; none without the window.

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "conditions/colour.h"
+#include "gui/ctrl_pointing.h"
 #include "gui/send_to_target.h"
 
 namespace quill::gui {
@@ -24,12 +25,11 @@ QImage ToQImage(const Image& image) {
     return result;
 }
 
-std::optional<Point> PointedClientPoint(const SendToTarget& target, const TargetPreview& preview,
+std::optional<Point> PointedClientPoint(const SendToTarget& target, const CtrlPointing& pointing,
                                         const Rect& area) {
-    const Point pointer = target.cursorPos();
-    if (const std::optional<QPoint> inImage = preview.imagePointAt(QPoint(pointer.x, pointer.y)))
-        return Point{area.left + inImage->x(), area.top + inImage->y()};
-    return target.screenToClient(pointer);
+    if (pointing.inPreview)
+        return Point{area.left + pointing.inPreview->x(), area.top + pointing.inPreview->y()};
+    return target.screenToClient(pointing.screen);
 }
 
 QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer) {

@@ -24,11 +24,11 @@ QImage ToQImage(const Image& image);
 // an empty rectangle. buffer is reused between captures.
 QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer);
 
-class TargetPreview;
+struct CtrlPointing;
 
-// The client point of the Send To window the pointer picks: over the preview, the point of the
+// The client point of the Send To window a Ctrl reading picks: on the preview, the point of the
 // area its image shows there; elsewhere the point under the pointer. None off the target.
-std::optional<Point> PointedClientPoint(const SendToTarget& target, const TargetPreview& preview,
+std::optional<Point> PointedClientPoint(const SendToTarget& target, const CtrlPointing& pointing,
                                         const Rect& area);
 
 class TargetPreview final : public QWidget {

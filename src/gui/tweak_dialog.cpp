@@ -19,6 +19,7 @@
 #include "config/settings_io_quillane.h"
 #include "gui/colour_range_editor.h"
 #include "gui/control_hints.h"
+#include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
 #include "gui/send_to_target.h"
 #include "gui/stay_on_top.h"
@@ -423,9 +424,12 @@ void TTweakDialog::detectClicked() {
 }
 
 void TTweakDialog::XYTimerTimer() {
-    if (inColorSettingsTimer_ || !target_.ctrlHeld()) return;
+    if (inColorSettingsTimer_) return;
+    const std::optional<CtrlPointing> pointing =
+        ReadCtrlPointing(target_.platform().input, *this, PreviewPaintBox);
+    if (!pointing) return;
     inColorSettingsTimer_ = true;
-    if (const std::optional<Point> client = PointedClientPoint(target_, *PreviewPaintBox, area())) {
+    if (const std::optional<Point> client = PointedClientPoint(target_, *pointing, area())) {
         loading_ = true;
         ColorSettingsXEdit->setValue(client->x);
         ColorSettingsYEdit->setValue(client->y);

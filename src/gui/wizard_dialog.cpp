@@ -23,6 +23,7 @@
 #include "conditions/colour.h"
 #include "config/settings_io_quillane.h"
 #include "gui/control_hints.h"
+#include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
 #include "gui/grid_header_buttons.h"
 #include "gui/prompter.h"
@@ -417,9 +418,12 @@ void TDizaWizardDialog::PosTimerTimer() {
 }
 
 void TDizaWizardDialog::TriggerPixelTimerTimer() {
-    if (inTriggerPixelTimer_ || !target_.ctrlHeld()) return;
+    if (inTriggerPixelTimer_) return;
+    const std::optional<CtrlPointing> pointing =
+        ReadCtrlPointing(target_.platform().input, *this, PreviewPaintBox);
+    if (!pointing) return;
     inTriggerPixelTimer_ = true;
-    if (const std::optional<Point> client = PointedClientPoint(target_, *PreviewPaintBox, area())) {
+    if (const std::optional<Point> client = PointedClientPoint(target_, *pointing, area())) {
         setHotSpot(*client);
         updateRelHotSpot();
     }

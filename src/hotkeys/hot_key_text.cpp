@@ -1,5 +1,8 @@
 #include "hotkeys/hot_key_text.h"
 
+#include <optional>
+
+#include "common/quill_error.h"
 #include "common/text_fields.h"
 #include "config/bool_text.h"
 
@@ -41,6 +44,13 @@ struct HotKeyFields {
     bool toggle;
 };
 
+// A Boolean field of the record'th hot key (from 1), named in the message when it is damaged.
+bool booleanField(const HotKeyFields& fields, int record, int field) {
+    if (const std::optional<bool> value = TryStrToBool(fields.text[field])) return *value;
+    throw QuillError("Invalid status hot key data: hot key " + std::to_string(record) + ", field " +
+                     std::to_string(field) + " \"" + fields.text[field] + "\" is not a Boolean value.");
+}
+
 }  // namespace
 
 std::string EncodeHotKeyData(const THotKeyDataList& list) {
@@ -59,9 +69,10 @@ void DecodeHotKeyData(std::string_view text, THotKeyDataList& list) {
     for (const std::string& record : splitAt(text, kHotKeyRecordSeparator)) {
         if (record.empty()) continue;
         HotKeyFields fields;
+        const int number = static_cast<int>(records.size()) + 1;
         for (int f = 0; f < kFieldCount; ++f) fields.text[f] = ExtractField(f, record, kHotKeyFieldSeparator);
-        for (int f = 0; f < 3; ++f) fields.flags[f] = StrToBool(fields.text[f]);
-        fields.toggle = StrToBool(fields.text[7]);
+        for (int f = 0; f < 3; ++f) fields.flags[f] = booleanField(fields, number, f);
+        fields.toggle = booleanField(fields, number, 7);
         records.push_back(std::move(fields));
     }
     for (auto& r : records) {

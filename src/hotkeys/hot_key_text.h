@@ -21,7 +21,7 @@ std::string EncodeHotKeyData(const THotKeyDataList& list);
 
 // Appends one new record per non-empty record of text (each created with list as its list,
 // so the sound files are loaded). A Boolean field that is neither a number nor True/False
-// throws QuillError and appends nothing.
+// throws QuillError, naming the hot key and the field, and appends nothing.
 void DecodeHotKeyData(std::string_view text, THotKeyDataList& list);
 
 // A group-ID list as IDs and back; the empty text is the empty list.

@@ -156,6 +156,10 @@ public:
     virtual void setCursorPos(Point screen) = 0;
     // Whether a key or button is down right now (virtual-key code).
     virtual bool isKeyDown(int virtualKey) = 0;
+    // Whether a keyboard key is down with no other key of the keyboard: a held Ctrl that is no
+    // shortcut such as Ctrl+A. Either hand's key stands for a generic modifier; mouse buttons
+    // do not count.
+    virtual bool isKeyDownAlone(int virtualKey) = 0;
 
     // Keyboard layout lookups. The virtual key that types a character (low byte), or -1 when
     // the layout has no key for it.

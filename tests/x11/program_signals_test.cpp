@@ -158,5 +158,18 @@ TEST_F(ProgramSignalsTest, TerminationStopsSendingReleasesTheKeysAndSavesTheSett
     EXPECT_NE(contents(settingsFile), before);
 }
 
+// The settings hold the proxy password: a new settings file and its new folder are the user's alone.
+TEST_F(ProgramSignalsTest, NewSettingsFileAndItsFolderArePrivate) {
+    start({});
+    ASSERT_TRUE(waitUntil([&] { return programWindow() != kNoWindow; }));
+    ASSERT_EQ(kill(pid_, SIGTERM), 0);
+    EXPECT_EQ(waitForExit(), 0);
+    const std::filesystem::path folder = home_ + "/quillane";
+    ASSERT_TRUE(std::filesystem::exists(folder / "Quill.face"));
+    EXPECT_EQ(std::filesystem::status(folder / "Quill.face").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace quill::testing

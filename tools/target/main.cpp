@@ -107,6 +107,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillane-target: %s\n%s", error.c_str(), target::usageText());
         return 2;
     }
+    if (options.help) {
+        std::fputs(target::usageText(), stdout);
+        return 0;
+    }
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "quillane-target: cannot open the X display (is DISPLAY set?)\n");

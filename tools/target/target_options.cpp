@@ -20,7 +20,7 @@ bool toInt(const char* text, int& value) {
 
 const char* usageText() {
     return "usage: quillane-target [--title TEXT] [--log FILE] [--geometry WxH+X+Y] [--cooldown MS]\n"
-           "                       [--ignore-synthetic] [--no-ping] [--nested-child]\n"
+           "                       [--ignore-synthetic] [--no-ping] [--nested-child] [--help]\n"
            "Standard input takes commands: fill X Y W H RRGGBB | clear | title TEXT | map | unmap | quit\n";
 }
 
@@ -60,6 +60,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.answerPing = false;
         } else if (arg == "--nested-child") {
             o.nestedChild = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
         } else {
             error = "unknown argument: " + arg;
             return false;

@@ -13,6 +13,7 @@ struct Options {
     bool ignoreSynthetic = false;  // behave like a game that drops sent events
     bool answerPing = true;        // advertise and answer _NET_WM_PING
     bool nestedChild = false;      // the play area is a child window holding a grandchild
+    bool help = false;             // print the usage and end
 };
 
 // Parses the command line; on a bad argument returns false with a message in `error`.

@@ -131,6 +131,7 @@ public:
     Point cursorPos() override;
     void setCursorPos(Point screen) override;
     bool isKeyDown(int virtualKey) override;
+    bool isKeyDownAlone(int virtualKey) override;
     int virtualKeyForChar(char32_t ch) override;
     bool hasKey(int virtualKey) override;
     std::string keyText(int virtualKey, bool shift) override;

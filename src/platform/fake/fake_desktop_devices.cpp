@@ -1,7 +1,9 @@
 // The fake desktop's devices: input, hot keys, sound, the virtual clock and the data folder.
 #include "platform/fake/fake_desktop.h"
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace quill {
 
@@ -11,23 +13,34 @@ bool validKey(int virtualKey) {
     return virtualKey >= 0 && virtualKey < 256;
 }
 
+// The codes a key is down under: a generic modifier is either hand's key as well.
+std::vector<int> codesOf(int virtualKey) {
+    switch (virtualKey) {
+        case 0x10:
+            return {0x10, 0xA0, 0xA1};
+        case 0x11:
+            return {0x11, 0xA2, 0xA3};
+        case 0x12:
+            return {0x12, 0xA4, 0xA5};
+        default:
+            return {virtualKey};
+    }
+}
+
+bool isMouseButton(int virtualKey) {
+    return virtualKey == kLeftButton || virtualKey == kRightButton || virtualKey == kMiddleButton ||
+           virtualKey == 0x05 || virtualKey == 0x06;
+}
+
 }  // namespace
 
 // --- Input
 
 bool FakeDesktop::keyDownLocked(int virtualKey) const {
     if (!validKey(virtualKey)) return false;
-    // The generic modifier keys are down when either hand's key is.
-    switch (virtualKey) {
-        case 0x10:
-            return keysDown_[0x10] || keysDown_[0xA0] || keysDown_[0xA1];
-        case 0x11:
-            return keysDown_[0x11] || keysDown_[0xA2] || keysDown_[0xA3];
-        case 0x12:
-            return keysDown_[0x12] || keysDown_[0xA4] || keysDown_[0xA5];
-        default:
-            return keysDown_[static_cast<std::size_t>(virtualKey)];
-    }
+    const std::vector<int> codes = codesOf(virtualKey);
+    return std::any_of(codes.begin(), codes.end(),
+                       [this](int code) { return keysDown_[static_cast<std::size_t>(code)]; });
 }
 
 void FakeDesktop::setKeyDownLocked(int virtualKey, bool down) {
@@ -129,6 +142,19 @@ void FakeDesktop::setCursorPos(Point screen) {
 bool FakeDesktop::isKeyDown(int virtualKey) {
     std::lock_guard lock(mutex_);
     return keyDownLocked(virtualKey);
+}
+
+bool FakeDesktop::isKeyDownAlone(int virtualKey) {
+    std::lock_guard lock(mutex_);
+    if (!keyDownLocked(virtualKey)) return false;
+    const std::vector<int> own = codesOf(virtualKey);
+    for (int code = 0; code < static_cast<int>(keysDown_.size()); ++code) {
+        if (keysDown_[static_cast<std::size_t>(code)] && !isMouseButton(code) &&
+            std::find(own.begin(), own.end(), code) == own.end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int FakeDesktop::virtualKeyForChar(char32_t ch) {

@@ -8,6 +8,13 @@
 
 namespace quill::x11 {
 
+namespace {
+
+constexpr int kReapTries = 400;
+constexpr useconds_t kReapStepUs = 5000;
+
+}  // namespace
+
 std::unique_ptr<KeyWatchdog> KeyWatchdog::Start(const std::string& displayName) {
     int fds[2];
     // Records keep their bounds; neither end leaks into programs started later.
@@ -37,8 +44,13 @@ std::unique_ptr<KeyWatchdog> KeyWatchdog::Start(const std::string& displayName) 
 
 KeyWatchdog::~KeyWatchdog() {
     ::close(socket_);
-    // Ends at once when nothing is down; a helper still busy is reaped with this process.
-    ::waitpid(pid_, nullptr, WNOHANG);
+    // Reaped here: left to end after this process, it would be a zombie wherever the parent
+    // does not reap orphans. It ends at once when nothing is down, else once it has released
+    // what is; one that hangs (a stalled server) is not waited for long.
+    for (int i = 0; i < kReapTries; ++i) {
+        if (::waitpid(pid_, nullptr, WNOHANG) != 0) return;
+        ::usleep(kReapStepUs);
+    }
 }
 
 void KeyWatchdog::send(const WatchRecord& record) {

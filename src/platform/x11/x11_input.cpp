@@ -38,6 +38,11 @@ unsigned buttonMask(unsigned button) {
     return button >= 1 && button <= 5 ? (Button1Mask << (button - 1)) : 0;
 }
 
+// Whether XQueryKeymap's answer has the keycode down.
+bool keymapHas(const char (&keys)[32], KeyCode keycode) {
+    return (keys[keycode / 8] & (1 << (keycode % 8))) != 0;
+}
+
 }  // namespace
 
 X11Input::X11Input(XConnection& connection)
@@ -304,6 +309,30 @@ bool X11Input::isKeyDown(int virtualKey) {
         XQueryPointer(d, c_.root(), &root, &child, &x, &y, &wx, &wy, &mask);
         return (mask & buttonMask(button)) != 0;
     }
+    const std::vector<KeyCode> keycodes = keycodesOf(virtualKey);
+    if (keycodes.empty()) return false;
+    char keys[32] = {};
+    XQueryKeymap(d, keys);
+    return std::any_of(keycodes.begin(), keycodes.end(), [&](KeyCode kc) { return keymapHas(keys, kc); });
+}
+
+bool X11Input::isKeyDownAlone(int virtualKey) {
+    std::lock_guard lock(c_.mutex());
+    if (c_.lost() || xButton(virtualKey)) return false;
+    drainEvents();
+    const std::vector<KeyCode> keycodes = keycodesOf(virtualKey);
+    char keys[32] = {};
+    XQueryKeymap(c_.display(), keys);
+    bool down = false;
+    for (int kc = 0; kc < 256; ++kc) {
+        if (!keymapHas(keys, static_cast<KeyCode>(kc))) continue;
+        if (std::find(keycodes.begin(), keycodes.end(), kc) == keycodes.end()) return false;
+        down = true;
+    }
+    return down;
+}
+
+std::vector<KeyCode> X11Input::keycodesOf(int virtualKey) const {
     std::vector<KeySym> keysyms{keysymForVirtualKey(virtualKey)};
     // The generic modifier codes stand for either hand's key.
     if (virtualKey == 16) keysyms.push_back(XK_Shift_R);
@@ -315,12 +344,7 @@ bool X11Input::isKeyDown(int virtualKey) {
         keycodes.insert(keycodes.end(), found.begin(), found.end());
         if (KeyCode any = map_.keycodeFor(s)) keycodes.push_back(any);
     }
-    if (keycodes.empty()) return false;
-    char keys[32] = {};
-    XQueryKeymap(d, keys);
-    for (KeyCode kc : keycodes)
-        if (keys[kc / 8] & (1 << (kc % 8))) return true;
-    return false;
+    return keycodes;
 }
 
 int X11Input::virtualKeyForChar(char32_t ch) {

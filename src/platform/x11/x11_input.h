@@ -33,6 +33,7 @@ public:
     Point cursorPos() override;
     void setCursorPos(Point screen) override;
     bool isKeyDown(int virtualKey) override;
+    bool isKeyDownAlone(int virtualKey) override;
 
     int virtualKeyForChar(char32_t ch) override;
     // True when the code names a key that the keyboard has, or that a spare keycode can carry.
@@ -63,6 +64,8 @@ private:
     void drainEvents();
     void handleEvent(const XEvent& event);
     KeyCode keycodeForVirtualKey(int virtualKey);
+    // The keycodes a key is down under, either hand's for a generic modifier.
+    std::vector<KeyCode> keycodesOf(int virtualKey) const;
     KeyCode borrowKeycode(KeySym keysym);
     bool keycodeHeld(KeyCode keycode) const;
     bool keysHeldFor(Window target) const;

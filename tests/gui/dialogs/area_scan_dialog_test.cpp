@@ -175,6 +175,36 @@ private slots:
         QCOMPARE(text(*dialog, "RightEdit"), QStringLiteral("300"));
     }
 
+    // Ctrl with another key is a shortcut (Ctrl+A in an edit, Ctrl+Delete), and the dialog's own
+    // controls are no part of the target: neither records a colour; a lone Ctrl beside it does.
+    void ctrlChordsAndPointsOverTheDialogRecordNoColour() {
+        Fixture f;
+        f.desktop.setWindowPixel(kGame, Point{250, 70}, 0x3366CC);
+        auto dialog = f.dialog();
+        dialog->move(kOrigin.x + 400, kOrigin.y + 200);  // over the game, away from the pixel
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const TColor before = dialog->colour();
+        f.pointAt(Point{250, 70});
+        QVERIFY(!dialog->frameGeometry().contains(QPoint(kOrigin.x + 250, kOrigin.y + 70)));
+        f.desktop.setKeyDown(kVkControl, true);
+        for (const int other : {0x41, 0x43, 0x2E, 0xA0}) {  // A, C, Delete, left Shift
+            f.desktop.setKeyDown(other, true);
+            dialog->SettingsTimerTimer();
+            f.desktop.setKeyDown(other, false);
+            QCOMPARE(dialog->colour(), before);
+        }
+        const QPoint overControls = child<QWidget>(*dialog, "LeftEdit")->mapToGlobal(QPoint(2, 2));
+        f.desktop.placeCursor(Point{overControls.x(), overControls.y()});
+        dialog->SettingsTimerTimer();
+        QCOMPARE(dialog->colour(), before);
+
+        f.pointAt(Point{250, 70});
+        f.desktop.setKeyDown(0xA3, true);  // right Ctrl with the generic one: still Ctrl alone
+        dialog->SettingsTimerTimer();
+        QCOMPARE(dialog->colour(), TColor{0x3366CC});
+    }
+
     void hitsPerSecondFollowTheScreen() {
         Fixture f;
         f.configuration.Profile(0).SetAreaScanData(

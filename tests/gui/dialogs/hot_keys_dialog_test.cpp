@@ -459,6 +459,48 @@ private slots:
         QVERIFY(f.desktop.hotKeyLog().empty());
     }
 
+    // The key combo takes one typed character, a character typed with Shift included; a second
+    // is refused without a word. Escape in the description undoes nothing and closes nothing.
+    void keyComboTakesOneTypedCharacterAndEscapeInTheDescriptionIsConsumed() {
+        Fixture f;
+        THotKeysDialog dialog(f.deps(), &f.main);
+        dialog.show();
+        settle();
+        auto* key = editCell<QComboBox>(dialog, 0, hkKey);
+        QVERIFY(key);
+        QTest::keyClicks(key->lineEdit(), QStringLiteral("98"));
+        settle();
+        QCOMPARE(key->currentText(), QStringLiteral("9"));
+        QCOMPARE(dialog.model().item(0).hotKey_, std::string("9"));
+        QCOMPARE(held(f, dialog, 1), std::make_pair(0, int('9')));
+        key->lineEdit()->selectAll();
+        QTest::keyClick(key->lineEdit(), 'Q', Qt::ShiftModifier);
+        settle();
+        QCOMPARE(dialog.model().item(0).hotKey_, std::string("Q"));
+        QCOMPARE(held(f, dialog, 1), std::make_pair(0, int('Q')));
+        // A name from the list is longer than one character, and typing does not lengthen it.
+        key->setCurrentText(QStringLiteral("Backspace"));
+        settle();
+        QCOMPARE(dialog.model().item(0).hotKey_, std::string("Backspace"));
+        key->lineEdit()->end(false);
+        QTest::keyClicks(key->lineEdit(), QStringLiteral("9"));
+        settle();
+        QCOMPARE(key->currentText(), QStringLiteral("Backspace"));
+        QCOMPARE(dialog.model().item(0).hotKey_, std::string("Backspace"));
+        QVERIFY(f.prompter.messages.isEmpty());
+
+        auto* description = editCell<QLineEdit>(dialog, 0, hkDescription);
+        QVERIFY(description);
+        QTest::keyClicks(description, QStringLiteral("Switch"));
+        QTest::keyClick(description, Qt::Key_Escape);
+        settle();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.grid()->inPlaceEditor(), description);
+        QCOMPARE(description->text(), QStringLiteral("Switch"));
+        QCOMPARE(dialog.model().item(0).description_, std::string("Switch"));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
     void separatorsCannotBeTyped() {
         Fixture f;
         THotKeysDialog dialog(f.deps(), &f.main);

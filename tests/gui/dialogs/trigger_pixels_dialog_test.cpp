@@ -86,6 +86,8 @@ private slots:
         f.desktop.setWindowPixel(kGame, Point{client.x(), client.y()}, colour);
         auto dialog = f.dialog();
         TriggerFixture::showAndSettle(*dialog);
+        // Beside the game: a point over the dialog is no point of the game.
+        dialog->move(kGameClient.right + 10, kGameClient.top);
         f.desktop.placeCursor(Point{kGameClient.left + client.x(), kGameClient.top + client.y()});
         dialog->TimerTimer();
         QCOMPARE(dialog->pixels()[0].x_, 0);  // Ctrl is not held yet

@@ -6,9 +6,14 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -165,6 +170,74 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Display*, const std::string& log) { return logHas(log, "button", true); },
                  [](Display*, const std::string& log) { return logHas(log, "button", false); }}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Every process of this test process's, those orphaned to it included.
+std::vector<pid_t> ownChildren() {
+    std::vector<pid_t> children;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "children");
+        for (pid_t child = 0; in >> child;) children.push_back(child);
+    }
+    return children;
+}
+
+// A run that ends leaves nothing behind where its parent does not reap orphans (a container
+// without an init): its watchdog is reaped before it exits, and no session bus is started for
+// its sound (SDL asks libdbus for one, and libdbus would start one where there is none).
+TEST(CliRunEnd, LeavesNoChildAndStartsNoBus) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "needs Xvfb";
+    TempFolder dir;
+    PrivateXServer server;
+    const std::string title = "Quillane Run End " + std::to_string(getpid());
+    ChildProcess target({QUILL_TARGET_PATH, "--title", title, "--geometry", "200x100+10+10"},
+                        {{"DISPLAY", server.display()}});
+    std::optional<std::string> line;
+    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
+    }
+    ASSERT_TRUE(line) << target.Err();
+    const std::string configuration = dir.file("c.quillane");
+    const std::string settings = dir.file("f.face");
+    ASSERT_EQ(RunCli({"create", configuration}, R"({"SendToName": ")" + title + R"(",
+        "Profiles": [{"ActivateOn": "aoInterval", "Frequency": 100, "ID": "{A}"}],
+        "KeySends": [{"ID": "{A}", "Keys": "F7", "SendMethod": 3}]})")
+                  .status,
+              0);
+    ASSERT_EQ(RunCli({"create", settings, "--settings"}, R"({"PlaySounds": true})").status, 0);
+    // Where the system has no dbus-launch, libdbus looks for one on the PATH: this one tells.
+    const std::string bin = dir.file("bin");
+    std::filesystem::create_directory(bin);
+    const std::string launched = dir.file("dbus-launch-ran");
+    {
+        std::ofstream script(bin + "/dbus-launch");
+        script << "#!/bin/sh\ntouch '" << launched << "'\nexit 1\n";
+    }
+    std::filesystem::permissions(bin + "/dbus-launch", std::filesystem::perms::owner_all);
+
+    // Orphans of the run become this process's children, as they would be init's.
+    const std::vector<pid_t> before = ownChildren();
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    ChildProcess run({QUILL_CLI_PATH, "run", configuration, "--settings", settings, "--seconds", "1"},
+                     {{"DISPLAY", server.display()},
+                      {"SDL_AUDIODRIVER", "dummy"},
+                      {"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+                      {"PATH", bin + ":" + std::getenv("PATH")}});
+    EXPECT_EQ(run.Finish(), 0) << run.Err();
+    std::vector<pid_t> left = ownChildren();
+    std::erase_if(left,
+                  [&](pid_t pid) { return std::find(before.begin(), before.end(), pid) != before.end(); });
+    for (pid_t pid : left) {
+        std::ifstream name("/proc/" + std::to_string(pid) + "/comm");
+        std::string comm;
+        name >> comm;
+        ADD_FAILURE() << "left behind: " << pid << " " << comm;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_FALSE(std::filesystem::exists(launched)) << "the run asked for a session bus to be started";
+    target.CloseInput();
+    EXPECT_EQ(target.Finish(), 0);
+}
 
 #endif
 

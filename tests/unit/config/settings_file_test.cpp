@@ -175,10 +175,28 @@ TEST_F(SettingsFile, FailedSaveKeepsTheOldFile) {
         << "temporary file left";
 }
 
+// A folder or a device is refused in one line that names it once, also with a caller's message.
+TEST_F(SettingsFile, NotARegularFileIsNamedInOneLine) {
+    const std::string inside = folder.file("folder");
+    std::filesystem::create_directory(inside);
+    for (const std::string& path : {inside, std::string("/dev/null")}) {
+        for (const std::string_view errMsg : {std::string_view(), std::string_view("Cannot open %s")}) {
+            TSettingsIO_Quillane settings;
+            EXPECT_EQ(settings.LoadFromFile(path, kPass, errMsg), "\"" + path + "\" is not a regular file.");
+            EXPECT_FALSE(settings.LoadedFromFile());
+        }
+    }
+}
+
 TEST_F(SettingsFile, SaveCreatesMissingFoldersAndReportsWhatFails) {
     const std::string nested = folder.file("a/b/c/Quill.face");
     EXPECT_TRUE(saved().SavedToFile(nested, kPass));
     EXPECT_TRUE(std::filesystem::exists(nested));
+    // The settings are private, and so are the folders made for them.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(nested).permissions(), perms::owner_read | perms::owner_write);
+    for (const char* made : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(std::filesystem::status(folder.file(made)).permissions(), perms::owner_all) << made;
 
     // A folder that cannot be made: nothing to show.
     writeFile(folder.file("plain"), {1});

@@ -197,13 +197,20 @@ TEST_F(EngineTest, StatusHotKeysAreHeldOnlyWhileSending) {
     EXPECT_EQ(senders.HotKeyData().size(), 2u);  // kept for describing what was sent
 }
 
-TEST_F(EngineTest, MalformedAreaScanFailsTheStartAndUndoesIt) {
+TEST_F(EngineTest, MalformedAreaScanFailsTheStartNamingTheGroupAndUndoesIt) {
     SetHotKeys({HotKeySpec{"One", "F9"}});
-    const int g = AddGroup(aoAreaScan);
-    Group(g).SetAreaScanData("not an area");
+    AddAction(AddGroup(aoInterval, "Fine"), "F2");
+    const int g = AddGroup(aoAreaScan, "Watch the bar");
+    Group(g).SetAreaScanData("10;20;x;40;0;0;0;0;0;0;0;0;0;0;0");
     AddAction(g, "F1");
 
-    EXPECT_THROW(senders.Start(settings, config), QuillError);
+    try {
+        senders.Start(settings, config);
+        ADD_FAILURE() << "the start succeeded";
+    } catch (const QuillError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Group \"Watch the bar\": Invalid area scan data: field 2 \"x\" is not a number.");
+    }
 
     EXPECT_FALSE(senders.Sending());
     EXPECT_FALSE(senders.HasWorker());

@@ -110,13 +110,26 @@ TEST(HotKeyText, BooleanFieldsTakeNumbersAndWords) {
     }
 }
 
-TEST(HotKeyText, MalformedRecordAddsNothing) {
+TEST(HotKeyText, MalformedRecordAddsNothingAndIsNamedInOneLine) {
     const std::string good = "0" + F + "0" + F + "0" + F + F + F + F + F + "0";
-    for (const std::string& bad :
-         {F + "0" + F + "0", "0" + F + "0" + F + "yes", "0" + F + "0" + F + "0" + F + "k"}) {
+    const struct {
+        std::string text;
+        std::string message;
+    } table[] = {
+        {F + "0" + F + "0", "hot key 2, field 0 \"\""},
+        {"0" + F + "0" + F + "yes", "hot key 2, field 2 \"yes\""},
+        {"0" + F + "0" + F + "0" + F + "k", "hot key 2, field 7 \"\""},
+    };
+    for (const auto& bad : table) {
         THotKeyDataList list;
         list.push_back(hotKey(list, "kept"));
-        EXPECT_THROW(DecodeHotKeyData(good + R + bad, list), QuillError);
+        try {
+            DecodeHotKeyData(good + R + bad.text, list);
+            ADD_FAILURE() << "no error for " << bad.message;
+        } catch (const QuillError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Invalid status hot key data: " + bad.message + " is not a Boolean value.");
+        }
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0]->description_, "kept");
     }

@@ -65,6 +65,28 @@ TEST(FakeDesktopInput, InjectionHoldsKeysUntilReleasedAndMovesThePointer) {
     EXPECT_FALSE(desk.isKeyDown(256));
 }
 
+TEST(FakeDesktopInput, AKeyIsDownAloneWithNoOtherKeyOfTheKeyboard) {
+    const struct {
+        const char* what;
+        std::vector<int> down;
+        bool alone;
+    } table[] = {
+        {"nothing", {}, false},
+        {"left Ctrl", {0xA2}, true},
+        {"both Ctrl keys", {0xA2, 0xA3, 0x11}, true},
+        {"Ctrl and a mouse button", {0x11, kLeftButton}, true},
+        {"Ctrl+A", {0x11, 'A'}, false},
+        {"Ctrl+Delete", {0xA3, 0x2E}, false},
+        {"Ctrl and Shift", {0x11, 0xA0}, false},
+        {"A alone", {'A'}, false},
+    };
+    for (const auto& row : table) {
+        FakeDesktop desk;
+        for (int key : row.down) desk.setKeyDown(key, true);
+        EXPECT_EQ(desk.isKeyDownAlone(0x11), row.alone) << row.what;
+    }
+}
+
 TEST(FakeDesktopInput, CursorMovesByTheProgramAreRecordedAndByTheTestAreNot) {
     FakeDesktop desk;
     desk.placeCursor({3, 4});

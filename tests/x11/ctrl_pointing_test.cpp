@@ -1,0 +1,246 @@
+// Pointing with Ctrl on a real X server with openbox: the Trigger Pixel(s) dialog and the wizard
+// shown on the display beside the practice target, keys and pointer through XTest as a user's.
+// A lone Ctrl records; Ctrl with another key (Ctrl+A in an edit, Ctrl+Delete) and a point over
+// the dialog's own controls record nothing, while a point on the wizard's preview still does.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "conditions/trigger_clipboard.h"
+#include "config/settings_io_quillane.h"
+#include "config/settings_user.h"
+#include "gui/color_expr_dialog.h"
+#include "gui/grid_view.h"
+#include "gui/send_to_target.h"
+#include "gui/target_preview.h"
+#include "gui/trigger_pixels_columns.h"
+#include "gui/wizard_dialog.h"
+#include "gui/wizard_entry.h"
+#include "hotkeys/hot_key_registration.h"
+#include "support/recording_prompter.h"
+#include "support/x11_fixture.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace quill::testing {
+namespace {
+
+constexpr const char* kTitle = "Quillane Practice Target";
+constexpr int kVkControl = 0x11;
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "quill_x11_pointing_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+bool waitProcessing(const std::function<bool()>& condition) {
+    return waitUntil([&] {
+        QCoreApplication::processEvents();
+        return condition();
+    });
+}
+
+// Runs the event loop, and with it the dialogs' polling timers, for a while.
+void pump(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class CtrlPointingTest : public X11Fixture {
+protected:
+    void SetUp() override {
+        application();
+        X11Fixture::SetUp();
+        if (!raw->windowManagerRuns())
+            GTEST_SKIP() << "needs a window manager (run under with-xvfb.sh --openbox)";
+        target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "300x200+800+60"});
+        ASSERT_TRUE(bringToFront(target->window()));
+        configuration.SetSendToName(kTitle);
+        configuration.AddProfile(-1);
+        registered =
+            std::make_unique<HotKeyRegistered>(desktop->platform().hotKeys, desktop->platform().input);
+    }
+    void TearDown() override {
+        release();
+        registered.reset();
+        target.reset();
+        X11Fixture::TearDown();
+    }
+
+    Point onTarget(int x, int y) { return windows().clientToScreen(target->window(), {x, y}); }
+    void pointAt(Point screenPoint) {
+        XTestFakeMotionEvent(raw->get(), DefaultScreen(raw->get()), screenPoint.x, screenPoint.y,
+                             CurrentTime);
+        raw->sync();
+        ASSERT_TRUE(waitUntil([&] { return input().cursorPos() == screenPoint; }));
+    }
+    void pointAt(const QWidget& widget) {
+        const QPoint centre = widget.mapToGlobal(widget.rect().center());
+        pointAt(Point{centre.x(), centre.y()});
+    }
+    // Presses the keys in order and holds them, as the X server then reports them.
+    void hold(std::initializer_list<KeySym> keys) {
+        for (KeySym key : keys) {
+            XTestFakeKeyEvent(raw->get(), XKeysymToKeycode(raw->get(), key), True, CurrentTime);
+            held_.push_back(key);
+        }
+        raw->sync();
+        ASSERT_TRUE(waitUntil([&] {
+            char map[32] = {};
+            XQueryKeymap(raw->get(), map);
+            for (KeySym key : keys) {
+                const KeyCode code = XKeysymToKeycode(raw->get(), key);
+                if (!(map[code / 8] & (1 << (code % 8)))) return false;
+            }
+            return true;
+        }));
+    }
+    void release() {
+        if (!raw) return;
+        for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+            XTestFakeKeyEvent(raw->get(), XKeysymToKeycode(raw->get(), *it), False, CurrentTime);
+        held_.clear();
+        raw->sync();
+        waitUntil([&] { return !input().isKeyDown(kVkControl); });
+        pump(50);
+    }
+    void activate(QWidget& dialog) {
+        raw->activate(dialog.winId());
+        ASSERT_TRUE(waitProcessing([&] { return dialog.isActiveWindow(); }));
+    }
+
+    std::unique_ptr<TargetProcess> target;
+    TSettingsIO_User configuration;
+    TSettingsIO_Quillane settings;
+    RecordingPrompter prompter;
+    TriggerClipboard clipboard;
+    std::unique_ptr<HotKeyRegistered> registered;
+    std::vector<KeySym> held_;
+};
+
+TEST_F(CtrlPointingTest, TriggerPixelsDialogRecordsALoneCtrlOverTheTargetOnly) {
+    target->command(fill(40, 30, 12, 12, 0x12AB34));
+    gui::TColorExprDialog dialog(
+        nullptr, QRect(), 0,
+        gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter, *registered, clipboard});
+    dialog.move(40, 40);
+    dialog.show();
+    ASSERT_TRUE(waitProcessing([&] { return dialog.grid()->currentIndex().isValid(); }));
+    // A second pixel, so that Ctrl+Delete asks its question, with its X in an editor.
+    dialog.ColorAddClick();
+    ASSERT_EQ(dialog.pixels().size(), std::size_t{2});
+    dialog.grid()->selectCell(1, gui::kTriggerColX);
+    ASSERT_TRUE(waitProcessing([&] { return dialog.grid()->inPlaceEditor() != nullptr; }));
+    activate(dialog);
+    const TColorData before = dialog.pixels()[1];
+    auto unchanged = [&] {
+        const TColorData& now = dialog.pixels()[1];
+        return now.x_ == before.x_ && now.y_ == before.y_ && now.color_ == before.color_;
+    };
+
+    // Ctrl+Delete in the grid's editor, the pointer over the target and then over the dialog:
+    // the question comes, and nothing is recorded before or after it.
+    for (const bool overDialog : {false, true}) {
+        SCOPED_TRACE(overDialog ? "over the dialog" : "over the target");
+        prompter.messages.clear();
+        if (overDialog)
+            pointAt(*dialog.grid());
+        else
+            pointAt(onTarget(45, 36));
+        dialog.grid()->inPlaceEditor()->setFocus();
+        hold({XK_Control_L, XK_Delete});
+        ASSERT_TRUE(waitProcessing([&] { return !prompter.messages.isEmpty(); }));
+        pump(300);
+        release();
+        EXPECT_TRUE(unchanged()) << dialog.pixels()[1].x_ << "," << dialog.pixels()[1].y_;
+        EXPECT_EQ(dialog.pixels().size(), std::size_t{2});
+    }
+
+    // Ctrl+A in the manual expression's edit, the pointer over the target.
+    dialog.findChild<QCheckBox*>(QStringLiteral("ManualExprCheckBox"))->setChecked(true);
+    auto* manual = dialog.findChild<QLineEdit*>(QStringLiteral("ManualExprEdit"));
+    manual->setFocus();
+    ASSERT_TRUE(waitProcessing([&] { return manual->hasFocus(); }));
+    pointAt(onTarget(45, 36));
+    hold({XK_Control_L, XK_a});
+    ASSERT_TRUE(waitProcessing([&] { return manual->hasSelectedText(); }));
+    pump(300);
+    release();
+    EXPECT_TRUE(unchanged());
+
+    // A lone Ctrl over the dialog's own controls.
+    pointAt(*manual);
+    hold({XK_Control_L});
+    pump(300);
+    release();
+    EXPECT_TRUE(unchanged());
+
+    // A lone Ctrl over the target records, with either hand's key.
+    for (const KeySym ctrl : {XK_Control_L, XK_Control_R}) {
+        const int y = ctrl == XK_Control_L ? 36 : 38;
+        pointAt(onTarget(45, y));
+        hold({ctrl});
+        EXPECT_TRUE(waitProcessing([&] { return dialog.pixels()[1].y_ == y; }));
+        release();
+        EXPECT_EQ(dialog.pixels()[1].x_, 45);
+        EXPECT_EQ(dialog.pixels()[1].color_, bgr(0x12AB34));
+    }
+}
+
+TEST_F(CtrlPointingTest, WizardTakesNoReadingFromCtrlAInItsNameEditButFromItsPreview) {
+    target->command(fill(0, 0, 300, 200, 0x000000));
+    target->command(fill(60, 50, 16, 16, 0xFF0000));
+    gui::SendToTarget sendTo(desktop->platform(), kTitle, 1);
+    gui::TDizaWizardDialog wizard(nullptr, sendTo, settings, prompter);
+    wizard.move(40, 40);
+    wizard.show();
+    wizard.PosSizeLeft->setValue(60);
+    wizard.PosSizeTop->setValue(50);
+    wizard.PosSizeWidth->setValue(16);
+    wizard.PosSizeHeight->setValue(16);
+    ASSERT_TRUE(waitProcessing([&] { return wizard.triggerColour() == bgr(0xFF0000); }));
+    wizard.AddButtonClick();
+    activate(wizard);
+    const Point before = wizard.hotSpot();
+
+    QLineEdit* name = wizard.entries().back()->NameEdit;
+    name->setText(QStringLiteral("Ability"));
+    name->setFocus();
+    ASSERT_TRUE(waitProcessing([&] { return name->hasFocus(); }));
+    pointAt(onTarget(20, 150));
+    hold({XK_Control_L, XK_a});
+    ASSERT_TRUE(waitProcessing([&] { return name->hasSelectedText(); }));
+    pump(400);
+    release();
+    EXPECT_EQ(wizard.hotSpot(), before);
+
+    // A lone Ctrl over the preview's image picks the target's pixel it shows.
+    ASSERT_TRUE(waitProcessing([&] { return !wizard.preview()->drawnRect().isEmpty(); }));
+    const QPoint inPreview = wizard.preview()->drawnRect().topLeft() + QPoint(3, 4);
+    pointAt(Point{inPreview.x(), inPreview.y()});
+    hold({XK_Control_L});
+    EXPECT_TRUE(waitProcessing([&] {
+        return wizard.hotSpot() == Point{63, 54};
+    })) << wizard.hotSpot().x
+        << "," << wizard.hotSpot().y;
+    release();
+}
+
+}  // namespace
+}  // namespace quill::testing
