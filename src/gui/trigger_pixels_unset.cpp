@@ -22,12 +22,13 @@ bool TriggerPixelsUnset(const TSettingsIO_UserProfile& group) {
 }
 
 QString UnsetTriggerPixelsHint() {
-    return QStringLiteral("Trigger pixels not recorded yet: the button at the right of this cell records them");
+    return QStringLiteral(
+        "Trigger pixels not recorded yet: the button at the right of this cell records them");
 }
 
 QString UnsetTriggerPixelsWaiting(const TSettingsIO_UserProfile& group) {
-    return QString::fromStdString(
-        FormatMessage("Waiting for the trigger pixels of \"%s\" to be recorded", {group.GetDescription(false)}));
+    return QString::fromStdString(FormatMessage("Waiting for the trigger pixels of \"%s\" to be recorded",
+                                                {group.GetDescription(false)}));
 }
 
 }  // namespace quill::gui
