@@ -18,6 +18,7 @@
 
 #include "config/settings_io_quillane.h"
 #include "gui/colour_range_editor.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/dialog_placement.h"
 #include "gui/send_to_target.h"
@@ -69,6 +70,7 @@ TTweakDialog::TTweakDialog(QWidget* owner, SendToTarget& target, const TSettings
                                                 [this] { return target_.find().window; })),
       ownerStayOnTop_(ownerStayOnTop) {
     setObjectName(QStringLiteral("TweakDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Advanced Trigger Pixel Settings"));
     buildControls(settings);
@@ -146,8 +148,10 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     layout->addWidget(settingsBox);
     layout->addLayout(buildTestingBox());
     layout->addLayout(buttons);
-    setFixedWidth(kClientWidth);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    UseCompactLayout(this);
+    // The designed width where the controls allow it, and the height its wrapped text needs.
+    const int width = std::max(kClientWidth, layout->minimumSize().width());
+    setFixedSize(width, layout->totalHeightForWidth(width));
 
     connect(PreviewRealTime, &QCheckBox::clicked, this, &TTweakDialog::realTimeClicked);
     connect(PreviewRefresh, &QPushButton::clicked, this, &TTweakDialog::PreviewRefreshClick);
@@ -238,10 +242,11 @@ QLayout* TTweakDialog::buildAreaBox() {
     previewLayout->addWidget(PreviewRealTime);
     previewLayout->addWidget(PreviewRefresh);
 
-    auto* column = new QVBoxLayout;
-    column->addWidget(posSize);
-    column->addWidget(preview);
-    return column;
+    // Side by side: stacked, they would make the dialog a fifth taller than designed.
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(posSize, 0, Qt::AlignTop);
+    boxes->addWidget(preview, 0, Qt::AlignTop);
+    return boxes;
 }
 
 QLayout* TTweakDialog::buildTriggerBox() {
