@@ -50,7 +50,8 @@ public:
 };
 
 struct Program {
-    Program() : desktop(Size{1024, 600}), registered(desktop, desktop), target(desktop.platform(), "Game", 1) {
+    Program()
+        : desktop(Size{1024, 600}), registered(desktop, desktop), target(desktop.platform(), "Game", 1) {
         desktop.addWindow(kGame, "Game", Rect{100, 50, 500, 350});
         configuration.SetSendToName("Game");
         configuration.AddProfile(-1);
@@ -81,7 +82,8 @@ const std::vector<Shown>& dialogs() {
         {"Area Scan", QSize(315, 476),
          [](Program& p) {
              return std::make_unique<TAreaScanDialog>(
-                 &p.main, 0, AreaScanDialogDeps{p.desktop.platform(), p.settings, p.configuration, p.prompter, {}});
+                 &p.main, 0,
+                 AreaScanDialogDeps{p.desktop.platform(), p.settings, p.configuration, p.prompter, {}});
          }},
         {"trigger tester", QSize(400, 460),
          [](Program& p) {
@@ -97,30 +99,35 @@ const std::vector<Shown>& dialogs() {
          }},
         // Designed 658 high: on this screen it takes the work area's height.
         {"wizard", QSize(394, 0),
-         [](Program& p) { return std::make_unique<TDizaWizardDialog>(&p.main, p.target, p.settings, p.prompter); }},
+         [](Program& p) {
+             return std::make_unique<TDizaWizardDialog>(&p.main, p.target, p.settings, p.prompter);
+         }},
         // The least sizes: the designed widths are larger.
         {"Status Hot Keys", QSize(0, 337),
          [](Program& p) {
              return std::make_unique<THotKeysDialog>(
-                 HotKeysDialogDeps{p.settings, p.configuration, p.registered, p.prompter, p.desktop}, &p.main);
+                 HotKeysDialogDeps{p.settings, p.configuration, p.registered, p.prompter, p.desktop},
+                 &p.main);
          }},
         {"Status Hot Key Groups", QSize(0, 546),
          [](Program& p) {
              return std::make_unique<THotKeysGroupsDialog>(&p.main, p.settings, p.configuration,
                                                            HotKeyGroupsValues{}, p.prompter, &p.main);
          }},
-        {"Export", QSize(), [](Program& p) { return std::make_unique<TExportDialog>(p.settings, p.configuration, &p.main); }},
+        {"Export", QSize(),
+         [](Program& p) { return std::make_unique<TExportDialog>(p.settings, p.configuration, &p.main); }},
         {"Import", QSize(),
          [](Program& p) {
-             return std::make_unique<TImportDialog>(p.settings, p.configuration, p.prompter, p.importHost, &p.main);
+             return std::make_unique<TImportDialog>(p.settings, p.configuration, p.prompter, p.importHost,
+                                                    &p.main);
          }},
         {"Preferences", QSize(),
          [](Program& p) { return std::make_unique<TPreferencesDialog>(p.settings, p.prompter, &p.main); }},
         {"Mouse Position", QSize(),
          [](Program& p) {
              return std::make_unique<TMouseCoordsDialog>(&p.main, MouseCoordsTarget{kGame, "Game", 1},
-                                                         QRect(10, 500, 20, 20), p.settings, p.desktop, p.desktop,
-                                                         p.prompter);
+                                                         QRect(10, 500, 20, 20), p.settings, p.desktop,
+                                                         p.desktop, p.prompter);
          }},
         {"Find Send To", QSize(),
          [](Program& p) {
@@ -130,7 +137,8 @@ const std::vector<Shown>& dialogs() {
         {"XP Compatibility Mode", QSize(),
          [](Program& p) { return std::make_unique<TXPModeDialog>(p.settings, &p.main); }},
         {"About", QSize(), [](Program& p) { return std::make_unique<TAboutBox>(p.settings, &p.main); }},
-        {"Help Topics", QSize(), [](Program& p) { return std::make_unique<TManualDialog>(p.settings, &p.main); }},
+        {"Help Topics", QSize(),
+         [](Program& p) { return std::make_unique<TManualDialog>(p.settings, &p.main); }},
     };
     return all;
 }
@@ -193,8 +201,8 @@ private slots:
             dialog->show();
             QCoreApplication::processEvents();
             const QString name = QLatin1String(shown.name);
-            qInfo("%s: client %d x %d at (%d, %d)", shown.name, dialog->width(), dialog->height(), dialog->x(),
-                  dialog->y());
+            qInfo("%s: client %d x %d at (%d, %d)", shown.name, dialog->width(), dialog->height(),
+                  dialog->x(), dialog->y());
             if (!work.contains(outerRect(*dialog)))
                 faults << name + QStringLiteral(": frame off the work area");
             QPushButton* button = endingButton(*dialog);
