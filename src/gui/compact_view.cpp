@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kHeight = 104;
 constexpr int kMinWidth = 62;
-constexpr int kDesignedWidth = 140;
+// Wide enough for the window manager's title with its buttons.
+constexpr int kDesignedWidth = 200;
 
 }  // namespace
 

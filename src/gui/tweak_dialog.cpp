@@ -258,6 +258,8 @@ QLayout* TTweakDialog::buildTriggerBox() {
     SettingsTriggerColor->setReadOnly(true);
     SettingsTriggerColor->setAlignment(Qt::AlignCenter);
     ColorSelect = pushButton("ColorSelect", QStringLiteral("\u2026"));
+    // Narrow, so that the colour's text beside it shows whole.
+    ColorSelect->setFixedWidth(ColorSelect->fontMetrics().horizontalAdvance(ColorSelect->text()) + 16);
     ColorSettingsRefresh = pushButton("ColorSettingsRefresh", QStringLiteral("Refresh"));
     TriggerPixelPaintBox = new ColourRangeSwatch(target_.platform().screen);
     TriggerPixelPaintBox->setObjectName(QStringLiteral("TriggerPixelPaintBox"));
