@@ -94,13 +94,15 @@ TEST_F(ScaledGuiTest, TheTestersPreviewShowsTheAreaAndPointsIntoIt) {
     target->command("fill 56 166 16 16 FFFF00");
     TSettingsIO_Quillane settings;
     gui::SendToTarget sendTo(desktop->platform(), kTitle, 1);
-    gui::TTweakDialog tester(nullptr, sendTo, settings, gui::TweakPixel{false, Point{50, 160}, 0, 0, 0, area}, false);
+    gui::TTweakDialog tester(nullptr, sendTo, settings, gui::TweakPixel{false, Point{50, 160}, 0, 0, 0, area},
+                             false);
     tester.show();
     tester.move(500, 40);  // beside the target at every scale
     ASSERT_TRUE(waitProcessing([&] {
         tester.PreviewTimerTimer();
         return !tester.preview()->drawnRect().isEmpty() &&
-               screen().pixel(Point{tester.preview()->drawnRect().left() + 4, tester.preview()->drawnRect().top() + 4}) ==
+               screen().pixel(Point{tester.preview()->drawnRect().left() + 4,
+                                    tester.preview()->drawnRect().top() + 4}) ==
                    screenAt(Point{area.left + 4, area.top + 4});
     }));
     const QRect shown = tester.preview()->drawnRect();
