@@ -3,11 +3,16 @@
 # main window (the trigger pixel dialogs among them), with their window frames, taken by the program itself under a private Xvfb with
 # openbox while it sends to the practice target, with two figures of the run: the time from
 # launch to the first painted window and the memory in use at idle.
-#   screenshots.sh [OUTPUT_DIR]        (default: build/screenshots)
+#   screenshots.sh [--screen WxH] [OUTPUT_DIR]        (default: 1280x720, build/screenshots)
 # The program, quillane-cli and quillane-target come from $QUILL_BUILD (default build/release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUILL_BUILD:-build/release}
+screen=1280x720
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 out=$(realpath -m "${1:-build/screenshots}")
 program=${QUILLANE_PROGRAM:-$build/tools/screenshots/quillane-screenshots}
 cli=$build/src/cli/quillane-cli
@@ -98,10 +103,12 @@ JSON
 
 export QUILL_SHOTS_WORK=$work QUILL_SHOTS_OUT=$out QUILL_SHOTS_PROGRAM=$(realpath "$program")
 export QUILL_SHOTS_TARGET=$(realpath "$target")
-bash scripts/with-xvfb.sh --openbox bash -c '
+# At the screen's right edge, beside the main window where there is room.
+export QUILL_SHOTS_TARGET_LEFT=$((${screen%x*} - 480))
+bash scripts/with-xvfb.sh --openbox --screen "${screen}x24" bash -c '
   set -euo pipefail
   # Beside the main window, so that the trigger tester previews it rather than the program.
-  "$QUILL_SHOTS_TARGET" --geometry 460x320+800+40 >/dev/null 2>&1 &
+  "$QUILL_SHOTS_TARGET" --geometry "460x320+$QUILL_SHOTS_TARGET_LEFT+40" >/dev/null 2>&1 &
   target_pid=$!
   trap "kill $target_pid 2>/dev/null || true" EXIT
   for _ in $(seq 1 100); do

@@ -8,6 +8,7 @@
 
 #include "common/program_version.h"
 #include "config/settings_io_quillane.h"
+#include "gui/compact_layout.h"
 #include "gui/dialog_placement.h"
 #include "gui/gui_resources.h"
 #include "gui/stay_on_top.h"
@@ -20,6 +21,7 @@ QString AboutVersionText() {
 
 TAboutBox::TAboutBox(const TSettingsIO_Quillane& settings, QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName(QStringLiteral("AboutBox"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" About Quillane"));
 
@@ -52,6 +54,7 @@ TAboutBox::TAboutBox(const TSettingsIO_Quillane& settings, QWidget* mainWindow) 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
+    UseCompactLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     purpose->setMinimumWidth(260);
 

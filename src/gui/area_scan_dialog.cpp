@@ -27,6 +27,7 @@
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "engine/send_to_lookup.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
@@ -98,6 +99,7 @@ std::optional<int> hexByte(const QString& text) {
 TAreaScanDialog::TAreaScanDialog(QWidget* owner, int profileIndex, AreaScanDialogDeps deps)
     : QDialog(owner), deps_(std::move(deps)), profileIndex_(profileIndex) {
     setObjectName(QStringLiteral("AreaScanDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Area Scan"));
 
@@ -123,6 +125,7 @@ TAreaScanDialog::TAreaScanDialog(QWidget* owner, int profileIndex, AreaScanDialo
     layout->addWidget(colourBox);
     layout->addWidget(actionOn);
     layout->addLayout(buttons.layout);
+    UseCompactLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(kDesignedWidth);
 

@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <QToolButton>
 
+#include "gui/device_pixels.h"
+
 namespace quill::gui {
 namespace {
 
@@ -35,6 +37,9 @@ TAreaScanFrameDialog::TAreaScanFrameDialog(const Rect& screenRect, const QString
     QFont small = CaptionLabel->font();
     small.setPixelSize(11);
     CaptionLabel->setFont(small);
+    // The strip is cut to the rectangle's width: the caption asks for no width of its own.
+    CaptionLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    CaptionLabel->setMinimumWidth(0);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setText(QStringLiteral("x"));
     CloseButton->setFont(small);
@@ -51,18 +56,25 @@ TAreaScanFrameDialog::TAreaScanFrameDialog(const Rect& screenRect, const QString
     strip->addWidget(CaptionLabel, 1, Qt::AlignTop);
     strip->addWidget(CloseButton, 0, Qt::AlignTop);
     strip->setAlignment(Qt::AlignTop);
+    // The window is as wide as the rectangle, however narrow: the strip's least width is no limit.
+    strip->setSizeConstraint(QLayout::SetNoConstraint);
 
-    // Left and Top one pixel outside the rectangle, the title strip above it.
-    const int width = std::max(screenRect.width(), 0) + 2;
-    const int height = std::max(screenRect.height(), 0) + kCloseButtonHeight + 2;
-    setGeometry(screenRect.left - 1, screenRect.top - kCloseButtonHeight - 1, width, height);
+    // Left and Top one pixel outside the rectangle, the title strip above it; the rectangle is
+    // in the X server's pixels, the window in Qt's.
+    const QRect scanned =
+        FromDevicePixels(QRect(screenRect.left, screenRect.top, std::max(screenRect.width(), 0),
+                               std::max(screenRect.height(), 0)),
+                         nullptr);
+    setGeometry(scanned.left() - 1, scanned.top() - kCloseButtonHeight - 1, scanned.width() + 2,
+                scanned.height() + kCloseButtonHeight + 2);
     cutToOutline();
 }
 
 void TAreaScanFrameDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kFrameColour);
-    painter.fillRect(QRect(0, 0, width(), kTitleStripHeight - 1), kStripColour);
+    // The strip's last row is the rectangle's top edge.
+    painter.fillRect(QRect(0, 0, width(), kTitleStripHeight), kStripColour);
 }
 
 void TAreaScanFrameDialog::resizeEvent(QResizeEvent* event) {

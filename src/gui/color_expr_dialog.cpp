@@ -19,6 +19,7 @@
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "gui/colour_range_editor.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
@@ -43,6 +44,10 @@ constexpr int kClientWidth = 522;
 constexpr int kClientHeight = 288;
 constexpr int kPlaceGap = 8;
 constexpr int kPlaceLift = 16;
+// The caption line's buttons: as high as the line, after the caption and at the right end.
+constexpr int kCaptionButtonHeight = 16;
+constexpr int kCaptionIndent = 10;
+constexpr int kCaptionGap = 8;
 
 QToolButton* rowButton(QWidget* parent, const char* name, const QString& glyph) {
     auto* button = new QToolButton(parent);
@@ -55,7 +60,7 @@ QToolButton* rowButton(QWidget* parent, const char* name, const QString& glyph) 
 
 QToolButton* captionButton(QWidget* box, const char* name, const QString& text) {
     auto* button = MakeHeaderButton(box, name, text, u"");
-    button->setFixedWidth(text.size() > 1 ? 40 : kHeaderButtonSize);
+    button->setFixedSize(text.size() > 1 ? 40 : kHeaderButtonSize, kCaptionButtonHeight);
     return button;
 }
 
@@ -69,6 +74,7 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
       editing_(std::make_unique<GridEditing>()),
       stayOnTop_(deps.settings.StayOnTopColorExpr()) {
     setObjectName(QStringLiteral("ColorExprDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Trigger Pixel(s)"));
 
@@ -110,6 +116,7 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
         }
         return editor;
     };
+    hooks.editsAlignedAsColumns = true;
     ColorsGrid->setItemDelegate(new GridDelegate(*ColorsGrid, deps_.platform.screen, std::move(hooks)));
     ColorsGrid->attachScrollBar(ColorsScrollBar);
 
@@ -132,13 +139,6 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     ManualEgExprLabel = new QLabel(QStringLiteral("e.g. ((A and B) or not C) and D"));
     ManualEgExprLabel->setObjectName(QStringLiteral("ManualEgExprLabel"));
 
-    auto* captionRow = new QHBoxLayout;
-    captionRow->setSpacing(2);
-    captionRow->addWidget(ColorAdd);
-    captionRow->addWidget(ColorDelete);
-    captionRow->addStretch();
-    captionRow->addWidget(ColorCopy);
-    captionRow->addWidget(ColorPaste);
     auto* gridRow = new QHBoxLayout;
     gridRow->setSpacing(0);
     gridRow->addWidget(ColorsGrid, 1);
@@ -149,7 +149,6 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(6, 2, 6, 4);
     boxLayout->setSpacing(3);
-    boxLayout->addLayout(captionRow);
     boxLayout->addLayout(gridRow, 1);
     boxLayout->addLayout(manualRow);
     boxLayout->addWidget(ManualEgExprLabel, 0, Qt::AlignRight);
@@ -163,6 +162,9 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     layout->addWidget(info);
     layout->addWidget(box, 1);
     layout->addLayout(buttons.layout);
+    UseCompactLayout(this);
+    // The box's buttons sit on its caption line, placed as the box takes its size.
+    box->installEventFilter(this);
     setFixedSize(kClientWidth, kClientHeight);
 
     ColorPaste->setEnabled(deps_.clipboard.Filled());
@@ -232,8 +234,10 @@ void TColorExprDialog::place(QWidget* owner, const QRect& buttonRect) {
     }
     const QRect frame = owner->frameGeometry();
     const QRect work = WorkAreaOf(owner);
+    // The window's height, its frame with it.
+    const int outerHeight = height() + ExpectedFrameMargins(this).top() + ExpectedFrameMargins(this).bottom();
     int top = owner->mapToGlobal(buttonRect.bottomLeft()).y() + 1 + kPlaceGap;
-    if (top + height() > work.bottom() + 1) top -= height() + kGridRowHeight + kPlaceLift;
+    if (top + outerHeight > work.bottom() + 1) top -= outerHeight + kGridRowHeight + kPlaceLift;
     move(frame.left() + (frame.width() - width()) / 2, top);
 }
 
@@ -257,7 +261,25 @@ void TColorExprDialog::showEvent(QShowEvent* event) {
 
 bool TColorExprDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ColorsGrid->viewport() && event->type() == QEvent::Resize) placeButtonsPanel();
+    if (watched == ColorAdd->parentWidget() && event->type() == QEvent::Resize) placeCaptionButtons();
     return QDialog::eventFilter(watched, event);
+}
+
+void TColorExprDialog::placeCaptionButtons() {
+    auto* box = static_cast<QGroupBox*>(ColorAdd->parentWidget());
+    // Add and Delete after the caption, Copy and Paste at the right end.
+    int left = kCaptionIndent + box->fontMetrics().horizontalAdvance(box->title()) + kCaptionGap;
+    for (QToolButton* button : {ColorAdd, ColorDelete}) {
+        button->move(left, 0);
+        left += button->width() + kCaptionGap / 2;
+    }
+    int right = box->width() - kCaptionIndent;
+    for (QToolButton* button : {ColorPaste, ColorCopy}) {
+        right -= button->width();
+        button->move(right, 0);
+        right -= kCaptionGap / 2;
+    }
+    for (QToolButton* button : {ColorAdd, ColorDelete, ColorCopy, ColorPaste}) button->raise();
 }
 
 int TColorExprDialog::currentRow() const {

@@ -93,6 +93,7 @@ private:
     void rebuildManualText();
     void reloadRangeEditor();
     void placeButtonsPanel();
+    void placeCaptionButtons();
     void rowMoved(int from, int to);
     bool canClose();
     void place(QWidget* owner, const QRect& buttonRect);

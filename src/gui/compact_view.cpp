@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/compact_layout.h"
 #include "gui/dialog_placement.h"
 #include "gui/shell_glyphs.h"
 
@@ -17,13 +18,17 @@ namespace {
 
 constexpr int kHeight = 104;
 constexpr int kMinWidth = 62;
-constexpr int kDesignedWidth = 140;
+// Wide enough for the window manager's title with its buttons.
+constexpr int kDesignedWidth = 200;
 
 }  // namespace
 
-// Topmost from the start: changing the flag of a window on screen would re-show it.
-CompactViewForm::CompactViewForm() : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint) {
+// Topmost from the start: changing the flag of a window on screen would re-show it. A title but
+// no buttons: Esc and the CompactView button close it.
+CompactViewForm::CompactViewForm()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("CompactViewForm"));
+    UseDesignedFont(this);
     setWindowTitle(QStringLiteral("Quillane"));
     setFixedHeight(kHeight);
     setMinimumWidth(kMinWidth);
@@ -53,13 +58,15 @@ CompactViewForm::CompactViewForm() : QWidget(nullptr, Qt::Tool | Qt::WindowStays
     StatusBar = new QFrame;
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFrameShape(QFrame::StyledPanel);
-    StatusBar->setFixedHeight(20);
+    // A line at least; the waiting sentence wraps rather than being cut.
+    StatusBar->setMinimumHeight(20);
     auto* statusRow = new QHBoxLayout(StatusBar);
     statusRow->setContentsMargins(3, 0, 3, 1);
     SentLabel = new QLabel;
     SentLabel->setObjectName(QStringLiteral("SentLabel"));
     SentLabel->setTextFormat(Qt::PlainText);
     SentLabel->setMinimumWidth(1);
+    SentLabel->setWordWrap(true);
     statusRow->addWidget(SentLabel, 1);
     column->addWidget(StatusBar);
 

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "gui/device_pixels.h"
 #include "gui/send_to_target.h"
 #include "gui/target_preview.h"
 
 namespace quill::gui {
 namespace {
 
-// Whether the screen shows one of the dialog's windows at the point (the dialog itself or a
-// popup of one of its controls), as they are stacked with other programs' windows.
-bool overDialog(const QWidget& dialog, const QPoint& global) {
+// Whether the screen shows one of the dialog's windows at the point, in the desktop's pixels (the
+// dialog itself or a popup of one of its controls), as they are stacked with other programs'
+// windows.
+bool overDialog(const QWidget& dialog, const QPoint& pixel) {
+    const QPoint global = FromDevicePixels(QRect(pixel, QSize(1, 1)), dialog.screen()).topLeft();
     for (const QWidget* w = QApplication::topLevelAt(global); w; w = w->parentWidget()) {
         if (w == &dialog) return true;
     }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "common/form_placement.h"
 
@@ -22,7 +23,30 @@ QRect dialogRect(const QWidget* dialog) {
     return QRect(dialog->pos(), dialog->size());
 }
 
+// A title bar and border as the usual window managers draw them.
+constexpr QMargins kUsualFrame(4, 28, 4, 4);
+
 }  // namespace
+
+QMargins ExpectedFrameMargins(const QWidget* dialog) {
+    const QWindow* window = dialog->windowHandle();
+    if (window && window->isVisible() && !window->frameMargins().isNull()) return window->frameMargins();
+    return kUsualFrame;
+}
+
+void KeepDialogOnWorkArea(QWidget* dialog, const QRect& workArea) {
+    const QMargins frame = ExpectedFrameMargins(dialog);
+    // KeepFormOnWorkArea leaves a pixel at the edges of a form as large as the work area.
+    const QSize room = workArea.size().shrunkBy(frame) - QSize(2, 2);
+    const QSize size = dialog->size().boundedTo(room);
+    if (size != dialog->size()) {
+        dialog->setMinimumSize(dialog->minimumSize().boundedTo(size));
+        dialog->resize(size);
+    }
+    const QRect outer(dialog->pos(), dialog->size().grownBy(frame));
+    const Rect kept = KeepFormOnWorkArea(toRect(outer), toRect(workArea));
+    dialog->move(kept.left, kept.top);
+}
 
 QRect RestoredDialogRect(const QRect& mainRect, const QSize& designed, const DialogPlace& stored,
                          const QRect& workArea) {
@@ -52,6 +76,7 @@ void RestoreDialogPlace(QWidget* dialog, const QWidget* mainRect, const DialogPl
     const QRect placed = RestoredDialogRect(main, dialog->size(), stored, work);
     dialog->resize(placed.size());
     dialog->move(placed.topLeft());
+    KeepDialogOnWorkArea(dialog, work);
 }
 
 DialogPlace CurrentDialogPlace(const QWidget* dialog, const QWidget* mainRect) {
@@ -65,6 +90,7 @@ void CentreOnWindow(QWidget* dialog, const QWidget* mainRect) {
     if (mainRect) over = toRect(mainRect->frameGeometry());
     const Rect placed = KeepFormOnWorkArea(CentreForm(toRect(dialogRect(dialog)), over, work), work);
     dialog->move(placed.left, placed.top);
+    KeepDialogOnWorkArea(dialog, toQRect(work));
 }
 
 void SetFixedDialogBorder(QWidget* dialog) {

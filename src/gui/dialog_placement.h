@@ -5,6 +5,7 @@
 // stored place, so the dialog is centred over the main window on that axis. Every dialog ends
 // up on the work area.
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -36,6 +37,15 @@ void CentreOnWindow(QWidget* dialog, const QWidget* main);
 // A fixed-size dialog's border: a title and a close button, no minimise or maximise button
 // (window managers offer those to any dialog that does not say otherwise).
 void SetFixedDialogBorder(QWidget* dialog);
+
+// The frame a window manager puts around the dialog: the platform's once the window has one,
+// else a usual title bar and border, so that a dialog placed before it is shown keeps its
+// buttons on the screen.
+QMargins ExpectedFrameMargins(const QWidget* dialog);
+
+// Shrinks a dialog larger than the work area, frame included, to fit it (its least size with
+// it), then moves it onto the work area with its frame.
+void KeepDialogOnWorkArea(QWidget* dialog, const QRect& workArea);
 
 // The work area of the screen the widget is on (the primary screen's for none).
 QRect WorkAreaOf(const QWidget* widget);

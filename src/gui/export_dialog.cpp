@@ -16,6 +16,7 @@
 #include "config/export_text.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/dialog_placement.h"
 #include "gui/locale_decimal.h"
@@ -39,6 +40,7 @@ TExportDialog::TExportDialog(TSettingsIO_Quillane& settings, const TSettingsIO_U
                              QWidget* mainWindow)
     : QDialog(mainWindow), settings_(settings), configuration_(configuration), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("ExportDialog"));
+    UseDesignedFont(this);
     setWindowTitle(QStringLiteral(" Export"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -107,6 +109,7 @@ TExportDialog::TExportDialog(TSettingsIO_Quillane& settings, const TSettingsIO_U
     rebuildExportText();
 
     SetStayOnTop(this, settings.StayOnTop());
+    UseCompactLayout(this);
     resize(kDesignedWidth, kDesignedHeight);
     RestoreDialogPlace(this, mainWindow,
                        DialogPlace{settings.ExportDialogWidth(), settings.ExportDialogHeight(),

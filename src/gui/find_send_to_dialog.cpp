@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "engine/send_to_picking.h"
+#include "gui/compact_layout.h"
 #include "gui/dialog_placement.h"
 #include "gui/stay_on_top.h"
 
@@ -24,6 +25,7 @@ TFindSendToDialog::TFindSendToDialog(Windows& windows, Input& input, WindowId ma
       setSendTo_(std::move(setSendTo)),
       timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("FindSendToDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Find Send To"));
     // Topmost whenever it is shown.
@@ -36,6 +38,7 @@ TFindSendToDialog::TFindSendToDialog(Windows& windows, Input& input, WindowId ma
     label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
+    UseCompactLayout(this);
     resize(300, sizeHint().height());
     if (sendToBox) move(sendToBox->mapToGlobal(QPoint(0, 0)) + QPoint(-16, 16));
 

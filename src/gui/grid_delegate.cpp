@@ -92,6 +92,7 @@ QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelInd
                                       const TGlobal_ColInfo& column) const {
     auto* edit = new InPlaceLineEdit(parent);
     edit->setObjectName(QStringLiteral("InPlaceEdit"));
+    if (hooks_.editsAlignedAsColumns) edit->setAlignment(ToQtAlignment(column.alignment_) | Qt::AlignVCenter);
     if (column.number_) edit->setValidator(new DigitsValidator(edit));
     edit->load(
         QString::fromStdString(view_.gridModel().readField(column.field_, modelIndex.row()).toString()));

@@ -29,6 +29,8 @@ struct GridEditorHooks {
     std::function<QWidget*(QWidget* parent, int row)> colorRangeEditor;
     // An Active box was written.
     std::function<void()> activeChanged;
+    // Line editors aligned as their column's text (the main window's grids edit left-aligned).
+    bool editsAlignedAsColumns = false;
 };
 
 class GridDelegate final : public QStyledItemDelegate {

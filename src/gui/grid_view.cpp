@@ -38,7 +38,9 @@ GridView::GridView(GridModel& model, GridEditing& editing, std::span<const int> 
     colours.setColor(QPalette::Base, kGridCellColour);
     colours.setColor(QPalette::Window, kGridCellColour);
     colours.setColor(QPalette::Button, kGridCellColour);
-    colours.setColor(QPalette::Text, kGridTextColour);
+    // The light text of the cells for every glyph on the grid too (the rows' small buttons).
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(role, kGridTextColour);
     setPalette(colours);
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
         editorIndex_ = QPersistentModelIndex();
@@ -65,6 +67,13 @@ GridView::~GridView() {
 
 void GridView::attachScrollBar(QScrollBar* bar) {
     scrollBar_ = bar;
+    // The thumb darker than its track: the style draws both from one colour, nearly white.
+    bar->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: #E6E6E6; width: 16px; margin: 16px 0 16px 0; }"
+        "QScrollBar::handle:vertical { background: #707070; min-height: 16px; }"
+        "QScrollBar::sub-line:vertical { height: 16px; subcontrol-position: top; subcontrol-origin: margin; }"
+        "QScrollBar::add-line:vertical { height: 16px; subcontrol-position: bottom; subcontrol-origin: "
+        "margin; }"));
     bar->setMinimum(1);
     bar->setPageStep(0);
     bar->installEventFilter(this);

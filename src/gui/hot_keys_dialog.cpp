@@ -19,6 +19,7 @@
 
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/dialog_placement.h"
 #include "gui/grid_header_buttons.h"
@@ -49,6 +50,7 @@ THotKeysDialog::THotKeysDialog(const HotKeysDialogDeps& deps, QWidget* mainWindo
     DecodeHotKeyData(deps_.configuration.SecondaryHotKeys(), hotKeyData_);
 
     setObjectName(QStringLiteral("HotKeysDialog"));
+    UseDesignedFont(this);
     setWindowTitle(QStringLiteral(" Status Hot Keys"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -119,6 +121,7 @@ THotKeysDialog::THotKeysDialog(const HotKeysDialogDeps& deps, QWidget* mainWindo
     }
 
     SetStayOnTop(this, deps_.settings.StayOnTop());
+    UseCompactLayout(this);
     resize(kDesignedWidth, kMinimumHeight);
     RestoreDialogPlace(
         this, mainWindow,

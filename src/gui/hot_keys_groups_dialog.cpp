@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "config/settings_io_quillane.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/dialog_placement.h"
 #include "gui/hot_key_groups_kind.h"
@@ -60,6 +61,7 @@ THotKeysGroupsDialog::THotKeysGroupsDialog(QWidget* owner, TSettingsIO_Quillane&
                                            const QWidget* mainWindow)
     : QDialog(owner), settings_(settings), prompter_(prompter), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("HotKeysGroupsDialog"));
+    UseDesignedFont(this);
     setWindowTitle(QStringLiteral(" Status Hot Key Groups"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -117,6 +119,7 @@ THotKeysGroupsDialog::THotKeysGroupsDialog(QWidget* owner, TSettingsIO_Quillane&
     }
 
     SetStayOnTop(this, settings.StayOnTop());
+    UseCompactLayout(this);
     resize(kDesignedWidth, kMinimumHeight);
     RestoreDialogPlace(this, mainWindow,
                        DialogPlace{settings.HotKeyDialogWidth(), settings.HotKeyDialogHeight(),

@@ -13,6 +13,7 @@
 #include "config/export_text.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/dialog_placement.h"
 #include "gui/locale_decimal.h"
@@ -54,6 +55,7 @@ TImportDialog::TImportDialog(TSettingsIO_Quillane& settings, TSettingsIO_User& c
       host_(host),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("ImportDialog"));
+    UseDesignedFont(this);
     setWindowTitle(QStringLiteral(" Import"));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -100,6 +102,7 @@ TImportDialog::TImportDialog(TSettingsIO_Quillane& settings, TSettingsIO_User& c
     updateImportButton();
 
     SetStayOnTop(this, settings.StayOnTop());
+    UseCompactLayout(this);
     resize(kDesignedWidth, kDesignedHeight);
     RestoreDialogPlace(this, mainWindow,
                        DialogPlace{settings.ImportDialogWidth(), settings.ImportDialogHeight(),

@@ -21,6 +21,7 @@
 #include <QValidator>
 
 #include "common/key_names.h"
+#include "gui/compact_layout.h"
 #include "gui/gui_resources.h"
 #include "gui/hot_key_key_list.h"
 #include "gui/send_to_combo.h"
@@ -30,7 +31,6 @@ namespace quill::gui {
 namespace {
 
 constexpr int kSideMargin = 8;
-constexpr double kTopPanelPointSize = 8.0;
 
 template <class W>
 W* named(W* widget, const char* name) {
@@ -76,9 +76,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     TopPanel->setFixedHeight(46);
     // The designed 8 points: at the window's least width the stock fonts' larger default would
     // squeeze the start/stop hot key boxes to their first letters.
-    QFont compact = TopPanel->font();
-    if (compact.pointSizeF() > kTopPanelPointSize) compact.setPointSizeF(kTopPanelPointSize);
-    TopPanel->setFont(compact);
+    UseDesignedFont(TopPanel);
     auto* row = new QHBoxLayout(TopPanel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);

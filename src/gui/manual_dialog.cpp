@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "config/settings_io_quillane.h"
+#include "gui/compact_layout.h"
 #include "gui/dialog_placement.h"
 #include "gui/gui_resources.h"
 #include "gui/stay_on_top.h"
@@ -20,6 +21,7 @@ QUrl ManualUrl() {
 TManualDialog::TManualDialog(const TSettingsIO_Quillane& settings, QWidget* mainWindow)
     : QDialog(mainWindow) {
     setObjectName(QStringLiteral("ManualDialog"));
+    UseDesignedFont(this);
     setWindowTitle(QStringLiteral(" Quillane Help"));
 
     Browser = new QTextBrowser;
@@ -39,6 +41,7 @@ TManualDialog::TManualDialog(const TSettingsIO_Quillane& settings, QWidget* main
     layout->addLayout(buttons);
 
     SetStayOnTop(this, settings.StayOnTop());
+    UseCompactLayout(this);
     resize(680, 560);
     CentreOnWindow(this, mainWindow);
 }

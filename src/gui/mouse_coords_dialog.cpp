@@ -14,6 +14,7 @@
 #include "config/message_format.h"
 #include "config/settings_io_quillane.h"
 #include "engine/send_to_lookup.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
@@ -47,6 +48,7 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* ownerWidget, const MouseCoordsTa
       prompter_(prompter),
       stayOnTop_(settings.StayOnTopMouseCoords()) {
     setObjectName(QStringLiteral("MouseCoordsDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Mouse Position "));
 
@@ -75,6 +77,7 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* ownerWidget, const MouseCoordsTa
     layout->addWidget(info);
     layout->addWidget(coordinates);
     layout->addLayout(buttons.layout);
+    UseCompactLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (settings.ShowQuillHints()) {

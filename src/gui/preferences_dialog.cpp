@@ -13,6 +13,7 @@
 #include "common/int_parse.h"
 #include "config/message_format.h"
 #include "config/settings_io_quillane.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/dialog_placement.h"
 #include "gui/prompter.h"
@@ -41,6 +42,7 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& settings, Pro
                                        QWidget* mainWindow)
     : QDialog(mainWindow), prompter_(prompter) {
     setObjectName(QStringLiteral("PreferencesDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Preferences"));
 
@@ -114,6 +116,7 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& settings, Pro
     layout->addWidget(sounds);
     layout->addWidget(proxy);
     layout->addLayout(buttons);
+    UseCompactLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     loadFrom(settings);

@@ -4,6 +4,7 @@
 
 #include "conditions/colour.h"
 #include "gui/ctrl_pointing.h"
+#include "gui/device_pixels.h"
 #include "gui/send_to_target.h"
 
 namespace quill::gui {
@@ -69,23 +70,28 @@ std::optional<QPoint> TargetPreview::imagePointAt(const QPoint& global) const {
 void TargetPreview::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), indicator_);
-    const QPoint origin((width() - image_.width()) / 2, (height() - image_.height()) / 2);
+    // The capture's pixels are the screen's: drawn one to one where Qt scales its own.
+    const qreal ratio = devicePixelRatioF();
+    const QPoint nativeOrigin(static_cast<int>((width() * ratio - image_.width()) / 2),
+                              static_cast<int>((height() * ratio - image_.height()) / 2));
+    const QPointF origin = QPointF(nativeOrigin) / ratio;
     if (image_.isNull()) {
         // Nothing captured: a crosshair would mark a point of nothing.
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, note_);
     } else {
-        painter.drawImage(origin, image_);
+        QImage shown = image_;
+        shown.setDevicePixelRatio(ratio);
+        painter.drawImage(origin, shown);
     }
     if (crosshair_ && !image_.isNull()) {
         // Inverting, so that it shows on every colour.
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        painter.setPen(kCrosshairColour);
-        const int x = origin.x() + crosshair_->x();
-        const int y = origin.y() + crosshair_->y();
-        painter.drawLine(x, 0, x, height() - 1);
-        painter.drawLine(0, y, width() - 1, y);
+        painter.setPen(QPen(kCrosshairColour, 0));
+        const QPointF at = QPointF(nativeOrigin + *crosshair_) / ratio;
+        painter.drawLine(QLineF(at.x(), 0, at.x(), height() - 1));
+        painter.drawLine(QLineF(0, at.y(), width() - 1, at.y()));
     }
-    drawnRect_ = QRect(mapToGlobal(origin), image_.size());
+    drawnRect_ = QRect(ToDevicePixels(mapToGlobal(QPoint(0, 0)), screen()) + nativeOrigin, image_.size());
 }
 
 }  // namespace quill::gui

@@ -1,7 +1,7 @@
 #pragma once
 
 // A live preview of an area of the Send To window, as the trigger tester and the button wizard
-// show it: the captured image drawn 1:1 and centred on a background that serves as an
+// show it: the captured image drawn 1:1 in the screen's pixels and centred on a background that serves as an
 // indicator, with an inverting crosshair on one point of the area.
 
 #include <optional>
@@ -46,9 +46,9 @@ public:
     void setNote(const QString& note);
     const QString& note() const { return note_; }
 
-    // Where the image was last drawn, in global coordinates (empty before the first paint).
+    // Where the image was last drawn, in the desktop's pixels (empty before the first paint).
     QRect drawnRect() const { return drawnRect_; }
-    // The point of the image under a global point, if the point lies on the drawn image.
+    // The point of the image under a point in the desktop's pixels, if it lies on the image.
     std::optional<QPoint> imagePointAt(const QPoint& global) const;
 
 protected:

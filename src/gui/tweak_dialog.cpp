@@ -18,6 +18,7 @@
 
 #include "config/settings_io_quillane.h"
 #include "gui/colour_range_editor.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
@@ -70,6 +71,7 @@ TTweakDialog::TTweakDialog(QWidget* owner, SendToTarget& target, const TSettings
                                                 [this] { return target_.find().window; })),
       ownerStayOnTop_(ownerStayOnTop) {
     setObjectName(QStringLiteral("TweakDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Advanced Trigger Pixel Settings"));
     buildControls(settings);
@@ -147,8 +149,10 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     layout->addWidget(settingsBox);
     layout->addLayout(buildTestingBox());
     layout->addLayout(buttons);
-    setFixedWidth(kClientWidth);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    UseCompactLayout(this);
+    // The designed width where the controls allow it, and the height its wrapped text needs.
+    const int width = std::max(kClientWidth, layout->minimumSize().width());
+    setFixedSize(width, layout->totalHeightForWidth(width));
 
     connect(PreviewRealTime, &QCheckBox::clicked, this, &TTweakDialog::realTimeClicked);
     connect(PreviewRefresh, &QPushButton::clicked, this, &TTweakDialog::PreviewRefreshClick);
@@ -239,10 +243,11 @@ QLayout* TTweakDialog::buildAreaBox() {
     previewLayout->addWidget(PreviewRealTime);
     previewLayout->addWidget(PreviewRefresh);
 
-    auto* column = new QVBoxLayout;
-    column->addWidget(posSize);
-    column->addWidget(preview);
-    return column;
+    // Side by side: stacked, they would make the dialog a fifth taller than designed.
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(posSize, 0, Qt::AlignTop);
+    boxes->addWidget(preview, 0, Qt::AlignTop);
+    return boxes;
 }
 
 QLayout* TTweakDialog::buildTriggerBox() {
@@ -254,6 +259,8 @@ QLayout* TTweakDialog::buildTriggerBox() {
     SettingsTriggerColor->setReadOnly(true);
     SettingsTriggerColor->setAlignment(Qt::AlignCenter);
     ColorSelect = pushButton("ColorSelect", QStringLiteral("\u2026"));
+    // Narrow, so that the colour's text beside it shows whole.
+    ColorSelect->setFixedWidth(ColorSelect->fontMetrics().horizontalAdvance(ColorSelect->text()) + 16);
     ColorSettingsRefresh = pushButton("ColorSettingsRefresh", QStringLiteral("Refresh"));
     TriggerPixelPaintBox = new ColourRangeSwatch(target_.platform().screen);
     TriggerPixelPaintBox->setObjectName(QStringLiteral("TriggerPixelPaintBox"));

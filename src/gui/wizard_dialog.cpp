@@ -22,6 +22,7 @@
 
 #include "conditions/colour.h"
 #include "config/settings_io_quillane.h"
+#include "gui/compact_layout.h"
 #include "gui/control_hints.h"
 #include "gui/ctrl_pointing.h"
 #include "gui/dialog_placement.h"
@@ -88,12 +89,14 @@ TDizaWizardDialog::TDizaWizardDialog(QWidget* placeOver, SendToTarget& target, T
       presser_(std::make_unique<TestKeyPresser>(target.platform().input, target.platform().clock,
                                                 [this] { return target_.find().window; })) {
     setObjectName(QStringLiteral("WizardDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral(" Group/Action Wizard"));
     stayOnTop_ = settings_.StayOnTopButtonWizard();
     buildControls(settings_.ShowQuillHints());
 
+    UseCompactLayout(this);
     setFixedWidth(kClientWidth);
     setMinimumHeight(kClientHeight);
     resize(kClientWidth, kClientHeight);

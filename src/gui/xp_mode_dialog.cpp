@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "config/settings_io_quillane.h"
+#include "gui/compact_layout.h"
 #include "gui/dialog_placement.h"
 #include "gui/help_links.h"
 #include "gui/stay_on_top.h"
@@ -18,6 +19,7 @@ namespace quill::gui {
 TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& settings, QWidget* mainWindow)
     : QDialog(mainWindow) {
     setObjectName(QStringLiteral("XPModeDialog"));
+    UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" XP Compatibility Mode"));
 
@@ -51,6 +53,7 @@ TXPModeDialog::TXPModeDialog(const TSettingsIO_Quillane& settings, QWidget* main
     layout->addWidget(link);
     layout->addLayout(buttons);
     layout->addWidget(DontShowCheckBox);
+    UseCompactLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     note->setMinimumWidth(360);
 

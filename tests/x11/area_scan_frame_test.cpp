@@ -39,8 +39,9 @@ QApplication& application() {
     static char name[] = "quill_x11_gui_tests";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "xcb");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    // One application for the suites of this program.
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    return *qApp;
 }
 
 gui::TAreaScanFrameDialog* shownFrame() {
@@ -70,16 +71,10 @@ protected:
         host.setSendTo("Quillane Practice Target", 1);
         configuration.SetSendToName("Quillane Practice Target");
         configuration.SetSendToProbe([this] { return senders->FindSendTo(false) != kNoWindow; });
-        const Rect client = windows().clientRect(target->window()).value_or(Rect{});
-        AreaScanSettings scan;
-        scan.areaScanRect_ = kClientRect;
-        scan.areaScanFrame_ = 1;
-        scan.areaScanColor_ = 0x00FF00;  // absent: Colour NOT Found fires at every test
         const int g = configuration.AddProfile(-1);
         configuration.Profile(g).SetActivateOn(aoAreaScan);
         configuration.Profile(g).SetDescription("Watch the bar");
-        configuration.Profile(g).SetAreaScanData(
-            EncodeAreaScanData(scan, Size{client.width(), client.height()}, '.'));
+        scanRect(kClientRect);
         TSettingsIO_UserKeySend& action = configuration.AddKeySend(configuration.Profile(g).ID(), -1);
         action.SetKeys("1");
         action.SetSendMethod(1);
@@ -93,6 +88,17 @@ protected:
         registered.reset();
         target.reset();
         X11Fixture::TearDown();
+    }
+
+    // The Group scans rect of the target's client area, with the frame.
+    void scanRect(const Rect& rect) {
+        const Rect client = windows().clientRect(target->window()).value_or(Rect{});
+        AreaScanSettings scan;
+        scan.areaScanRect_ = rect;
+        scan.areaScanFrame_ = 1;
+        scan.areaScanColor_ = 0x00FF00;  // absent: Colour NOT Found fires at every test
+        configuration.Profile(0).SetAreaScanData(
+            EncodeAreaScanData(scan, Size{client.width(), client.height()}, '.'));
     }
 
     void start() {
@@ -145,7 +151,9 @@ TEST_F(AreaScanFrameTest, TheFrameOutlinesTheRectangleInRedAndTheScanSeesNoneOfI
     const Rect& r = kClientRect;
     EXPECT_EQ(screenAt(r.left - 1, r.top + 20), kRed);
     EXPECT_EQ(screenAt(r.right, r.top + 20), kRed);
-    EXPECT_EQ(screenAt(r.left + 20, r.top - 1), kRed);
+    // The strip's last row is the rectangle's top edge.
+    EXPECT_EQ(screenAt(r.left + 20, r.top - 1), kStrip);
+    EXPECT_EQ(screenAt(r.left + 20, r.top - 18), kStrip);
     EXPECT_EQ(screenAt(r.left + 20, r.bottom), kRed);
     // The rectangle itself shows the target.
     const Rgb inside = screenAt(r.left + 50, r.top + 30);
@@ -158,6 +166,22 @@ TEST_F(AreaScanFrameTest, TheFrameOutlinesTheRectangleInRedAndTheScanSeesNoneOfI
     EXPECT_EQ(FindSendToWindow(windows(), "Watch the bar", 1, false), kNoWindow);
     EXPECT_EQ(FindSendToWindow(windows(), "Quillane Practice Target", 1, false), target->window());
     EXPECT_EQ(windows().foregroundWindow(), target->window());
+}
+
+TEST_F(AreaScanFrameTest, ANarrowRectangleGetsAFrameTwoPixelsWiderWithItsStripCut) {
+    const Rect r{100, 100, 150, 140};
+    scanRect(r);
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QRect frame = shownFrame()->geometry();
+    EXPECT_EQ(frame, QRect(origin.x + r.left - 1, origin.y + r.top - 18, r.width() + 2, r.height() + 19));
+    EXPECT_EQ(screenAt(r.left - 1, r.top + 20), kRed);
+    EXPECT_EQ(screenAt(r.right, r.top + 20), kRed);
+    EXPECT_EQ(screenAt(r.left + 5, r.top - 1), kStrip);
+    // Nothing of the frame right of the rectangle.
+    for (const Point p : {Point{r.right + 1, r.top + 20}, Point{r.right + 30, r.top - 10}}) {
+        EXPECT_NE(screenAt(p.x, p.y), kRed);
+        EXPECT_NE(screenAt(p.x, p.y), kStrip);
+    }
 }
 
 TEST_F(AreaScanFrameTest, ClicksInTheRectangleReachTheTarget) {

@@ -3,6 +3,7 @@
 // combination, a press of a registered combination, the three Group lists, and what Ok and
 // Cancel leave in the configuration.
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -145,6 +147,26 @@ private slots:
                                     .arg(cell.bottom())
                                     .arg(grid->viewport()->height())));
         }
+    }
+
+    void theScrollBarsThumbStandsOutFromItsTrack() {
+        Fixture f;
+        THotKeysDialog dialog(f.deps(), &f.main);
+        dialog.show();
+        settle();
+        // Rows enough for a short thumb.
+        for (int i = 0; i < 30; ++i) dialog.AddButton->click();
+        settle();
+        auto* bar = dialog.findChild<QScrollBar*>(QStringLiteral("HotKeysScrollBar"));
+        const QImage image = bar->grab().toImage();
+        // Along the middle, between the arrow buttons: the thumb's grey against the track's.
+        const int x = image.width() / 2;
+        int darkest = 255, lightest = 0;
+        for (int y = image.width(); y < image.height() - image.width(); ++y) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+        }
+        QVERIFY2(lightest - darkest > 100, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
     }
 
     void editsRegisterForTheDialogAndOkTextIsTheCodecs() {

@@ -3,14 +3,17 @@
 // Copy and Paste between Groups, the checks on Ok and what the Group keeps afterwards.
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
 #include "conditions/colour_expression_text.h"
 #include "gui/colour_range_editor.h"
+#include "gui/dialog_placement.h"
 #include "gui/grid_editors.h"
 #include "gui/grid_view.h"
 #include "gui/trigger_pixels_columns.h"
@@ -206,6 +209,63 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(dialog->pixels()[1].colorRangeNeg_, -19);
         QCOMPARE(dialog->grid()->currentIndex().row(), 1);
+    }
+
+    void layoutRightAlignsXAndYAndPutsTheButtonsOnTheCaptionLine() {
+        TriggerFixture f;
+        setPixels(f.group(0), {pixelAt(1, 2, false), pixelAt(3, 4)});
+        auto dialog = f.dialog();
+        TriggerFixture::showAndSettle(*dialog);
+        for (int column : {kTriggerColX, kTriggerColY})
+            QVERIFY(editorOf<InPlaceLineEdit>(*dialog, 1, column)->alignment() & Qt::AlignRight);
+
+        auto* box = dialog->findChild<QWidget*>(QStringLiteral("ColorsGroupBox"));
+        const QRect grid(dialog->grid()->mapTo(box, QPoint(0, 0)), dialog->grid()->size());
+        QRect taken;
+        for (const char* name : {"ColorAdd", "ColorDelete", "ColorCopy", "ColorPaste"}) {
+            auto* button = dialog->findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY2(button->isVisible(), name);
+            QCOMPARE(button->parentWidget(), box);
+            QVERIFY2(button->geometry().bottom() < grid.top(), name);
+            QVERIFY2(box->rect().contains(button->geometry()), name);
+            QVERIFY2(!taken.intersects(button->geometry()), name);
+            taken |= button->geometry();
+        }
+        // Clear of the caption.
+        QVERIFY(dialog->findChild<QToolButton*>(QStringLiteral("ColorAdd"))->x() >
+                box->fontMetrics().horizontalAdvance(QStringLiteral("Expression")));
+    }
+
+    void theRowsTweakAndRefreshGlyphsShowOnTheGrid() {
+        TriggerFixture f;
+        auto dialog = f.dialog();
+        TriggerFixture::showAndSettle(*dialog);
+        for (const char* name : {"TweakButton", "RefreshButton"}) {
+            auto* button = dialog->findChild<QToolButton*>(QLatin1String(name));
+            QTRY_VERIFY(button->isVisible());
+            // Light glyph pixels on the dark cell.
+            const QImage image = button->grab().toImage();
+            int light = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) light += qGray(image.pixel(x, y)) > 160;
+            QVERIFY2(light > 3, name);
+        }
+    }
+
+    void nearTheScreenBottomItMovesUpByItsWindowHeight() {
+        TriggerFixture f;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // The Group's button 20 pixels above the bottom of the screen.
+        f.main.setGeometry(100, screen.bottom() - 200, 600, 200);
+        const QRect button(10, 160, 20, 20);
+        auto dialog = std::make_unique<TColorExprDialog>(&f.main, button, 0, f.deps());
+        const int buttonTop = f.main.mapToGlobal(button.topLeft()).y();
+        const QMargins frame = ExpectedFrameMargins(dialog.get());
+        // Its frame ends above the button, so the Group's button stays in view.
+        QVERIFY2(dialog->y() + frame.top() + dialog->height() + frame.bottom() < buttonTop,
+                 qPrintable(QStringLiteral("window bottom %1, button top %2")
+                                .arg(dialog->y() + frame.top() + dialog->height() + frame.bottom())
+                                .arg(buttonTop)));
     }
 
     void rowDraggedToTheFirstRowTakesTheFirstLetterWithoutLink() {
