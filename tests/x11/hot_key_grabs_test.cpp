@@ -71,6 +71,7 @@ public:
     Point cursorPos() override { return input_.cursorPos(); }
     void setCursorPos(Point screen) override { input_.setCursorPos(screen); }
     bool isKeyDown(int key) override { return input_.isKeyDown(key); }
+    bool isKeyDownAlone(int key) override { return input_.isKeyDownAlone(key); }
     int virtualKeyForChar(char32_t ch) override { return input_.virtualKeyForChar(ch); }
     bool hasKey(int key) override { return input_.hasKey(key); }
     std::string keyText(int key, bool shift) override { return input_.keyText(key, shift); }
