@@ -34,7 +34,7 @@ QMargins ExpectedFrameMargins(const QWidget* dialog) {
     return kUsualFrame;
 }
 
-void KeepDialogOnWorkArea(QWidget* dialog, const QRect& workArea) {
+void FitDialogToWorkArea(QWidget* dialog, const QRect& workArea) {
     const QMargins frame = ExpectedFrameMargins(dialog);
     // KeepFormOnWorkArea leaves a pixel at the edges of a form as large as the work area.
     const QSize room = workArea.size().shrunkBy(frame) - QSize(2, 2);
@@ -43,6 +43,11 @@ void KeepDialogOnWorkArea(QWidget* dialog, const QRect& workArea) {
         dialog->setMinimumSize(dialog->minimumSize().boundedTo(size));
         dialog->resize(size);
     }
+}
+
+void KeepDialogOnWorkArea(QWidget* dialog, const QRect& workArea) {
+    FitDialogToWorkArea(dialog, workArea);
+    const QMargins frame = ExpectedFrameMargins(dialog);
     const QRect outer(dialog->pos(), dialog->size().grownBy(frame));
     const Rect kept = KeepFormOnWorkArea(toRect(outer), toRect(workArea));
     dialog->move(kept.left, kept.top);

@@ -43,8 +43,11 @@ void SetFixedDialogBorder(QWidget* dialog);
 // buttons on the screen.
 QMargins ExpectedFrameMargins(const QWidget* dialog);
 
-// Shrinks a dialog larger than the work area, frame included, to fit it (its least size with
-// it), then moves it onto the work area with its frame.
+// Shrinks a window larger than the work area, frame included, to fit it (its least size with
+// it), where it is.
+void FitDialogToWorkArea(QWidget* dialog, const QRect& workArea);
+
+// Fits a dialog to the work area, then moves it onto the work area with its frame.
 void KeepDialogOnWorkArea(QWidget* dialog, const QRect& workArea);
 
 // The work area of the screen the widget is on (the primary screen's for none).

@@ -26,6 +26,7 @@
 #include "gui/area_scan_editing.h"
 #include "gui/compact_view.h"
 #include "gui/control_hints.h"
+#include "gui/dialog_placement.h"
 #include "gui/files_controller.h"
 #include "gui/find_send_to_dialog.h"
 #include "gui/grid_deps.h"
@@ -207,7 +208,13 @@ void MainWindow::InitialiseWindow() {
         // A stored size of nothing (a damaged or hand-made file) keeps the designed size.
         if (settingsQuillane_.MainFormWidth() > 0 && settingsQuillane_.MainFormHeight() > 0)
             resize(settingsQuillane_.MainFormWidth(), settingsQuillane_.MainFormHeight());
+        // Bounds kept on a larger screen, or another monitor, must not leave the window off this
+        // one's work area.
+        KeepDialogOnWorkArea(this, WorkAreaOf(this));
         hotKeyPanel_->ShowSettings();
+    } else {
+        // The designed size is taller than a small laptop's screen.
+        FitDialogToWorkArea(this, WorkAreaOf(this));
     }
     files_->OpenStartingConfiguration(options_.params);
 }
