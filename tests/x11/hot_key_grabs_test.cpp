@@ -161,7 +161,9 @@ protected:
                      platform.clock, platform.system},
             prompter, options);
         shell->window().show();
-        QCoreApplication::processEvents();
+        // Qt activates its window only once it sees the map: let that happen before the target is
+        // brought forward, or the first key sent can miss the target.
+        EXPECT_TRUE(spinUntil([&] { return shell->window().isActiveWindow(); }));
         return shell->window();
     }
 
