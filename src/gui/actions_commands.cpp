@@ -12,7 +12,6 @@
 #include "gui/actions_panel.h"
 #include "gui/group_commands.h"
 #include "gui/groups_panel.h"
-#include "gui/mouse_coords_dialog.h"
 #include "gui/prompter.h"
 
 namespace quill::gui {
@@ -103,35 +102,24 @@ void ActionCommands::Duplicate() {
 }
 
 void ActionCommands::PickMousePosition(int row, QWidget* button) {
-    if (!deps_.restoreSendToWindow) return;
+    if (!deps_.restoreSendToWindow || !deps_.dialogs.mousePosition) return;
     const WindowId window = deps_.restoreSendToWindow();
     if (window == kNoWindow) return;
     TSettingsIO_User& config = deps_.configuration;
     const std::string id = groups_.profileID();
-    QWidget* owner = panel_.window();
-    const QRect buttonRect(button->mapTo(owner, QPoint(0, 0)), button->size());
-    TMouseCoordsDialog dialog(owner, MouseCoordsTarget{window, config.SendToName(), config.SendToInstNo()},
-                              buttonRect, deps_.settings, deps_.platform.windows, deps_.platform.input,
-                              deps_.prompter);
-    dialog.setCoordinates(QString::fromStdString(config.GetFieldValue(ufXCoordScreen, row, id).toString()),
-                          QString::fromStdString(config.GetFieldValue(ufYCoordScreen, row, id).toString()));
-    if (dialog.exec() != QDialog::Accepted) return;
+    const std::optional<Point> picked = deps_.dialogs.mousePosition(
+        {button, window, QString::fromStdString(config.GetFieldValue(ufXCoordScreen, row, id).toString()),
+         QString::fromStdString(config.GetFieldValue(ufYCoordScreen, row, id).toString())});
+    if (!picked) return;
     // The window may have been minimised meanwhile.
     const WindowId again = deps_.restoreSendToWindow();
     if (again == kNoWindow || row >= config.KeySendCount(id)) return;
-    bool xOk = false;
-    bool yOk = false;
-    const int x = dialog.xText().toInt(&xOk);
-    const int y = dialog.yText().toInt(&yOk);
-    // The dialog accepts whole numbers only; anything else stores nothing.
-    if (!xOk || !yOk) return;
     const Rect client = deps_.platform.windows.clientRect(again).value_or(Rect{});
     GridModel& model = panel_.model();
-    model.writeField(ufXCoordScreen, row, x);
-    model.writeField(ufYCoordScreen, row, y);
-    model.writeField(ufXCoordClient, row, percentOf(x, client.width()));
-    model.writeField(ufYCoordClient, row, percentOf(y, client.height()));
-    deps_.settings.SetStayOnTopMouseCoords(dialog.stayOnTop());
+    model.writeField(ufXCoordScreen, row, picked->x);
+    model.writeField(ufYCoordScreen, row, picked->y);
+    model.writeField(ufXCoordClient, row, percentOf(picked->x, client.width()));
+    model.writeField(ufYCoordClient, row, percentOf(picked->y, client.height()));
 }
 
 void ActionCommands::PickSoundFile(int row) {

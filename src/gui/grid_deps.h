@@ -4,6 +4,9 @@
 // and outlives the panels.
 
 #include <functional>
+#include <optional>
+
+#include <QString>
 
 #include "platform/platform.h"
 
@@ -12,10 +15,20 @@ class TSettingsIO_Quillane;
 class TSettingsIO_User;
 }  // namespace quill
 
+class QWidget;
+
 namespace quill::gui {
 
 class GridEngineState;
 class Prompter;
+
+// A mouse-button Action's point: the button that asks, the Send To window and the stored X and Y.
+struct MousePositionRequest {
+    QWidget* button = nullptr;
+    WindowId window = kNoWindow;
+    QString x;
+    QString y;
+};
 
 // The editors a Group cell opens in their own dialog: while one is not given, its button stays
 // disabled and says so. Each gets the index of the Group to edit.
@@ -23,6 +36,8 @@ struct GridDialogOpeners {
     std::function<void(int profileIdx)> triggerPixels;
     std::function<void(int profileIdx)> areaScan;
     std::function<void()> statusHotKeys;
+    // The Mouse Position dialog: the accepted point in client coordinates, nullopt if cancelled.
+    std::function<std::optional<Point>(const MousePositionRequest&)> mousePosition;
 };
 
 struct GridDeps {

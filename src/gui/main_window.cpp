@@ -38,6 +38,7 @@
 #include "gui/hot_keys_dialog.h"
 #include "gui/main_window_wheel.h"
 #include "gui/menu_commands.h"
+#include "gui/mouse_coords_dialog.h"
 #include "gui/prompter.h"
 #include "gui/send_to_combo.h"
 #include "gui/start_stop_controller.h"
@@ -168,6 +169,12 @@ void MainWindow::CreateGrids() {
     GridDialogOpeners dialogs;
     dialogs.triggerPixels = [this](int profileIdx) { EditTriggerPixels(profileIdx); };
     dialogs.areaScan = [this](int profileIdx) { EditAreaScan(this, *gridDeps_, profileIdx); };
+    dialogs.mousePosition = [this](const MousePositionRequest& request) {
+        return PickMousePosition(
+            request.button,
+            MouseCoordsTarget{request.window, settingsUser_->SendToName(), settingsUser_->SendToInstNo()},
+            request.x, request.y, settingsQuillane_, platform_.windows, platform_.input, prompter_);
+    };
     dialogs.statusHotKeys = [this] {
         EndInPlaceEdit();
         GroupsHotKeysClick(HotKeysDialogDeps{settingsQuillane_, *settingsUser_, hotKeyRegistered_, prompter_,

@@ -158,4 +158,21 @@ void TMouseCoordsDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+std::optional<Point> PickMousePosition(QWidget* button, const MouseCoordsTarget& sendTo, const QString& x,
+                                       const QString& y, TSettingsIO_Quillane& settings, Windows& windows,
+                                       Input& input, Prompter& prompter) {
+    QWidget* owner = button->window();
+    const QRect buttonRect(button->mapTo(owner, QPoint(0, 0)), button->size());
+    TMouseCoordsDialog dialog(owner, sendTo, buttonRect, settings, windows, input, prompter);
+    dialog.setCoordinates(x, y);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    settings.SetStayOnTopMouseCoords(dialog.stayOnTop());
+    bool xOk = false;
+    bool yOk = false;
+    const Point picked{dialog.xText().toInt(&xOk), dialog.yText().toInt(&yOk)};
+    // Ok accepts whole numbers only; anything else stores nothing.
+    if (!xOk || !yOk) return std::nullopt;
+    return picked;
+}
+
 }  // namespace quill::gui

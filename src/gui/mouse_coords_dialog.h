@@ -3,6 +3,7 @@
 // The Mouse Position dialog: records a point of the Send To window for a mouse-button Action.
 // While Ctrl is held, the X and Y edits follow the pointer in the window's client coordinates.
 
+#include <optional>
 #include <string>
 
 #include <QDialog>
@@ -70,5 +71,11 @@ private:
     QCheckBox* StayOnTopBox;
     QTimer* Timer;
 };
+
+// Opens the dialog over the window of `button`, just above it, with X and Y as stored; the
+// accepted whole-number point, or nullopt. The Stay On Top box is stored on Ok.
+std::optional<Point> PickMousePosition(QWidget* button, const MouseCoordsTarget& sendTo, const QString& x,
+                                       const QString& y, TSettingsIO_Quillane& settings, Windows& windows,
+                                       Input& input, Prompter& prompter);
 
 }  // namespace quill::gui

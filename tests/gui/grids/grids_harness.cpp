@@ -10,6 +10,7 @@
 #include "gui/grid_panels_layout.h"
 #include "gui/grid_view.h"
 #include "gui/groups_panel.h"
+#include "gui/mouse_coords_dialog.h"
 
 namespace quill::gui::test {
 
@@ -30,6 +31,14 @@ GridsHarness::GridsHarness(int groupCount, int actionsEach, GridDialogOpeners di
     });
     configuration.SetModified(false);
 
+    if (!dialogs.mousePosition) {
+        dialogs.mousePosition = [this](const MousePositionRequest& request) {
+            return PickMousePosition(
+                request.button,
+                MouseCoordsTarget{request.window, configuration.SendToName(), configuration.SendToInstNo()},
+                request.x, request.y, settings, deps_->platform.windows, deps_->platform.input, prompter);
+        };
+    }
     deps_ = std::make_unique<GridDeps>(
         GridDeps{configuration, settings, engine, prompter, desktop.platform(), [this] { stopSending(); },
                  [this] { return restoreSendToWindow(); }, std::move(dialogs)});
