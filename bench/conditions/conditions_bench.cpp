@@ -9,8 +9,8 @@
 #include "conditions/colour_distance.h"
 #include "conditions/expression_evaluator.h"
 #include "conditions/luminosity_range.h"
+#include "conditions/trigger_pixel_checks.h"
 #include "conditions/trigger_pixel_condition.h"
-#include "conditions/trigger_pixel_tests.h"
 #include "platform/fake/fake_desktop.h"
 
 namespace quill {

@@ -25,12 +25,12 @@
 
 #include "engine/send_to_lookup.h"
 #include "grids_bench_window.h"
-#include "gui/actions_model.h"
-#include "gui/actions_panel.h"
-#include "gui/grid_cell_painter.h"
-#include "gui/grid_view.h"
-#include "gui/groups_model.h"
-#include "gui/groups_panel.h"
+#include "gui/grids/actions_model.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_cell_painter.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_model.h"
+#include "gui/grids/groups_panel.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/x11/x11_desktop.h"
 

@@ -7,11 +7,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 #include "engine/send_to_lookup.h"
-#include "gui/actions_panel.h"
-#include "gui/grid_view.h"
-#include "gui/groups_panel.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_panel.h"
 
 namespace quill::gui::bench {
 

@@ -10,9 +10,9 @@
 
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
-#include "gui/grid_deps.h"
-#include "gui/grid_engine_state.h"
-#include "gui/prompter.h"
+#include "gui/grids/grid_deps.h"
+#include "gui/grids/grid_engine_state.h"
+#include "gui/widgets/prompter.h"
 
 class QSplitter;
 

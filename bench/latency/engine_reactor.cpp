@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 #include "engine/senders.h"
 #include "hotkeys/hot_key_registration.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 
 namespace quill {
 

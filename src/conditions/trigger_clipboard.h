@@ -3,7 +3,7 @@
 // The one-pixel copy buffer that Copy and Paste of every Trigger Pixel(s) dialog share. The
 // program creates one at start and hands it to each dialog, so it outlives them all.
 
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 
 namespace quill {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "conditions/color_data.h"
 #include "conditions/condition_context.h"
 #include "conditions/expression_evaluator.h"
-#include "conditions/trigger_pixel_tests.h"
+#include "conditions/trigger_pixel_checks.h"
+#include "conditions/trigger_pixel_record.h"
 
 namespace quill {
 

@@ -1,7 +1,7 @@
 #include "engine/profile_on_timer.h"
 
 #include "common/quill_error.h"
-#include "engine/send_keys.h"
+#include "engine/action_send.h"
 #include "engine/sender.h"
 #include "engine/senders.h"
 

@@ -17,8 +17,8 @@
 #include "config/settings_user.h"
 #include "engine/send_to_lookup.h"
 #include "engine/senders.h"
-#include "gui/area_scan_frame_dialog.h"
-#include "gui/engine_host_bridge.h"
+#include "gui/dialogs/area_scan/area_scan_frame_dialog.h"
+#include "gui/shell/engine_host_bridge.h"
 #include "hotkeys/hot_key_registration.h"
 #include "support/x11_fixture.h"
 

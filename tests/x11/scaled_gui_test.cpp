@@ -11,11 +11,11 @@
 #include <QApplication>
 
 #include "config/settings_io_quillane.h"
-#include "gui/area_scan_frame_dialog.h"
-#include "gui/ctrl_pointing.h"
-#include "gui/send_to_target.h"
-#include "gui/target_preview.h"
-#include "gui/tweak_dialog.h"
+#include "gui/dialogs/area_scan/area_scan_frame_dialog.h"
+#include "gui/dialogs/trigger_pixels/trigger_tester_dialog.h"
+#include "gui/pointing/ctrl_pointing.h"
+#include "gui/pointing/send_to_target.h"
+#include "gui/pointing/target_preview.h"
 #include "support/x11_fixture.h"
 
 namespace quill::testing {

@@ -11,9 +11,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "gui/compact_view.h"
-#include "gui/main_window.h"
-#include "gui/quillane_shell.h"
+#include "gui/shell/compact_view.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/quillane_shell.h"
 // After Qt's headers: Xlib's macros (None, Bool, Status) break them.
 #include "support/recording_prompter.h"
 #include "support/x11_fixture.h"

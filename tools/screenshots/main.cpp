@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
-#include "gui/prompter.h"
-#include "gui/quillane_shell.h"
-#include "gui/shell_start.h"
+#include "gui/shell/quillane_shell.h"
+#include "gui/shell/shell_start.h"
+#include "gui/widgets/prompter.h"
 #include "platform/x11/x11_desktop.h"
 #include "screenshot_mode.h"
 

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "gui/prompter.h"
+#include "gui/widgets/prompter.h"
 
 class QWidget;
 

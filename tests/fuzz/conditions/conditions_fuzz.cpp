@@ -9,9 +9,9 @@
 
 #include "common/quill_error.h"
 #include "conditions/area_scan_data.h"
-#include "conditions/color_data.h"
 #include "conditions/colour_expression_text.h"
 #include "conditions/expression_evaluator.h"
+#include "conditions/trigger_pixel_record.h"
 
 namespace {
 

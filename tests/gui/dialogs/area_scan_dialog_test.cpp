@@ -17,11 +17,11 @@
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "dialog_test_support.h"
-#include "gui/area_scan_dialog.h"
-#include "gui/area_scan_editing.h"
-#include "gui/area_scan_frame_dialog.h"
-#include "gui/grid_deps.h"
-#include "gui/grid_engine_state.h"
+#include "gui/dialogs/area_scan/area_scan_command.h"
+#include "gui/dialogs/area_scan/area_scan_dialog.h"
+#include "gui/dialogs/area_scan/area_scan_frame_dialog.h"
+#include "gui/grids/grid_deps.h"
+#include "gui/grids/grid_engine_state.h"
 #include "platform/fake/fake_desktop.h"
 
 using namespace quill;

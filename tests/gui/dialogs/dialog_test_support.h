@@ -10,7 +10,7 @@
 #include <QtGlobal>
 #include <QtTest>
 
-#include "gui/prompter.h"
+#include "gui/widgets/prompter.h"
 #include "qt_warning_guard.h"
 
 namespace quill::gui::test {

@@ -14,10 +14,10 @@
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "dialog_test_support.h"
-#include "gui/dialog_placement.h"
-#include "gui/export_dialog.h"
-#include "gui/import_dialog.h"
-#include "gui/locale_decimal.h"
+#include "gui/dialogs/export_dialog.h"
+#include "gui/dialogs/import_dialog.h"
+#include "gui/widgets/dialog_placement.h"
+#include "gui/widgets/locale_decimal.h"
 
 using namespace quill;
 using namespace quill::gui;

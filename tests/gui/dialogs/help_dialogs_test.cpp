@@ -12,11 +12,11 @@
 #include "common/program_version.h"
 #include "config/settings_io_quillane.h"
 #include "dialog_test_support.h"
-#include "gui/about_box.h"
-#include "gui/help_links.h"
-#include "gui/manual_dialog.h"
-#include "gui/update_notice.h"
-#include "gui/xp_mode_dialog.h"
+#include "gui/dialogs/about_box.h"
+#include "gui/dialogs/compatibility_note_dialog.h"
+#include "gui/dialogs/help_links.h"
+#include "gui/dialogs/manual_dialog.h"
+#include "gui/dialogs/update_notice.h"
 
 using namespace quill;
 using namespace quill::gui;

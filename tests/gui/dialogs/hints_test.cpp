@@ -12,10 +12,10 @@
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "dialog_test_support.h"
-#include "gui/control_hints.h"
-#include "gui/export_dialog.h"
-#include "gui/hint_texts.h"
-#include "gui/preferences_dialog.h"
+#include "gui/dialogs/export_dialog.h"
+#include "gui/dialogs/preferences_dialog.h"
+#include "gui/widgets/control_hints.h"
+#include "gui/widgets/hint_texts.h"
 
 using namespace quill;
 using namespace quill::gui;

@@ -8,7 +8,7 @@
 
 #include "config/settings_io_quillane.h"
 #include "dialog_test_support.h"
-#include "gui/mouse_coords_dialog.h"
+#include "gui/dialogs/mouse_coords_dialog.h"
 #include "platform/fake/fake_desktop.h"
 
 using namespace quill;

@@ -9,7 +9,7 @@
 
 #include "config/settings_io_quillane.h"
 #include "dialog_test_support.h"
-#include "gui/preferences_dialog.h"
+#include "gui/dialogs/preferences_dialog.h"
 
 using namespace quill;
 using namespace quill::gui;

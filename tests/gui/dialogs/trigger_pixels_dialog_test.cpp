@@ -12,13 +12,13 @@
 #include <QtTest>
 
 #include "conditions/colour_expression_text.h"
-#include "gui/colour_range_editor.h"
-#include "gui/dialog_placement.h"
-#include "gui/grid_editors.h"
-#include "gui/grid_view.h"
-#include "gui/trigger_pixels_columns.h"
-#include "gui/trigger_pixels_command.h"
-#include "gui/tweak_dialog.h"
+#include "gui/dialogs/trigger_pixels/colour_range_editor.h"
+#include "gui/dialogs/trigger_pixels/trigger_pixels_columns.h"
+#include "gui/dialogs/trigger_pixels/trigger_pixels_command.h"
+#include "gui/dialogs/trigger_pixels/trigger_tester_dialog.h"
+#include "gui/grids/grid_editors.h"
+#include "gui/grids/grid_view.h"
+#include "gui/widgets/dialog_placement.h"
 #include "trigger_pixels_test_support.h"
 
 using namespace quill;

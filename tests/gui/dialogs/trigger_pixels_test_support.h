@@ -10,8 +10,8 @@
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "dialog_test_support.h"
-#include "gui/color_expr_dialog.h"
-#include "gui/grid_view.h"
+#include "gui/dialogs/trigger_pixels/trigger_pixels_dialog.h"
+#include "gui/grids/grid_view.h"
 #include "hotkeys/hot_key_registration.h"
 #include "platform/fake/fake_desktop.h"
 

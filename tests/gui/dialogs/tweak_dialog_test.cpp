@@ -9,9 +9,9 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include "gui/send_to_target.h"
-#include "gui/target_preview.h"
-#include "gui/tweak_dialog.h"
+#include "gui/dialogs/trigger_pixels/trigger_tester_dialog.h"
+#include "gui/pointing/send_to_target.h"
+#include "gui/pointing/target_preview.h"
 #include "trigger_pixels_test_support.h"
 
 using namespace quill;

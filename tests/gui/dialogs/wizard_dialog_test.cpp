@@ -18,14 +18,14 @@
 #include <QtTest>
 
 #include "../shell/shell_test_support.h"
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
-#include "gui/send_to_combo.h"
-#include "gui/send_to_target.h"
-#include "gui/target_preview.h"
-#include "gui/wizard_dialog.h"
-#include "gui/wizard_entry.h"
+#include "gui/dialogs/wizard/wizard_dialog.h"
+#include "gui/dialogs/wizard/wizard_entry.h"
+#include "gui/pointing/send_to_target.h"
+#include "gui/pointing/target_preview.h"
+#include "gui/shell/send_to_combo.h"
 #include "trigger_pixels_test_support.h"
 
 using namespace quill;

@@ -14,15 +14,15 @@
 #include <QToolButton>
 
 #include "grids_harness.h"
-#include "gui/actions_model.h"
-#include "gui/actions_panel.h"
-#include "gui/actions_perform_editor.h"
-#include "gui/grid_editors.h"
-#include "gui/grid_model.h"
-#include "gui/grid_view.h"
-#include "gui/groups_activate_on_editor.h"
-#include "gui/groups_panel.h"
-#include "gui/mouse_coords_dialog.h"
+#include "gui/dialogs/mouse_coords_dialog.h"
+#include "gui/grids/actions_model.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/actions_perform_editor.h"
+#include "gui/grids/grid_editors.h"
+#include "gui/grids/grid_model.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_activate_on_editor.h"
+#include "gui/grids/groups_panel.h"
 #include "hotkeys/hot_key_text.h"
 
 using namespace quill;

@@ -6,16 +6,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 #include "grids_harness.h"
-#include "gui/actions_commands.h"
-#include "gui/actions_model.h"
-#include "gui/actions_panel.h"
-#include "gui/grid_view.h"
-#include "gui/group_commands.h"
-#include "gui/groups_model.h"
-#include "gui/groups_panel.h"
-#include "gui/prompter.h"
+#include "gui/grids/actions_commands.h"
+#include "gui/grids/actions_model.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/group_commands.h"
+#include "gui/grids/groups_model.h"
+#include "gui/grids/groups_panel.h"
+#include "gui/widgets/prompter.h"
 
 using namespace quill;
 using namespace quill::gui;

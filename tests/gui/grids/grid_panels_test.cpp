@@ -10,12 +10,12 @@
 #include <QToolButton>
 
 #include "grids_harness.h"
-#include "gui/actions_panel.h"
-#include "gui/grid_deps.h"
-#include "gui/grid_panels_layout.h"
-#include "gui/grid_view.h"
-#include "gui/groups_panel.h"
-#include "gui/groups_when_started.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_deps.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_panel.h"
+#include "gui/grids/groups_when_started.h"
+#include "gui/shell/main_window_splitter.h"
 
 using namespace quill;
 using namespace quill::gui;

@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 
 #include "engine/send_to_lookup.h"
-#include "gui/actions_panel.h"
-#include "gui/grid_panels_layout.h"
-#include "gui/grid_view.h"
-#include "gui/groups_panel.h"
-#include "gui/mouse_coords_dialog.h"
+#include "gui/dialogs/mouse_coords_dialog.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_panel.h"
+#include "gui/shell/main_window_splitter.h"
 
 namespace quill::gui::test {
 

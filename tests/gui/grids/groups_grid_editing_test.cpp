@@ -14,15 +14,15 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "conditions/color_data.h"
+#include "conditions/trigger_pixel_record.h"
 #include "grids_harness.h"
-#include "gui/actions_panel.h"
-#include "gui/grid_editors.h"
-#include "gui/grid_model.h"
-#include "gui/grid_view.h"
-#include "gui/groups_activate_on_editor.h"
-#include "gui/groups_model.h"
-#include "gui/groups_panel.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_editors.h"
+#include "gui/grids/grid_model.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_activate_on_editor.h"
+#include "gui/grids/groups_model.h"
+#include "gui/grids/groups_panel.h"
 
 using namespace quill;
 using namespace quill::gui;

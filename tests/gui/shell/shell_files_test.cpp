@@ -18,12 +18,12 @@
 #include "config/recent_files.h"
 #include "config/settings_io_quillane.h"
 #include "engine/senders.h"
-#include "gui/actions_panel.h"
-#include "gui/files_controller.h"
-#include "gui/grid_view.h"
-#include "gui/groups_panel.h"
-#include "gui/groups_when_started.h"
-#include "gui/send_to_combo.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/grid_view.h"
+#include "gui/grids/groups_panel.h"
+#include "gui/grids/groups_when_started.h"
+#include "gui/shell/files_controller.h"
+#include "gui/shell/send_to_combo.h"
 #include "shell_test_support.h"
 
 using namespace quill;

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "config/settings_io_quillane.h"
-#include "gui/dialog_placement.h"
+#include "gui/widgets/dialog_placement.h"
 #include "shell_test_support.h"
 
 using namespace quill;

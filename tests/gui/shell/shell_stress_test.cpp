@@ -12,11 +12,11 @@
 
 #include "config/export_text.h"
 #include "engine/senders.h"
-#include "gui/actions_model.h"
-#include "gui/actions_panel.h"
-#include "gui/groups_model.h"
-#include "gui/groups_panel.h"
-#include "gui/import_dialog.h"
+#include "gui/dialogs/import_dialog.h"
+#include "gui/grids/actions_model.h"
+#include "gui/grids/actions_panel.h"
+#include "gui/grids/groups_model.h"
+#include "gui/grids/groups_panel.h"
 #include "hotkeys/hot_key_text.h"
 #include "shell_test_support.h"
 

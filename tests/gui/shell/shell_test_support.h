@@ -19,9 +19,9 @@
 #include "config/configuration_file.h"
 #include "config/passphrases.h"
 #include "config/settings_user.h"
-#include "gui/main_window.h"
-#include "gui/prompter.h"
-#include "gui/quillane_shell.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/quillane_shell.h"
+#include "gui/widgets/prompter.h"
 #include "platform/fake/fake_desktop.h"
 #include "qt_warning_guard.h"
 

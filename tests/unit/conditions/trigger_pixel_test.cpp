@@ -5,8 +5,8 @@
 #include "common/quill_error.h"
 #include "conditions/hsv.h"
 #include "conditions/pixel_reads.h"
+#include "conditions/trigger_pixel_checks.h"
 #include "conditions/trigger_pixel_condition.h"
-#include "conditions/trigger_pixel_tests.h"
 #include "fake_target.h"
 
 namespace quill {

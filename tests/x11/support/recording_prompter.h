@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "gui/prompter.h"
+#include "gui/widgets/prompter.h"
 
 namespace quill::testing {
 
