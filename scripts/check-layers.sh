@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Layer names as includes spell them: the platform interface is "platform/x.h"; its backends
-# are "platform/x11" and "platform/fake".
+# are "platform/x11" and "platform/fake"; the GUI's layers are its folders, "gui/shell" and so on.
 declare -A allowed=(
   [src/common]="common platform"
   [src/config]="common config"
@@ -16,9 +16,14 @@ declare -A allowed=(
   [src/platform]="platform"
   [src/platform/fake]="platform platform/fake"
   [src/platform/x11]="platform platform/x11"
-  [src/gui]="common conditions config engine gui hotkeys platform"
+  [src/gui]="common conditions config engine hotkeys platform gui"
+  [src/gui/shell]="common conditions config engine hotkeys platform gui/shell gui/grids gui/dialogs gui/pointing gui/widgets"
+  [src/gui/dialogs]="common conditions config engine hotkeys platform gui/dialogs gui/grids gui/pointing gui/widgets"
+  [src/gui/grids]="common conditions config engine hotkeys platform gui/grids gui/widgets"
+  [src/gui/pointing]="common conditions config engine hotkeys platform gui/pointing"
+  [src/gui/widgets]="common conditions config engine hotkeys platform gui/widgets"
   [src/cli]="cli common conditions config engine hotkeys platform"
-  [src/app]="gui platform platform/x11"
+  [src/app]="gui/shell gui/widgets platform platform/x11"
 )
 # The program entries choose the backend.
 backend_choosers="src/cli/x11_console_desktop.cpp"
@@ -27,30 +32,27 @@ core=(src/common src/config src/engine src/conditions src/hotkeys src/platform/p
 toolkit='^\s*#\s*include\s*[<"](Q[A-Za-z]*|Qt[A-Za-z]*/|X11/|xcb/|SDL2?/|SDL\.h)'
 
 failed=0
-layer_of() { # INCLUDE-PATH: its layer name
+layer_of() { # INCLUDE-PATH: sets layer to its layer name
   case "$1" in
-    platform/x11/*) echo platform/x11 ;;
-    platform/fake/*) echo platform/fake ;;
-    *) echo "${1%%/*}" ;;
+    platform/x11/* | platform/fake/*) layer=${1%/*} ;;
+    gui/*/*) layer=${1#gui/} && layer=gui/${layer%%/*} ;;
+    *) layer=${1%%/*} ;;
   esac
 }
-for folder in "${!allowed[@]}"; do
-  depth=$(tr -cd / <<<"$folder" | wc -c)
-  while IFS= read -r file; do
-    # Files of a deeper listed folder answer to that folder's rule.
-    owner=$(dirname "$file")
-    [ "$owner" = "$folder" ] || [ -z "${allowed[$owner]+x}" ] || continue
-    case " $backend_choosers " in *" $file "*) continue ;; esac
-    while IFS= read -r inc; do
-      layer=$(layer_of "$inc")
-      [ -d "src/$layer" ] || continue
-      if ! grep -qw -- "$layer" <<<"${allowed[$folder]// /$'\n'}"; then
-        echo "$file includes \"$inc\": $folder may include only: ${allowed[$folder]}" >&2
-        failed=1
-      fi
-    done < <(sed -nE 's/^\s*#\s*include\s*"([^"]+)".*/\1/p' "$file")
-  done < <(find "$folder" -maxdepth $(( depth > 1 ? 1 : 3 )) -type f \( -name '*.h' -o -name '*.cpp' \) )
-done
+# A file answers to the rule of the nearest folder above it that has one.
+while IFS= read -r file; do
+  folder=${file%/*}
+  while [ -z "${allowed[$folder]+x}" ]; do folder=${folder%/*}; done
+  case " $backend_choosers " in *" $file "*) continue ;; esac
+  while IFS= read -r inc; do
+    layer_of "$inc"
+    [ -d "src/$layer" ] || continue
+    if [[ " ${allowed[$folder]} " != *" $layer "* ]]; then
+      echo "$file includes \"$inc\": $folder may include only: ${allowed[$folder]}" >&2
+      failed=1
+    fi
+  done < <(sed -nE 's/^\s*#\s*include\s*"([^"]+)".*/\1/p' "$file")
+done < <(find src -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) )
 if hits=$(grep -rnE "$toolkit" "${core[@]}"); then
   echo "Core files include toolkit headers:" >&2
   echo "$hits" >&2
