@@ -63,6 +63,10 @@ public:
     virtual std::optional<Rect> clientRect(WindowId w) = 0;
     virtual Point clientToScreen(WindowId w, Point client) = 0;
     virtual Point screenToClient(WindowId w, Point screen) = 0;
+    // Asks the desktop to show no task-bar button for a top-level window of this program. Made
+    // before the window is first shown, the window manager finds the request as it takes the
+    // window over; a window that has gone is left alone.
+    virtual void keepOffTaskBar(WindowId w) = 0;
 
     // The visible top-level windows with their titles, in enumeration order: what a title lookup
     // needs, in one call that a backend can answer in one look rather than window by window.

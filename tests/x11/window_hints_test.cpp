@@ -1,25 +1,29 @@
 // What the program's windows ask of the window manager, read back from the X server under openbox:
 // the main window has no maximise box, and the compact view is a sizeable tool window without
-// window menu or buttons.
+// window menu, buttons or task-bar button.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "gui/shell/compact_view.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/quillane_shell.h"
+#include "gui/shell/shell_start.h"
 // After Qt's headers: Xlib's macros (None, Bool, Status) break them.
 #include "support/recording_prompter.h"
 #include "support/x11_fixture.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace quill::testing {
 namespace {
@@ -85,21 +89,34 @@ protected:
     bool managed(QWidget& window) {
         return waitUntil([&] {
             QCoreApplication::processEvents();
-            return !longs(raw->get(), window.winId(), "WM_STATE").empty() &&
+            return wmState(window) == NormalState &&
                    !longs(raw->get(), window.winId(), "_NET_WM_ALLOWED_ACTIONS").empty();
         });
     }
+    // ICCCM's WM_STATE; WithdrawnState also when the window manager has removed it.
+    long wmState(QWidget& window) {
+        const std::vector<unsigned long> state = longs(raw->get(), window.winId(), "WM_STATE");
+        return state.empty() ? WithdrawnState : static_cast<long>(state[0]);
+    }
+    // The shell as the program starts it, with its settings in a folder of the test's own.
+    std::unique_ptr<gui::QuillaneShell> startShell() {
+        if (!home_.isValid()) return nullptr;
+        setenv("XDG_CONFIG_HOME", home_.path().toUtf8().constData(), 1);
+        gui::ShellOptions options;
+        options.programName = "quillane";
+        options.platformWindowOf = gui::X11WindowOf;
+        return std::make_unique<gui::QuillaneShell>(desktop->platform(), prompter_, options);
+    }
+
+private:
+    QTemporaryDir home_;
+    RecordingPrompter prompter_;
 };
 
 TEST_F(WindowHintsTest, TheMainWindowHasNoMaximiseBox) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    setenv("XDG_CONFIG_HOME", home.path().toUtf8().constData(), 1);
-    RecordingPrompter prompter;
-    gui::ShellOptions options;
-    options.programName = "quillane";
-    gui::QuillaneShell shell(desktop->platform(), prompter, options);
-    gui::MainWindow& window = shell.window();
+    const std::unique_ptr<gui::QuillaneShell> shell = startShell();
+    ASSERT_TRUE(shell);
+    gui::MainWindow& window = shell->window();
     window.show();
     ASSERT_TRUE(managed(window));
     Display* d = raw->get();
@@ -128,6 +145,35 @@ TEST_F(WindowHintsTest, TheCompactViewIsASizeableToolWindowWithoutMenuOrButtons)
     EXPECT_EQ(hints.functions, kFuncResize | kFuncMove);
     EXPECT_TRUE(holds(d, w, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"));
     EXPECT_EQ(compact.height(), 104);
+}
+
+// Qt has no task-bar state, and openbox drops a window's states when it is hidden: the main
+// window asks for it on every switch, alongside what Qt asks for itself.
+TEST_F(WindowHintsTest, OnlyTheCompactViewStaysOffTheTaskBar) {
+    const std::unique_ptr<gui::QuillaneShell> shell = startShell();
+    ASSERT_TRUE(shell);
+    gui::MainWindow& window = shell->window();
+    gui::CompactViewForm& compact = window.compactView();
+    Display* d = raw->get();
+    window.show();
+    ASSERT_TRUE(managed(window));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        window.ui().CompactView->click();
+        ASSERT_TRUE(managed(compact));
+        EXPECT_TRUE(holds(d, compact.winId(), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_TRUE(holds(d, compact.winId(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+        compact.close();
+        // The main window back, and the compact view let go by the window manager, as before a
+        // person's next click.
+        ASSERT_TRUE(waitUntil([&] {
+            QCoreApplication::processEvents();
+            return wmState(compact) == WithdrawnState;
+        }));
+        ASSERT_TRUE(managed(window));
+        EXPECT_FALSE(holds(d, window.winId(), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+    window.close();
 }
 
 }  // namespace

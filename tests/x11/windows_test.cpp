@@ -155,6 +155,7 @@ TEST_P(BadWindowTest, AnythingThatIsNoWindowIsHarmless) {
     EXPECT_FALSE(windows().restore(w));
     EXPECT_EQ(windows().clientRect(w), std::nullopt);
     EXPECT_EQ(windows().clientToScreen(w, {3, 4}), (Point{3, 4}));
+    windows().keepOffTaskBar(w);
     input().postKey(w, 'A', true, 0, true);
     input().postMouseButton(w, kLeftButton, true, {1, 1}, 0, true);
     EXPECT_FALSE(desktop->connectionLost());

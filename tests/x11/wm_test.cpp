@@ -37,6 +37,21 @@ bool hasProperty(Display* d, Window w, const char* property) {
     return type != None;
 }
 
+bool holdsState(Display* d, Window w, const char* state) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type, &format,
+                       &items, &after, &data);
+    const Atom wanted = XInternAtom(d, state, False);
+    bool found = false;
+    for (unsigned long i = 0; data && format == 32 && i < items; ++i)
+        found = found || reinterpret_cast<unsigned long*>(data)[i] == wanted;
+    if (data) XFree(data);
+    return found;
+}
+
 class WindowManagerTest : public X11Fixture {
 protected:
     void SetUp() override {
@@ -96,6 +111,20 @@ TEST_F(WindowManagerTest, MinimisedWindowIsStillListedAndCanBeRestored) {
     EXPECT_TRUE(windows().restore(target.window()));
     EXPECT_FALSE(windows().isMinimised(target.window()));
     EXPECT_TRUE(waitUntil([&] { return windows().foregroundWindow() == target.window(); }));
+}
+
+// A shown window's states are its manager's: asked of the manager, the state outlives the
+// manager's next rewrite of the property (here on minimising).
+TEST_F(WindowManagerTest, AShownWindowIsKeptOffTheTaskBarByItsManager) {
+    TargetProcess target({"--title", "No Button"});
+    ASSERT_TRUE(waitUntil([&] { return managed(target.window()); }));
+    Display* d = raw->get();
+    EXPECT_FALSE(holdsState(d, target.window(), "_NET_WM_STATE_SKIP_TASKBAR"));
+    windows().keepOffTaskBar(target.window());
+    EXPECT_TRUE(waitUntil([&] { return holdsState(d, target.window(), "_NET_WM_STATE_SKIP_TASKBAR"); }));
+    raw->iconify(target.window());
+    ASSERT_TRUE(waitUntil([&] { return holdsState(d, target.window(), "_NET_WM_STATE_HIDDEN"); }));
+    EXPECT_TRUE(holdsState(d, target.window(), "_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
 TEST_F(WindowManagerTest, TheWorkAreaComesFromTheManager) {

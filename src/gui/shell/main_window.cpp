@@ -403,6 +403,8 @@ void MainWindow::SwitchToCompactView() {
     EndInPlaceEdit();
     ui_.CompactView->setEnabled(false);
     hide();
+    // Qt has no flag for it; asked on every show, as the window manager forgets it on a hide.
+    if (options_.platformWindowOf) platform_.windows.keepOffTaskBar(options_.platformWindowOf(*compactView_));
     compactView_->show();
 }
 

@@ -18,6 +18,11 @@ void PreferXcbPlatform() {
     }
 }
 
+WindowId X11WindowOf(const QWidget& window) {
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? static_cast<WindowId>(window.winId())
+                                                                   : kNoWindow;
+}
+
 std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& prompter, int argc,
                                           char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillane"));
@@ -27,10 +32,7 @@ std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& pr
     ShellOptions options;
     for (int i = 1; i < argc; ++i) options.params.emplace_back(argv[i]);
     options.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-    options.platformWindowOf = [](const QWidget& window) {
-        return QGuiApplication::platformName() == QLatin1String("xcb") ? static_cast<WindowId>(window.winId())
-                                                                       : kNoWindow;
-    };
+    options.platformWindowOf = X11WindowOf;
     auto shell = std::make_unique<QuillaneShell>(platform, prompter, std::move(options));
     if (!shell->window().initialised()) return nullptr;
     return shell;

@@ -9,6 +9,8 @@
 
 #include "platform/platform.h"
 
+class QWidget;
+
 namespace quill::gui {
 
 class Prompter;
@@ -17,6 +19,9 @@ class QuillaneShell;
 // Before the QApplication exists: the program drives X11 windows, so its own window is one too
 // (also under XWayland), which lets the window lookups recognise it.
 void PreferXcbPlatform();
+
+// The X11 window of a Qt window where Qt shows its windows on X11; kNoWindow elsewhere.
+WindowId X11WindowOf(const QWidget& window);
 
 // The shell over platform, with the application set up; null when it could not start (it has
 // told the user why).

@@ -187,6 +187,11 @@ Point FakeDesktop::screenToClient(WindowId w, Point screen) {
     return Point{screen.x - origin->x, screen.y - origin->y};
 }
 
+void FakeDesktop::keepOffTaskBar(WindowId w) {
+    std::lock_guard lock(mutex_);
+    keptOffTaskBar_.push_back(w);
+}
+
 // --- Screen
 
 void FakeDesktop::setScreenSize(Size size) {
@@ -214,6 +219,11 @@ void FakeDesktop::setSystemColour(int index, Rgb colour) {
 int FakeDesktop::windowListCount() const {
     std::lock_guard lock(mutex_);
     return windowLists_;
+}
+
+std::vector<WindowId> FakeDesktop::keptOffTaskBar() const {
+    std::lock_guard lock(mutex_);
+    return keptOffTaskBar_;
 }
 
 int FakeDesktop::pixelReadCount() const {

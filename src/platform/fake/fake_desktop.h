@@ -54,6 +54,8 @@ public:
     void setWindowPixel(WindowId id, Point client, Rgb colour);
     // How often the visible top-level windows were listed (each a walk of the desktop).
     int windowListCount() const;
+    // The windows the program asked to keep off the task bar, in the order asked.
+    std::vector<WindowId> keptOffTaskBar() const;
 
     // --- Screen (test side)
     void setScreenSize(Size size);
@@ -113,6 +115,7 @@ public:
     std::optional<Rect> clientRect(WindowId w) override;
     Point clientToScreen(WindowId w, Point client) override;
     Point screenToClient(WindowId w, Point screen) override;
+    void keepOffTaskBar(WindowId w) override;
     // In one look with their origins, as the X11 desktop answers.
     std::vector<TitledWindow> visibleTopLevelWindows() override;
 
@@ -168,6 +171,7 @@ private:
     std::array<Rgb, 31> systemColours_;
     int pixelReads_ = 0;
     int windowLists_ = 0;
+    std::vector<WindowId> keptOffTaskBar_;
     int captures_ = 0;
     std::optional<Rect> lastCapture_;
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/x11/net_wm_state.h"
 #include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
 
@@ -452,6 +453,14 @@ Point X11Windows::screenToClient(WindowId w, Point screen) {
         trap.failed())
         return screen;
     return {x, y};
+}
+
+void X11Windows::keepOffTaskBar(WindowId w) {
+    if (!plausibleWindowId(w)) return;
+    std::lock_guard lock(c_.mutex());
+    if (c_.lost()) return;
+    addNetWmState(c_.display(), c_.root(), c_.atoms().netWmState, asWindow(w),
+                  c_.atoms().netWmStateSkipTaskbar);
 }
 
 }  // namespace quill::x11

@@ -36,6 +36,7 @@ public:
     std::optional<Rect> clientRect(WindowId w) override;
     Point clientToScreen(WindowId w, Point client) override;
     Point screenToClient(WindowId w, Point screen) override;
+    void keepOffTaskBar(WindowId w) override;
     std::vector<TitledWindow> visibleTopLevelWindows() override;
     TitledWindow titledTopLevelAncestor(WindowId w) override;
     TitledWindow titledForegroundWindow() override;

@@ -51,6 +51,7 @@ XConnection::XConnection(const std::string& displayName) {
                            "_NET_ACTIVE_WINDOW",
                            "_NET_WM_STATE",
                            "_NET_WM_STATE_HIDDEN",
+                           "_NET_WM_STATE_SKIP_TASKBAR",
                            "_NET_WM_PING",
                            "_NET_WORKAREA",
                            "_NET_CURRENT_DESKTOP",
@@ -60,8 +61,8 @@ XConnection::XConnection(const std::string& displayName) {
     constexpr int count = sizeof names / sizeof names[0];
     Atom atoms[count] = {};
     XInternAtoms(display_, const_cast<char**>(names), count, False, atoms);
-    atoms_ = Atoms{atoms[0], atoms[1], atoms[2], atoms[3],  atoms[4],  atoms[5],  atoms[6],
-                   atoms[7], atoms[8], atoms[9], atoms[10], atoms[11], atoms[12], atoms[13]};
+    atoms_ = Atoms{atoms[0], atoms[1], atoms[2],  atoms[3],  atoms[4],  atoms[5],  atoms[6], atoms[7],
+                   atoms[8], atoms[9], atoms[10], atoms[11], atoms[12], atoms[13], atoms[14]};
 }
 
 XConnection::~XConnection() {

@@ -17,6 +17,7 @@ struct Atoms {
     Atom netActiveWindow = None;
     Atom netWmState = None;
     Atom netWmStateHidden = None;
+    Atom netWmStateSkipTaskbar = None;
     Atom netWmPing = None;
     Atom netWorkArea = None;
     Atom netCurrentDesktop = None;

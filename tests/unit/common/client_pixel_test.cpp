@@ -21,6 +21,7 @@ public:
     std::optional<Rect> clientRect(WindowId) override { return Rect{0, 0, 50, 50}; }
     Point clientToScreen(WindowId, Point p) override { return {p.x + 100, p.y + 50}; }
     Point screenToClient(WindowId, Point p) override { return {p.x - 100, p.y - 50}; }
+    void keepOffTaskBar(WindowId) override {}
 };
 
 class GradientScreen : public Screen {
