@@ -19,8 +19,8 @@ bool addNetWmState(Display* d, Window root, Atom netWmState, Window w, Atom stat
         const auto states = longProperty(d, w, netWmState, XA_ATOM);
         if (states && std::find(states->begin(), states->end(), state) != states->end()) return true;
         const unsigned long item = state;
-        XChangeProperty(d, w, netWmState, XA_ATOM, 32, PropModeAppend, reinterpret_cast<const unsigned char*>(&item),
-                        1);
+        XChangeProperty(d, w, netWmState, XA_ATOM, 32, PropModeAppend,
+                        reinterpret_cast<const unsigned char*>(&item), 1);
     } else {
         XEvent event{};
         event.xclient.type = ClientMessage;
