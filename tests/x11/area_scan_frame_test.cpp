@@ -20,6 +20,7 @@
 #include "gui/dialogs/area_scan/area_scan_frame_dialog.h"
 #include "gui/shell/engine_host_bridge.h"
 #include "hotkeys/hot_key_registration.h"
+#include "support/qt_waits.h"
 #include "support/x11_fixture.h"
 
 namespace quill::testing {
@@ -50,13 +51,6 @@ gui::TAreaScanFrameDialog* shownFrame() {
         if (frame && frame->isVisible()) return frame;
     }
     return nullptr;
-}
-
-bool waitProcessing(const std::function<bool()>& condition) {
-    return waitUntil([&] {
-        QCoreApplication::processEvents();
-        return condition();
-    });
 }
 
 class AreaScanFrameTest : public X11Fixture {

@@ -12,13 +12,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "conditions/trigger_clipboard.h"
-#include "config/settings_io_quillane.h"
-#include "config/settings_user.h"
 #include "gui/dialogs/trigger_pixels/trigger_pixels_columns.h"
 #include "gui/dialogs/trigger_pixels/trigger_pixels_dialog.h"
 #include "gui/dialogs/wizard/wizard_dialog.h"
@@ -26,17 +22,14 @@
 #include "gui/grids/grid_view.h"
 #include "gui/pointing/send_to_target.h"
 #include "gui/pointing/target_preview.h"
-#include "hotkeys/hot_key_registration.h"
-#include "support/recording_prompter.h"
-#include "support/x11_fixture.h"
+#include "support/qt_waits.h"
+#include "support/target_dialog_fixture.h"
 
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace quill::testing {
 namespace {
 
-constexpr const char* kTitle = "Quillane Practice Target";
 constexpr int kVkControl = 0x11;
 
 QApplication& application() {
@@ -48,48 +41,19 @@ QApplication& application() {
     return *app;
 }
 
-bool waitProcessing(const std::function<bool()>& condition) {
-    return waitUntil([&] {
-        QCoreApplication::processEvents();
-        return condition();
-    });
-}
-
-// Runs the event loop, and with it the dialogs' polling timers, for a while.
-void pump(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-class CtrlPointingTest : public X11Fixture {
+class CtrlPointingTest : public TargetDialogFixture {
 protected:
+    CtrlPointingTest() : TargetDialogFixture("300x200+800+60", true) {}
     void SetUp() override {
         application();
-        X11Fixture::SetUp();
-        if (!raw->windowManagerRuns())
-            GTEST_SKIP() << "needs a window manager (run under with-xvfb.sh --openbox)";
-        target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "300x200+800+60"});
-        ASSERT_TRUE(bringToFront(target->window()));
-        configuration.SetSendToName(kTitle);
-        configuration.AddProfile(-1);
-        registered =
-            std::make_unique<HotKeyRegistered>(desktop->platform().hotKeys, desktop->platform().input);
+        TargetDialogFixture::SetUp();
     }
     void TearDown() override {
         release();
-        registered.reset();
-        target.reset();
-        X11Fixture::TearDown();
+        TargetDialogFixture::TearDown();
     }
 
-    Point onTarget(int x, int y) { return windows().clientToScreen(target->window(), {x, y}); }
-    void pointAt(Point screenPoint) {
-        XTestFakeMotionEvent(raw->get(), DefaultScreen(raw->get()), screenPoint.x, screenPoint.y,
-                             CurrentTime);
-        raw->sync();
-        ASSERT_TRUE(waitUntil([&] { return input().cursorPos() == screenPoint; }));
-    }
+    using TargetDialogFixture::pointAt;
     void pointAt(const QWidget& widget) {
         const QPoint centre = widget.mapToGlobal(widget.rect().center());
         pointAt(Point{centre.x(), centre.y()});
@@ -125,12 +89,6 @@ protected:
         ASSERT_TRUE(waitProcessing([&] { return dialog.isActiveWindow(); }));
     }
 
-    std::unique_ptr<TargetProcess> target;
-    TSettingsIO_User configuration;
-    TSettingsIO_Quillane settings;
-    RecordingPrompter prompter;
-    TriggerClipboard clipboard;
-    std::unique_ptr<HotKeyRegistered> registered;
     std::vector<KeySym> held_;
 };
 
@@ -206,7 +164,7 @@ TEST_F(CtrlPointingTest, TriggerPixelsDialogRecordsALoneCtrlOverTheTargetOnly) {
 TEST_F(CtrlPointingTest, WizardTakesNoReadingFromCtrlAInItsNameEditButFromItsPreview) {
     target->command(fill(0, 0, 300, 200, 0x000000));
     target->command(fill(60, 50, 16, 16, 0xFF0000));
-    gui::SendToTarget sendTo(desktop->platform(), kTitle, 1);
+    gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TDizaWizardDialog wizard(nullptr, sendTo, settings, prompter);
     wizard.move(40, 40);
     wizard.show();

@@ -42,6 +42,8 @@
 #include "gui/widgets/prompter.h"
 #include "hotkeys/hot_key_text.h"
 #include "platform/x11/x11_desktop.h"
+#include "scripted_prompter.h"
+#include "support/qt_waits.h"
 #include "support/target_process.h"
 
 namespace quill::testing {
@@ -50,18 +52,6 @@ namespace {
 using namespace quill::gui;
 
 constexpr const char* kTitle = "Quillane Practice Target";
-
-class AnsweringPrompter final : public Prompter {
-public:
-    MessageButton messageDialog(QWidget*, const QString& text, MessageKind, int buttons,
-                                MessageButton) override {
-        texts.append(text);
-        return (buttons & static_cast<int>(MessageButton::Ok)) ? MessageButton::Ok : MessageButton::No;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QStringList texts;
-};
 
 // Stereo 16-bit samples 1..1000 over and over, at 44100 Hz: recognisable in what SDL writes.
 std::vector<std::int16_t> chime() {
@@ -115,14 +105,6 @@ void whenModal(std::function<void(T*)> action) {
     });
 }
 
-// Keeps the Qt event loop turning (the hot key events arrive through it) until condition holds.
-bool spinUntil(const std::function<bool()>& condition) {
-    return waitUntil([&condition] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    });
-}
-
 std::vector<LogEntry> presses(const TargetProcess& target, const std::string& keysym) {
     std::vector<LogEntry> found;
     for (const LogEntry& e : target.log()) {
@@ -173,7 +155,7 @@ TEST(GuiHotKeysTest, HotKeyMadeInTheDialogSwitchesGroupsAndPlaysItsSound) {
     char name[] = "quillane";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    AnsweringPrompter prompter;
+    gui::test::ScriptedPrompter prompter;
     ShellOptions options;
     options.params = {"-file=" + file};
     options.programName = "quillane";
@@ -206,7 +188,7 @@ TEST(GuiHotKeysTest, HotKeyMadeInTheDialogSwitchesGroupsAndPlaysItsSound) {
         dialog->OkButton->click();
     });
     window.ui().GroupsGroup->GroupsHotKeys->click();
-    EXPECT_TRUE(prompter.texts.isEmpty()) << prompter.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join(QLatin1Char('\n')).toStdString();
 
     // Saved, and read back from the file.
     window.files().SaveClicked();
@@ -220,7 +202,7 @@ TEST(GuiHotKeysTest, HotKeyMadeInTheDialogSwitchesGroupsAndPlaysItsSound) {
 
     TSenders& engine = shell.engine();
     window.ui().ActiveButton->click();
-    ASSERT_TRUE(spinUntil([&] { return engine.Sending() && presses(target, "F2").size() >= 2; }));
+    ASSERT_TRUE(waitProcessing([&] { return engine.Sending() && presses(target, "F2").size() >= 2; }));
     EXPECT_TRUE(presses(target, "F3").empty());
 
     // Through XTest, as the keyboard would.
@@ -231,11 +213,11 @@ TEST(GuiHotKeysTest, HotKeyMadeInTheDialogSwitchesGroupsAndPlaysItsSound) {
                                      {InputRecord::Kind::Key, kVkF8, true, {}},
                                      {InputRecord::Kind::Key, kVkControl, true, {}}});
 
-    ASSERT_TRUE(spinUntil([&] { return presses(target, "F3").size() >= 3; }));
+    ASSERT_TRUE(waitProcessing([&] { return presses(target, "F3").size() >= 3; }));
     // Nothing of the F2 Group after the F3 Group began.
     const double turnedOn = std::stod(presses(target, "F3").front().at("time_ms"));
     for (const LogEntry& e : presses(target, "F2")) EXPECT_LT(std::stod(e.at("time_ms")), turnedOn);
-    EXPECT_TRUE(spinUntil([&] { return playedSoFar(played, chime()); }));
+    EXPECT_TRUE(waitProcessing([&] { return playedSoFar(played, chime()); }));
     EXPECT_TRUE(engine.Sending());
     window.StopSending(false);
     window.configuration().SetModified(false);

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,7 +33,8 @@
 #include "gui/shell/main_window_ui.h"
 #include "gui/shell/quillane_shell.h"
 #include "hotkeys/hot_key_text.h"
-#include "support/recording_prompter.h"
+#include "scripted_prompter.h"
+#include "support/qt_waits.h"
 #include "support/x11_fixture.h"
 
 namespace quill::testing {
@@ -82,19 +82,6 @@ private:
     Input& input_;
     int virtualKey_;
 };
-
-bool spinUntil(const std::function<bool()>& condition) {
-    return waitUntil([&condition] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    });
-}
-
-void spinFor(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class HotKeyGrabsTest : public X11Fixture {
 protected:
@@ -163,7 +150,7 @@ protected:
         shell->window().show();
         // Qt activates its window only once it sees the map: let that happen before the target is
         // brought forward, or the first key sent can miss the target.
-        EXPECT_TRUE(spinUntil([&] { return shell->window().isActiveWindow(); }));
+        EXPECT_TRUE(waitProcessing([&] { return shell->window().isActiveWindow(); }));
         return shell->window();
     }
 
@@ -197,39 +184,39 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<TargetProcess> target;
     std::unique_ptr<CountingInput> counting;
-    RecordingPrompter prompter;
+    gui::test::ScriptedPrompter prompter;
     std::unique_ptr<gui::QuillaneShell> shell;
 };
 
 TEST_F(HotKeyGrabsTest, StartHotKeyHeldWhileStartingLosesNoKey) {
     writeSettings(true, "F9");
     gui::MainWindow& window = startShell(writeConfiguration({}));
-    ASSERT_TRUE(spinUntil([&] { return shell->hotKeyRegistered().IsRegistered(0); }));
+    ASSERT_TRUE(waitProcessing([&] { return shell->hotKeyRegistered().IsRegistered(0); }));
     ASSERT_TRUE(bringToFront(target->window()));
 
     input().inject(
         {{InputRecord::Kind::Key, kVkControl, false, {}}, {InputRecord::Kind::Key, kVkF9, false, {}}});
     // Held while the first keys go out.
-    ASSERT_TRUE(spinUntil([&] { return shell->engine().Sending() && counting->sent >= 3; }));
+    ASSERT_TRUE(waitProcessing([&] { return shell->engine().Sending() && counting->sent >= 3; }));
     input().inject(
         {{InputRecord::Kind::Key, kVkF9, true, {}}, {InputRecord::Kind::Key, kVkControl, true, {}}});
     window.StopSending(false);
     expectEverySentKeyArrived();
-    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join('\n').toStdString();
 }
 
 TEST_F(HotKeyGrabsTest, StatusHotKeyHeldWhileSendingLetsEveryKeyThrough) {
     gui::MainWindow& window = startShell(writeConfiguration({{"F8", false}}));
     ASSERT_TRUE(bringToFront(target->window()));
     window.ui().ActiveButton->click();
-    ASSERT_TRUE(spinUntil([&] { return shell->engine().Sending() && counting->sent >= 2; }));
+    ASSERT_TRUE(waitProcessing([&] { return shell->engine().Sending() && counting->sent >= 2; }));
     ASSERT_TRUE(shell->hotKeyRegistered().IsRegistered(1));
 
     input().inject({{InputRecord::Kind::Key, kVkF8, false, {}}});
-    spinFor(700);
+    pump(700);
     input().inject({{InputRecord::Kind::Key, kVkF8, true, {}}});
     const int sentWhileHeld = counting->sent;
-    ASSERT_TRUE(spinUntil([&] { return counting->sent >= sentWhileHeld + 2; }));
+    ASSERT_TRUE(waitProcessing([&] { return counting->sent >= sentWhileHeld + 2; }));
     window.StopSending(false);
     expectEverySentKeyArrived();
 }
@@ -240,8 +227,8 @@ TEST_F(HotKeyGrabsTest, CombinationsHeldElsewhereAreRefusedWithTheirMessage) {
     // The start/stop key of the settings, at the first show.
     writeSettings(true, "F7");
     gui::MainWindow& window = startShell(writeConfiguration({{"F8", true}}));
-    ASSERT_TRUE(spinUntil([&] { return !prompter.messages.isEmpty(); }));
-    EXPECT_EQ(prompter.messages, QStringList{"\"F7\" - " + kTaken});
+    ASSERT_TRUE(waitProcessing([&] { return !prompter.messages.isEmpty(); }));
+    EXPECT_EQ(prompter.texts(), QStringList{"\"F7\" - " + kTaken});
     EXPECT_FALSE(shell->hotKeyRegistered().IsRegistered(0));
 
     // Another key is accepted; going back to the held one is refused and rolled back.
@@ -249,8 +236,9 @@ TEST_F(HotKeyGrabsTest, CombinationsHeldElsewhereAreRefusedWithTheirMessage) {
     EXPECT_TRUE(shell->hotKeyRegistered().IsRegistered(0));
     window.ui().StartStopCombo->setCurrentText(QStringLiteral("F7"));
     EXPECT_EQ(prompter.messages.size(), 2);
-    EXPECT_EQ(prompter.messages.back(), "\"F7\" - " + kTaken);
-    EXPECT_TRUE(spinUntil([&] { return window.ui().StartStopCombo->currentText() == QStringLiteral("F6"); }));
+    EXPECT_EQ(prompter.texts().back(), "\"F7\" - " + kTaken);
+    EXPECT_TRUE(
+        waitProcessing([&] { return window.ui().StartStopCombo->currentText() == QStringLiteral("F6"); }));
     EXPECT_EQ(shell->settings().SSKey(), "F6");
     EXPECT_TRUE(shell->hotKeyRegistered().IsRegistered(0));
 
@@ -259,7 +247,7 @@ TEST_F(HotKeyGrabsTest, CombinationsHeldElsewhereAreRefusedWithTheirMessage) {
     gui::THotKeysDialog dialog(gui::HotKeysDialogDeps{shell->settings(), window.configuration(),
                                                       shell->hotKeyRegistered(), prompter, desktop->screen()},
                                &window);
-    EXPECT_EQ(prompter.messages, QStringList{"\"F8\" - " + kTaken});
+    EXPECT_EQ(prompter.texts(), QStringList{"\"F8\" - " + kTaken});
     EXPECT_EQ(dialog.model().headerData(0, Qt::Vertical, Qt::ForegroundRole).value<QColor>(),
               gui::kStatusOffColour);
 }
@@ -276,11 +264,11 @@ TEST_F(HotKeyGrabsTest, ShiftRHeldElsewhereIsToldOnceAndTakenWhenFree) {
                                   prompter,      registered, clipboard};
     {
         gui::TColorExprDialog dialog(nullptr, QRect(), 0, deps);
-        EXPECT_EQ(prompter.messages, QStringList{"\"R\" - " + kTaken});
+        EXPECT_EQ(prompter.texts(), QStringList{"\"R\" - " + kTaken});
         EXPECT_FALSE(registered.IsRegistered(255));
         // The trigger tester withdraws the key and asks for it again when it closes: not told again.
         dialog.show();
-        ASSERT_TRUE(spinUntil([&] { return dialog.grid()->currentIndex().isValid(); }));
+        ASSERT_TRUE(waitProcessing([&] { return dialog.grid()->currentIndex().isValid(); }));
         QTimer::singleShot(0, [] {
             if (auto* tester = qobject_cast<QDialog*>(QApplication::activeModalWidget())) tester->reject();
         });
@@ -292,7 +280,7 @@ TEST_F(HotKeyGrabsTest, ShiftRHeldElsewhereIsToldOnceAndTakenWhenFree) {
     raw->sync();
     prompter.messages.clear();
     gui::TColorExprDialog dialog(nullptr, QRect(), 0, deps);
-    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join('\n').toStdString();
     EXPECT_TRUE(registered.IsRegistered(255));
 }
 

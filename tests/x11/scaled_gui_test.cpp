@@ -16,6 +16,7 @@
 #include "gui/pointing/ctrl_pointing.h"
 #include "gui/pointing/send_to_target.h"
 #include "gui/pointing/target_preview.h"
+#include "support/qt_waits.h"
 #include "support/x11_fixture.h"
 
 namespace quill::testing {
@@ -32,13 +33,6 @@ QApplication& application() {
     qputenv("QT_QPA_PLATFORM", "xcb");
     if (!QApplication::instance()) new QApplication(argc, argv);
     return *qApp;
-}
-
-bool waitProcessing(const std::function<bool()>& condition) {
-    return waitUntil([&] {
-        QCoreApplication::processEvents();
-        return condition();
-    });
 }
 
 class ScaledGuiTest : public X11Fixture {

@@ -11,58 +11,25 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "conditions/trigger_clipboard.h"
 #include "config/configuration_file.h"
 #include "config/passphrases.h"
-#include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
 #include "gui/dialogs/trigger_pixels/trigger_pixels_dialog.h"
 #include "gui/dialogs/trigger_pixels/trigger_tester_dialog.h"
 #include "gui/grids/grid_view.h"
 #include "gui/pointing/send_to_target.h"
 #include "gui/pointing/target_preview.h"
-#include "hotkeys/hot_key_registration.h"
-#include "support/recording_prompter.h"
-#include "support/x11_fixture.h"
-
-#include <X11/extensions/XTest.h>
+#include "support/qt_waits.h"
+#include "support/target_dialog_fixture.h"
 
 namespace quill::testing {
 namespace {
 
 constexpr int kVkControl = 0x11;
 
-class TriggerDialogsTest : public X11Fixture {
+class TriggerDialogsTest : public TargetDialogFixture {
 protected:
-    void SetUp() override {
-        X11Fixture::SetUp();
-        target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "300x200+120+90"});
-        ASSERT_TRUE(bringToFront(target->window()));
-        configuration.SetSendToName("Quillane Practice Target");
-        configuration.AddProfile(-1);
-        const Platform platform = desktop->platform();
-        registered = std::make_unique<HotKeyRegistered>(platform.hotKeys, platform.input);
-    }
-    void TearDown() override {
-        registered.reset();
-        target.reset();
-        X11Fixture::TearDown();
-    }
-    Point onScreen(int x, int y) { return windows().clientToScreen(target->window(), {x, y}); }
-    // The pointer to a client point of the target, through XTest as a user's mouse would.
-    void movePointer(int x, int y) {
-        const Point screen = onScreen(x, y);
-        XTestFakeMotionEvent(raw->get(), DefaultScreen(raw->get()), screen.x, screen.y, CurrentTime);
-        raw->sync();
-        ASSERT_TRUE(waitUntil([&] { return input().cursorPos() == screen; }));
-    }
-
-    std::unique_ptr<TargetProcess> target;
-    TSettingsIO_User configuration;
-    TSettingsIO_Quillane settings;
-    RecordingPrompter prompter;
-    TriggerClipboard clipboard;
-    std::unique_ptr<HotKeyRegistered> registered;
+    TriggerDialogsTest() : TargetDialogFixture("300x200+120+90") {}
 };
 
 TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
@@ -71,15 +38,11 @@ TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
         nullptr, QRect(), 0,
         gui::ColorExprDeps{configuration, settings, desktop->platform(), prompter, *registered, clipboard});
     dialog.show();
-    ASSERT_TRUE(waitUntil([&] {
-        QApplication::processEvents();
-        return dialog.grid() && !dialog.pixels().empty() && dialog.isVisible();
-    }));
-    ASSERT_TRUE(waitUntil([&] {
-        QApplication::processEvents();
-        return dialog.findChild<QWidget*>(QStringLiteral("InPlaceButtonsPanel"))->isVisible();
-    }));
-    movePointer(45, 36);
+    ASSERT_TRUE(
+        waitProcessing([&] { return dialog.grid() && !dialog.pixels().empty() && dialog.isVisible(); }));
+    ASSERT_TRUE(waitProcessing(
+        [&] { return dialog.findChild<QWidget*>(QStringLiteral("InPlaceButtonsPanel"))->isVisible(); }));
+    pointAt(onTarget(45, 36));
     input().inject({{InputRecord::Kind::Key, kVkControl, false, {}}});
     ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
     dialog.TimerTimer();
@@ -87,7 +50,7 @@ TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
     EXPECT_EQ(dialog.pixels()[0].x_, 45);
     EXPECT_EQ(dialog.pixels()[0].y_, 36);
     EXPECT_EQ(dialog.pixels()[0].color_, bgr(0x12AB34));
-    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(' ').toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join(' ').toStdString();
 }
 
 // What the dialog recorded, saved as the caller stores it, fires under quillane-cli run.
@@ -98,11 +61,8 @@ TEST_F(TriggerDialogsTest, SavedRecordingFiresUnderTheCommandLineRunner) {
                                      gui::ColorExprDeps{configuration, settings, desktop->platform(),
                                                         prompter, *registered, clipboard});
         dialog.show();
-        ASSERT_TRUE(waitUntil([&] {
-            QApplication::processEvents();
-            return dialog.grid()->currentIndex().isValid();
-        }));
-        movePointer(82, 62);
+        ASSERT_TRUE(waitProcessing([&] { return dialog.grid()->currentIndex().isValid(); }));
+        pointAt(onTarget(82, 62));
         input().inject({{InputRecord::Kind::Key, kVkControl, false, {}}});
         ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
         dialog.TimerTimer();
@@ -138,7 +98,7 @@ TEST_F(TriggerDialogsTest, TesterPreviewShowsTheTargetsArea) {
     target->command(fill(0, 0, 300, 200, 0x000000));
     target->command(fill(60, 50, 8, 8, 0xFF0000));
     target->command(fill(68, 50, 8, 8, 0x0000FF));
-    gui::SendToTarget sendTo(desktop->platform(), "Quillane Practice Target", 1);
+    gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TTweakDialog tester(nullptr, sendTo, settings,
                              gui::TweakPixel{false, Point{62, 52}, 0, 0, 0, Rect{60, 50, 76, 66}}, false);
     tester.PreviewRefreshClick();
@@ -153,7 +113,7 @@ TEST_F(TriggerDialogsTest, TesterPreviewShowsTheTargetsArea) {
 
 TEST_F(TriggerDialogsTest, KeyTestPressReachesTheTarget) {
     target->command(fill(10, 10, 4, 4, 0x336699));
-    gui::SendToTarget sendTo(desktop->platform(), "Quillane Practice Target", 1);
+    gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TTweakDialog tester(nullptr, sendTo, settings,
                              gui::TweakPixel{false, Point{11, 11}, bgr(0x336699), 0, 0, Rect{}}, false);
     tester.findChild<QCheckBox*>(QStringLiteral("TestingPressKey"))->click();

@@ -26,7 +26,7 @@
 #include "gui/grids/grid_engine_state.h"
 #include "gui/grids/groups_panel.h"
 #include "gui/pointing/send_to_target.h"
-#include "support/recording_prompter.h"
+#include "scripted_prompter.h"
 #include "support/x11_fixture.h"
 
 namespace quill::testing {
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(WizardTest, MarkedButtonsBecomeGroupsThatPressOnlyWhileTheButtonIsReady) {
     TSettingsIO_Quillane settings;
-    RecordingPrompter prompter;
+    gui::test::ScriptedPrompter prompter;
     TSettingsIO_User configuration;
     configuration.SetSendToName(kTitle);
     {
@@ -139,7 +139,7 @@ TEST_F(WizardTest, MarkedButtonsBecomeGroupsThatPressOnlyWhileTheButtonIsReady) 
         for (std::size_t i = 1; i < times.size(); ++i)
             EXPECT_GE(times[i] - times[i - 1], kCooldownMs - 20) << "key " << key << " press " << i;
     }
-    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(' ').toStdString();
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join(' ').toStdString();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct Fixture {
     void pointAt(Point client) { desktop.placeCursor(Point{kOrigin.x + client.x, kOrigin.y + client.y}); }
 
     FakeDesktop desktop;
-    FakePrompter prompter;
+    ScriptedPrompter prompter;
     TSettingsIO_Quillane settings;
     TSettingsIO_User configuration;
     QWidget main;

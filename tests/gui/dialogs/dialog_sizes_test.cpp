@@ -61,7 +61,7 @@ struct Program {
         main.setGeometry(238, 20, 548, 560);
     }
     FakeDesktop desktop;
-    FakePrompter prompter;
+    ScriptedPrompter prompter;
     TSettingsIO_Quillane settings;
     TSettingsIO_User configuration;
     HotKeyRegistered registered;

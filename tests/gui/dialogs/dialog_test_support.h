@@ -1,44 +1,40 @@
 #pragma once
 
 // What the dialog suites share: a prompter that answers from a script and records what it was
-// asked, and a guard that fails a test on any Qt warning it did not expect.
+// asked, letting Qt finish what a step posted, a guard that fails a test on any Qt warning it
+// did not expect, and the check that a grid scrolls to the row just added.
 
+#include <functional>
+
+#include <QAbstractItemView>
 #include <QDialog>
-#include <QList>
+#include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <QtTest>
 
 #include "gui/widgets/prompter.h"
+#include "qt_events.h"
 #include "qt_warning_guard.h"
+#include "scripted_prompter.h"
 
 namespace quill::gui::test {
 
-struct AskedMessage {
-    QString text;
-    MessageKind kind;
-    int buttons;
-};
-
-class FakePrompter : public Prompter {
-public:
-    MessageButton messageDialog(QWidget*, const QString& text, MessageKind kind, int buttons,
-                                MessageButton) override {
-        messages.append({text, kind, buttons});
-        return answer;
+// Adds rows with add until the grid's last row is lastRow; each new row must be the current one
+// and lie whole within the grid's viewport.
+inline void verifyNewRowsShownWhole(QAbstractItemView* grid, int lastRow, const std::function<void()>& add) {
+    for (int row = 1; row <= lastRow; ++row) {
+        add();
+        settle();
+        QCOMPARE(grid->currentIndex().row(), row);
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        QVERIFY2(cell.top() >= 0 && cell.bottom() < grid->viewport()->height(),
+                 qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
+                                .arg(row)
+                                .arg(cell.top())
+                                .arg(cell.bottom())
+                                .arg(grid->viewport()->height())));
     }
-    QString openFileName(QWidget*, const QString& caption, const QString& directory,
-                         const QString& filter) override {
-        openCalls.append(QStringList{caption, directory, filter});
-        return fileToOpen;
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-
-    QList<AskedMessage> messages;
-    QList<QStringList> openCalls;
-    MessageButton answer = MessageButton::Ok;
-    QString fileToOpen;
-};
+}
 
 }  // namespace quill::gui::test

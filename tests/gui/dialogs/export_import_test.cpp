@@ -116,7 +116,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(exporter, "CopyButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), exporter.exportText());
 
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         RecordingHost host;
         TSettingsIO_User target;
         target.SetSecondaryHotKeys("Mine");
@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, kind);
         TSettingsIO_Quillane settings;
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         RecordingHost host;
         TSettingsIO_User target;
         target.SetSecondaryHotKeys("Mine");
@@ -199,7 +199,7 @@ private slots:
 
     void importWithoutGroupsTakesTheHotKeysAndStaysOpen() {
         TSettingsIO_Quillane settings;
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         RecordingHost host;
         TSettingsIO_User target;
         TImportDialog importer(settings, target, prompter, host, nullptr);
@@ -219,7 +219,7 @@ private slots:
 
     void importTextComesOnlyFromTheClipboard() {
         TSettingsIO_Quillane settings;
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         RecordingHost host;
         TSettingsIO_User target;
         TImportDialog importer(settings, target, prompter, host, nullptr);
@@ -265,7 +265,7 @@ private slots:
         TSettingsIO_Quillane settings;
         TSettingsIO_User configuration;
         fillSource(configuration);
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         RecordingHost host;
         QWidget main;
         main.setGeometry(100, 50, 500, 400);

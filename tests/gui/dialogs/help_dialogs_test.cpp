@@ -120,7 +120,7 @@ private slots:
         QVERIFY(UpdateNoticeText(QStringLiteral("https://example.org/quillane"))
                     .contains(QStringLiteral("https://example.org/quillane")));
 
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         ShowUpdateNotice(prompter, nullptr);
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(prompter.messages[0].text, UpdateNoticeText(QString::fromUtf8(build::kUpdatePageUrl)));

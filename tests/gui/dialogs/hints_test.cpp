@@ -253,7 +253,7 @@ private slots:
     }
 
     void dialogsTakeTheHintStateWhenCreated() {
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         TSettingsIO_Quillane settings;
         TSettingsIO_User configuration;
         configuration.AddProfile(-1);

@@ -39,13 +39,6 @@ constexpr int kF4 = 0x73;
 constexpr int kF5 = 0x74;
 constexpr int kF6 = 0x75;
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 THotKeyDataList expectedList(std::initializer_list<std::function<void(THotKeyData&)>> makers) {
     THotKeyDataList list;
     for (const auto& make : makers) {
@@ -85,7 +78,7 @@ struct Fixture {
     TSettingsIO_Quillane settings;
     TSettingsIO_User configuration;
     HotKeyRegistered registered{desktop, desktop};
-    FakePrompter prompter;
+    ScriptedPrompter prompter;
     QWidget main;
 };
 
@@ -134,19 +127,7 @@ private slots:
         THotKeysDialog dialog(f.deps(), &f.main);
         dialog.show();
         settle();
-        GridView* grid = dialog.grid();
-        for (int row = 1; row < 30; ++row) {
-            dialog.AddHotKey();
-            settle();
-            QCOMPARE(grid->currentIndex().row(), row);
-            const QRect cell = grid->visualRect(grid->currentIndex());
-            QVERIFY2(cell.top() >= 0 && cell.bottom() < grid->viewport()->height(),
-                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
-                                    .arg(row)
-                                    .arg(cell.top())
-                                    .arg(cell.bottom())
-                                    .arg(grid->viewport()->height())));
-        }
+        verifyNewRowsShownWhole(dialog.grid(), 29, [&] { dialog.AddHotKey(); });
     }
 
     void theScrollBarsThumbStandsOutFromItsTrack() {

@@ -30,7 +30,7 @@ struct Fixture {
                                                     settings, desktop, desktop, prompter);
     }
     FakeDesktop desktop;
-    FakePrompter prompter;
+    ScriptedPrompter prompter;
     TSettingsIO_Quillane settings;
     QWidget main;
 };

@@ -58,7 +58,7 @@ private slots:
     void cleanup() { QUILL_NO_UNEXPECTED_WARNINGS(); }
 
     void showsTheSettingsAndCopiesThemBack() {
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         TSettingsIO_Quillane source;
         fill(source, wave_);
         TPreferencesDialog dialog(source, prompter, nullptr);
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, port);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         TSettingsIO_Quillane settings;
         TPreferencesDialog dialog(settings, prompter, nullptr);
         edit(dialog, "StartSoundEdit")->setText(start);
@@ -136,7 +136,7 @@ private slots:
     }
     void okAccepts() {
         QFETCH(QString, port);
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         TSettingsIO_Quillane settings;
         TPreferencesDialog dialog(settings, prompter, nullptr);
         edit(dialog, "StartSoundEdit")->setText(wave_);
@@ -149,7 +149,7 @@ private slots:
     }
 
     void cancelChecksNothing() {
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         TSettingsIO_Quillane settings;
         TPreferencesDialog dialog(settings, prompter, nullptr);
         edit(dialog, "StartSoundEdit")->setText(QStringLiteral("/no/such.wav"));
@@ -162,7 +162,7 @@ private slots:
     }
 
     void portTakesTypedDigitsOnly() {
-        FakePrompter prompter;
+        ScriptedPrompter prompter;
         TSettingsIO_Quillane settings;
         TPreferencesDialog dialog(settings, prompter, nullptr);
         QTest::keyClicks(edit(dialog, "PortEdit"), QStringLiteral("8a0-8 0"));
@@ -171,19 +171,19 @@ private slots:
     }
 
     void waveFileButtonOffersTheEditsFile() {
-        FakePrompter prompter;
-        prompter.fileToOpen = wave_;
+        ScriptedPrompter prompter;
+        prompter.files = {wave_};
         TSettingsIO_Quillane settings;
         settings.SetStopSoundFile("/old/stop.wav");
         TPreferencesDialog dialog(settings, prompter, nullptr);
         click(dialog, "StopSoundButton");
-        QCOMPARE(prompter.openCalls.size(), 1);
-        QCOMPARE(prompter.openCalls[0],
+        QCOMPARE(prompter.fileDialogs.size(), 1);
+        QCOMPARE(prompter.fileDialogs[0],
                  (QStringList{QStringLiteral(" Open Wave File"), QStringLiteral("/old/stop.wav"),
                               QStringLiteral("Wave Files (*.wav)")}));
         QCOMPARE(edit(dialog, "StopSoundEdit")->text(), wave_);
 
-        prompter.fileToOpen.clear();
+        prompter.files.clear();
         click(dialog, "StartSoundButton");
         QVERIFY(edit(dialog, "StartSoundEdit")->text().isEmpty());
     }

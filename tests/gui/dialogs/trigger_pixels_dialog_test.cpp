@@ -294,19 +294,7 @@ private slots:
         TriggerFixture f;
         auto dialog = f.dialog();
         TriggerFixture::showAndSettle(*dialog);
-        GridView* grid = dialog->grid();
-        for (int row = 1; row < 12; ++row) {
-            dialog->ColorAddClick();
-            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-            QCOMPARE(grid->currentIndex().row(), row);
-            const QRect cell = grid->visualRect(grid->currentIndex());
-            QVERIFY2(cell.top() >= 0 && cell.bottom() < grid->viewport()->height(),
-                     qPrintable(QStringLiteral("row %1 at %2..%3 of %4")
-                                    .arg(row)
-                                    .arg(cell.top())
-                                    .arg(cell.bottom())
-                                    .arg(grid->viewport()->height())));
-        }
+        verifyNewRowsShownWhole(dialog->grid(), 11, [&] { dialog->ColorAddClick(); });
     }
 
     void theTwentySeventhPixelIsRefused() {

@@ -45,7 +45,7 @@ struct TriggerFixture {
     TSettingsIO_UserProfile& group(int index) { return configuration.Profile(index); }
 
     FakeDesktop desktop;
-    FakePrompter prompter;
+    ScriptedPrompter prompter;
     TSettingsIO_Quillane settings;
     TSettingsIO_User configuration;
     HotKeyRegistered registered;

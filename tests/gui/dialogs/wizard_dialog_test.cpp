@@ -58,7 +58,7 @@ struct WizardFixture {
     }
 
     FakeDesktop desktop;
-    FakePrompter prompter;
+    ScriptedPrompter prompter;
     TSettingsIO_Quillane settings;
     QWidget main;
     SendToTarget target;
@@ -496,7 +496,7 @@ private slots:
         window.ui().WizardButton->click();
 
         QCOMPARE(program.prompter.texts().last(), QStringLiteral("3 Groups generated successfully."));
-        QCOMPARE(program.prompter.asked.last().kind, MessageKind::Information);
+        QCOMPARE(program.prompter.messages.last().kind, MessageKind::Information);
         QCOMPARE(configuration.Profiles().size(), std::size_t{4});
         QVERIFY(configuration.Modified());
         struct Expected {
@@ -556,7 +556,7 @@ private slots:
         settings.SetWizardRectHeight(30);
         settings.SetWizardX(9);
         settings.SetWizardY(10);
-        const std::size_t asked = static_cast<std::size_t>(program.prompter.asked.size());
+        const std::size_t asked = static_cast<std::size_t>(program.prompter.messages.size());
         WhenModal<TDizaWizardDialog>([](TDizaWizardDialog& wizard) {
             QCOMPARE(wizard.hotSpot(), (Point{9, 10}));
             wizard.AddButtonClick();
@@ -565,7 +565,7 @@ private slots:
         });
         window.ui().WizardButton->click();
         QCOMPARE(window.configuration().Profiles().size(), std::size_t{1});
-        QCOMPARE(static_cast<std::size_t>(program.prompter.asked.size()), asked);
+        QCOMPARE(static_cast<std::size_t>(program.prompter.messages.size()), asked);
         QCOMPARE(settings.WizardRectLeft(), 5);
         QCOMPARE(settings.WizardX(), 9);
         QCOMPARE(settings.ButtonWizardWidth(), 394);

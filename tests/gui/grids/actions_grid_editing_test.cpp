@@ -31,10 +31,6 @@ using namespace quill::gui::test;
 
 namespace {
 
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
 FieldValue stored(GridsHarness& harness, TSettingsIO_User_Field field, int row) {
     return harness.configuration.GetFieldValue(field, row, harness.groups->profileID());
 }
@@ -57,7 +53,7 @@ void choose(QComboBox* combo, const QString& entry) {
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-    Settle();
+    SettleGrids();
 }
 
 PerformEditor* openPerform(GridsHarness& harness, int row) {
@@ -80,7 +76,7 @@ private slots:
         GridsHarness h(3, 2);
         h.configuration.DeleteKeySend(h.configuration.Profile(2).ID(), -1);
         h.groups->ShowConfiguration();
-        Settle();
+        SettleGrids();
         GridView* grid = h.actions->sendGrid();
         QCOMPARE(shown(h, 1, 3), QStringLiteral("K1.2"));
         ClickCell(h.groups->groupsGrid(), 1, 0);
@@ -139,7 +135,7 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_Escape);
         QCOMPARE(stored(h, ufSendSend, 0).toString(), std::string("K1.1"));
         QTest::keyClick(focus(), Qt::Key_Escape);
-        Settle();
+        SettleGrids();
         QVERIFY(!Editor(h.actions->sendGrid()));
     }
 
@@ -163,7 +159,7 @@ private slots:
         QCOMPARE(combo->maxVisibleItems(), 20);
         QCOMPARE(combo->currentText(), QStringLiteral("K1.1"));
         QTest::keyClick(combo->view(), Qt::Key_Escape);
-        Settle();
+        SettleGrids();
         QCOMPARE(stored(h, ufSendSend, 0).toString(), std::string("K1.1"));
     }
 
@@ -216,16 +212,16 @@ private slots:
         file.close();
         GridsHarness h(1, 1);
         h.configuration.SetFieldValue(ufSendSend, 0, h.groups->profileID(), "Play Sound");
-        h.prompter.fileToOpen = path;
+        h.prompter.files = {path};
         PerformEditor* editor = openPerform(h, 0);
         QVERIFY(editor->playSoundButton()->isVisibleTo(editor));
         QTest::mouseClick(editor->playSoundButton(), Qt::LeftButton);
-        QCOMPARE(h.prompter.openCalls.size(), 1);
-        QCOMPARE(h.prompter.openCalls[0][0], QStringLiteral(" Open Wave File"));
-        QCOMPARE(h.prompter.openCalls[0][2], QStringLiteral("Wave Files (*.wav)"));
+        QCOMPARE(h.prompter.fileDialogs.size(), 1);
+        QCOMPARE(h.prompter.fileDialogs[0][0], QStringLiteral(" Open Wave File"));
+        QCOMPARE(h.prompter.fileDialogs[0][2], QStringLiteral("Wave Files (*.wav)"));
         QCOMPARE(stored(h, ufSendPlaySound, 0).toString(), path.toStdString());
         QCOMPARE(h.configuration.KeySend(0).PlaySoundCache()->size(), std::size_t(12));
-        h.prompter.fileToOpen.clear();
+        h.prompter.files.clear();
         QTest::mouseClick(editor->playSoundButton(), Qt::LeftButton);
         QCOMPARE(stored(h, ufSendPlaySound, 0).toString(), path.toStdString());
     }
@@ -245,7 +241,7 @@ private slots:
             dialog->accept();
         });
         QTest::mouseClick(editor->mouseCoordsButton(), Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(presetX, QStringLiteral("-1"));
         QCOMPARE(stored(h, ufXCoordScreen, 0).toInteger(), 150);
         QCOMPARE(stored(h, ufYCoordScreen, 0).toInteger(), 50);
@@ -281,7 +277,7 @@ private slots:
         QCOMPARE(h.configuration.KeySend(1).SendMethod(), 1);
         QCOMPARE(shown(h, 1, 4), QStringLiteral("1"));
         QTest::keyClick(focus(), Qt::Key_Up);
-        Settle();
+        SettleGrids();
         QCOMPARE(grid->currentIndex(), grid->model()->index(0, 4));
         QCOMPARE(EditorAs<QComboBox>(grid)->currentText(), QStringLiteral("3"));
     }
@@ -325,7 +321,7 @@ private slots:
         QTest::keyClicks(focus(), QStringLiteral("Opener; 1, 2 & \"3\""));
         QCOMPARE(stored(h, ufSendComment, 0).toString(), std::string("Opener; 1, 2 & \"3\""));
         QTest::keyClick(focus(), Qt::Key_Return);
-        Settle();
+        SettleGrids();
         QCOMPARE(grid->currentIndex(), grid->model()->index(0, 9));
     }
 
@@ -342,7 +338,7 @@ private slots:
         h.actions->RepaintGrid();
         QCOMPARE(tick(h, 0, 8), CellTick::Invalid);
         h.groups->SelectGroup(1);
-        Settle();
+        SettleGrids();
         QCOMPARE(tick(h, 0, 8), CellTick::Plain);
         QVERIFY(h.engine.sending);
     }

@@ -23,10 +23,6 @@ using namespace quill::gui::test;
 
 namespace {
 
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
 std::string name(GridsHarness& harness, int index) {
     return harness.configuration.GetFieldValue(ufProfileDescription, index, {}).toString();
 }
@@ -62,7 +58,7 @@ void dragRow(GridView* grid, int fromRow, int toRow) {
     for (QPoint at = from; std::abs(at.y() - to.y()) > 4; at.ry() += step) QTest::mouseMove(area, at);
     QTest::mouseMove(area, to);
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
-    Settle();
+    SettleGrids();
 }
 
 const int kYesNo = static_cast<int>(MessageButton::Yes) | static_cast<int>(MessageButton::No);
@@ -80,7 +76,7 @@ private slots:
         ClickCell(h.groups->groupsGrid(), 0, 0);
         const int stopsBefore = h.stopCalls;
         QTest::mouseClick(h.groups->GroupsAdd, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.configuration.Profiles().size(), std::size_t(3));
         const std::string id = h.configuration.Profile(2).ID();
         QCOMPARE(h.groups->profileID(), id);
@@ -101,7 +97,7 @@ private slots:
         GridsHarness h(2, 1);
         ClickCell(h.groups->groupsGrid(), 1, 0);
         QTest::keyClick(focus(), Qt::Key_Insert);
-        Settle();
+        SettleGrids();
         QCOMPARE(groupNames(h), (QStringList{QStringLiteral("G1"), QString(), QStringLiteral("G2")}));
         QCOMPARE(h.groups->currentGroup(), 1);
         QCOMPARE(h.configuration.KeySendCount(h.configuration.Profile(1).ID()), 1);
@@ -111,7 +107,7 @@ private slots:
         GridsHarness h;
         h.groups->groupsGrid()->setFocus();
         QTest::keyClick(focus(), Qt::Key_Insert);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.configuration.Profiles().size(), std::size_t(1));
         QCOMPARE(h.configuration.KeySends().size(), std::size_t(1));
         QCOMPARE(h.groups->currentGroup(), 0);
@@ -127,7 +123,7 @@ private slots:
         }
         h.groups->setImporting(false);
         h.groups->ShowAddedGroups();
-        Settle();
+        SettleGrids();
         QCOMPARE(h.groups->currentGroup(), 2);
         QCOMPARE(h.groups->profileID(), h.configuration.Profile(2).ID());
         QCOMPARE(h.actions->model().rowCount(), 1);
@@ -162,7 +158,7 @@ private slots:
         ClickCell(h.groups->groupsGrid(), 1, 2);
         h.prompter.answer = MessageButton::Yes;
         QTest::keyClick(focus(), Qt::Key_Delete, Qt::ControlModifier);
-        Settle();
+        SettleGrids();
         QCOMPARE(
             h.prompter.messages.last().text,
             QStringLiteral("Delete Group. This will also delete the associated Actions.\rAre You Sure ?"));
@@ -179,7 +175,7 @@ private slots:
         GridsHarness h(1, 1);
         h.prompter.answer = MessageButton::Yes;
         QTest::mouseClick(h.groups->GroupsDelete, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QVERIFY(h.configuration.Profiles().empty());
         QVERIFY(h.configuration.KeySends().empty());
         QVERIFY(h.groups->profileID().empty());
@@ -203,9 +199,9 @@ private slots:
         h.configuration.KeySend(1).SetRaw(false);
         h.configuration.KeySend(1).SetComment("second");
         h.groups->ShowConfiguration();
-        Settle();
+        SettleGrids();
         QTest::mouseClick(h.groups->GroupsDuplicate, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.configuration.Profiles().size(), std::size_t(3));
         const TSettingsIO_UserProfile& copy = h.configuration.Profile(2);
         QVERIFY(copy.ID() != source);
@@ -229,7 +225,7 @@ private slots:
     void addingAnActionWithNoGroupMakesAGroupWithExactlyOneAction() {
         GridsHarness h;
         QTest::mouseClick(h.actions->SendAdd, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.configuration.Profiles().size(), std::size_t(1));
         QCOMPARE(h.configuration.KeySends().size(), std::size_t(1));
         QCOMPARE(h.groups->profileID(), h.configuration.Profile(0).ID());
@@ -245,12 +241,12 @@ private slots:
         GridsHarness h(2, 2);
         const std::string id = h.configuration.Profile(0).ID();
         QTest::mouseClick(h.actions->SendAdd, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(actionKeys(h, id), (QStringList{QStringLiteral("K1.1"), QStringLiteral("K1.2"), QString()}));
         QCOMPARE(h.actions->currentAction(), 2);
         ClickCell(h.actions->sendGrid(), 1, 9);
         QTest::keyClick(focus(), Qt::Key_Insert);
-        Settle();
+        SettleGrids();
         QCOMPARE(actionKeys(h, id),
                  (QStringList{QStringLiteral("K1.1"), QString(), QStringLiteral("K1.2"), QString()}));
         QCOMPARE(h.actions->currentAction(), 1);
@@ -274,7 +270,7 @@ private slots:
         ClickCell(h.actions->sendGrid(), 1, 0);
         h.prompter.answer = static_cast<MessageButton>(answer);
         QTest::mouseClick(h.actions->SendDelete, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.prompter.messages.size(), 1);
         QCOMPARE(h.prompter.messages[0].text, QStringLiteral("Delete \"Heal\" Action. Are You Sure ?"));
         QCOMPARE(h.prompter.messages[0].buttons, kYesNo);
@@ -290,7 +286,7 @@ private slots:
         h.configuration.SetFieldValue(ufXCoordClient, 0, id, 12.5);
         ClickCell(h.actions->sendGrid(), 0, 5);
         QTest::mouseClick(h.actions->SendDuplicate, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(actionKeys(h, id),
                  (QStringList{QStringLiteral("K1.1"), QStringLiteral("K1.2"), QStringLiteral("K1.1")}));
         QVERIFY(h.configuration.GetFieldValue(ufSendShift, 2, id).toBoolean());
@@ -326,7 +322,7 @@ private slots:
                  (QStringList{QStringLiteral("K1.1"), QStringLiteral("K2.1"), QStringLiteral("K1.2"),
                               QStringLiteral("K1.3"), QStringLiteral("K2.3"), QStringLiteral("K2.2")}));
         h.groups->ShowConfiguration();
-        Settle();
+        SettleGrids();
         const std::string id = h.configuration.Profile(0).ID();
         dragRow(h.actions->sendGrid(), 0, 2);
         QCOMPARE(actionKeys(h, id),

@@ -22,10 +22,6 @@ using namespace quill::gui::test;
 
 namespace {
 
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
 // Every cell of every row in every role the grid paints from.
 void readAll(const QAbstractItemModel& model) {
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -55,23 +51,23 @@ private slots:
         ClickCell(h.groups->groupsGrid(), 1, 0);
         QTest::keyClicks(focus(), QStringLiteral("Renamed"));
         QTest::keyClick(focus(), Qt::Key_Insert);
-        Settle();
+        SettleGrids();
         QTest::mouseClick(h.groups->GroupsDuplicate, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         h.groups->model().moveItem(0, 3);
         h.actions->model().moveItem(0, 0);
         QTest::mouseClick(h.actions->SendAdd, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         h.actions->model().moveItem(1, 0);
         h.prompter.answer = MessageButton::Yes;
         while (!h.configuration.Profiles().empty()) {
             QTest::mouseClick(h.groups->GroupsDelete, Qt::LeftButton);
-            Settle();
+            SettleGrids();
         }
         QCOMPARE(h.groups->model().rowCount(), 1);
         QCOMPARE(h.actions->model().rowCount(), 1);
         QTest::mouseClick(h.actions->SendAdd, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.configuration.KeySends().size(), std::size_t(1));
         readAll(h.groups->model());
         readAll(h.actions->model());
@@ -134,7 +130,7 @@ private slots:
             readAll(model);
         }
         h.groups->ShowConfiguration();
-        Settle();
+        SettleGrids();
         GridView* grid = h.groups->groupsGrid();
         grid->viewport()->repaint();
         grid->scrollToBottom();
@@ -155,12 +151,12 @@ private slots:
         QCOMPARE(lookups, 1);
         // The window appears: the next pass shows it.
         found = true;
-        Settle();
+        SettleGrids();
         QVERIFY(validity->IsValidProfile(3));
         QCOMPARE(lookups, 2);
         // Gone with its forgetting still queued: the loop must not touch it.
         validity.reset();
-        Settle();
+        SettleGrids();
         configuration.SetSendToProbe(nullptr);
     }
 };

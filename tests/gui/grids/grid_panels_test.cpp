@@ -23,10 +23,6 @@ using namespace quill::gui::test;
 
 namespace {
 
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
@@ -167,7 +163,7 @@ private slots:
         ClickCell(h.groups->groupsGrid(), 0, 0);
         const int open = h.groups->height();
         QTest::mouseClick(h.groups->GroupsVisible, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QVERIFY(!Editor(h.groups->groupsGrid()));
         QCOMPARE(h.groups->height(), kCollapsedPanelHeight);
         QVERIFY(!h.groups->groupsGrid()->isVisible());
@@ -179,7 +175,7 @@ private slots:
         QCOMPARE(h.settings.ProfilesGroupHeight(), open);
         QVERIFY(!h.splitter->handle(1)->isEnabled());
         QTest::mouseClick(h.groups->GroupsVisible, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.groups->height(), open);
         QVERIFY(h.groups->groupsGrid()->isVisible());
         QVERIFY(!h.settings.ProfilesGroupClosed());
@@ -190,14 +186,14 @@ private slots:
         GridsHarness h(2, 1);
         const int total = h.groups->height() + h.actions->height();
         QTest::mouseClick(h.actions->SendsVisible, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.actions->height(), kCollapsedPanelHeight);
         QCOMPARE(h.groups->height(), total - kCollapsedPanelHeight);
         QVERIFY(!h.actions->sendGrid()->isVisible());
         QCOMPARE(h.actions->SendsVisible->arrowType(), Qt::UpArrow);
         QVERIFY(h.settings.SendsGroupClosed());
         QTest::mouseClick(h.actions->SendsVisible, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QVERIFY(h.actions->sendGrid()->isVisible());
         QVERIFY(h.actions->height() >= 149);
         QCOMPARE(h.groups->height(), h.settings.ProfilesGroupHeight());
@@ -215,7 +211,7 @@ private slots:
         QToolButton* second = groupsFirst ? h.actions->SendsVisible : h.groups->GroupsVisible;
         QTest::mouseClick(first, Qt::LeftButton);
         QTest::mouseClick(second, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QCOMPARE(h.layout->groupsOpen(), groupsFirst);
         QCOMPARE(h.layout->actionsOpen(), !groupsFirst);
         QCOMPARE(h.settings.ProfilesGroupClosed(), !groupsFirst);
@@ -227,7 +223,7 @@ private slots:
         h.settings.SetProfilesGroupClosed(true);
         h.settings.SetProfilesGroupHeight(230);
         h.layout->ApplySettings();
-        Settle();
+        SettleGrids();
         QCOMPARE(h.groups->height(), kCollapsedPanelHeight);
         QCOMPARE(h.settings.ProfilesGroupHeight(), 230);
     }
@@ -240,7 +236,7 @@ private slots:
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
         QTest::mouseMove(handle, grip + QPoint(0, 20));
         QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 20));
-        Settle();
+        SettleGrids();
         QCOMPARE(h.settings.ProfilesGroupHeight(), h.groups->height());
         QVERIFY(!Editor(h.groups->groupsGrid()));
     }
@@ -283,7 +279,7 @@ private slots:
         window.resize(700, 600);
         window.show();
         groups->SelectGroup(0);
-        Settle();
+        SettleGrids();
         ClickCell(actions->sendGrid(), 0, 3);
         QVERIFY(Editor(actions->sendGrid()));
         if (groupsFirst) {
@@ -295,7 +291,7 @@ private slots:
             QVERIFY(Editor(groups->groupsGrid()));
             delete groups;
         }
-        Settle();
+        SettleGrids();
     }
 
     void theStatusHotKeysButtonFollowsGroupsAndTheEngine() {
@@ -305,7 +301,7 @@ private slots:
         GridsHarness h(0, 0, openers);
         QVERIFY(!h.groups->GroupsHotKeys->isEnabled());
         QTest::mouseClick(h.groups->GroupsAdd, Qt::LeftButton);
-        Settle();
+        SettleGrids();
         QVERIFY(h.groups->GroupsHotKeys->isEnabled());
         h.groups->setHotKeyEditorEnabled(false);
         QVERIFY(!h.groups->GroupsHotKeys->isEnabled());

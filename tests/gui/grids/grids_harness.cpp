@@ -16,6 +16,7 @@ namespace quill::gui::test {
 
 GridsHarness::GridsHarness(int groupCount, int actionsEach, GridDialogOpeners dialogs) {
     setObjectName(QStringLiteral("GridsHarness"));
+    prompter.answer = MessageButton::No;
     for (int g = 1; g <= groupCount; ++g) {
         const int index = configuration.AddProfile(-1);
         configuration.SetFieldValue(ufProfileDescription, index, {}, "G" + std::to_string(g));
@@ -62,7 +63,7 @@ GridsHarness::GridsHarness(int groupCount, int actionsEach, GridDialogOpeners di
     splitter->setSizes({260, 300});
     groups->ShowConfiguration();
     configuration.SetModified(false);
-    Settle();
+    SettleGrids();
 }
 
 GridsHarness::~GridsHarness() {
@@ -102,11 +103,8 @@ WindowId GridsHarness::restoreSendToWindow() {
     return window;
 }
 
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+void SettleGrids() {
+    settle();
     // A closed popup leaves no window active where no window manager gives it back.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->objectName() == QLatin1String("GridsHarness") &&
@@ -130,7 +128,7 @@ void ClickCell(QTableView* view, int row, int column) {
     } else {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
-    Settle();
+    SettleGrids();
 }
 
 QWidget* Editor(GridView* view) {

@@ -1,13 +1,12 @@
 #pragma once
 
 // A window that shows the Groups and Actions boxes on their own, over
-// an in-memory desktop, with an engine stand-in and a prompter that answers from a script;
-// and the helpers the grid suites drive it with.
+// an in-memory desktop, with an engine stand-in and a prompter that answers from a script
+// (an unscripted question is answered No); and the helpers the grid suites drive it with.
 
 #include <memory>
 #include <vector>
 
-#include <QList>
 #include <QSplitter>
 #include <QString>
 #include <QStringList>
@@ -19,7 +18,9 @@
 #include "gui/grids/grid_engine_state.h"
 #include "gui/widgets/prompter.h"
 #include "platform/fake/fake_desktop.h"
+#include "qt_events.h"
 #include "qt_warning_guard.h"
+#include "scripted_prompter.h"
 
 class QTableView;
 
@@ -46,33 +47,6 @@ public:
     bool sending = false;
     std::vector<int> status;
     bool valid = true;
-};
-
-struct AskedMessage {
-    QString text;
-    MessageKind kind;
-    int buttons;
-    MessageButton defaultButton;
-};
-
-class ScriptedPrompter final : public Prompter {
-public:
-    MessageButton messageDialog(QWidget*, const QString& text, MessageKind kind, int buttons,
-                                MessageButton defaultButton) override {
-        messages.append({text, kind, buttons, defaultButton});
-        return answer;
-    }
-    QString openFileName(QWidget*, const QString& caption, const QString& directory,
-                         const QString& filter) override {
-        openCalls.append(QStringList{caption, directory, filter});
-        return fileToOpen;
-    }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-
-    QList<AskedMessage> messages;
-    QList<QStringList> openCalls;
-    MessageButton answer = MessageButton::No;
-    QString fileToOpen;
 };
 
 class GridsHarness final : public QWidget {
@@ -109,8 +83,9 @@ private:
     std::unique_ptr<GridDeps> deps_;
 };
 
-// Handles what the grids posted (cell edits, deleted editors).
-void Settle();
+// Handles what the grids posted (cell edits, deleted editors), and gives the harness back the
+// activation a closed popup took.
+void SettleGrids();
 // Clicks the middle of a cell, as the user does.
 void ClickCell(QTableView* view, int row, int column);
 QPoint CellCentre(QTableView* view, int row, int column);

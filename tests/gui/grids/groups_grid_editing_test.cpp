@@ -30,10 +30,6 @@ using namespace quill::gui::test;
 
 namespace {
 
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
 FieldValue stored(GridsHarness& harness, TSettingsIO_User_Field field, int row) {
     return harness.configuration.GetFieldValue(field, row, {});
 }
@@ -55,7 +51,7 @@ void chooseKind(ActivateOnEditor* editor, int kind) {
     const int steps = kind - combo->currentIndex();
     for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
-    Settle();
+    SettleGrids();
 }
 
 void wheel(QWidget* widget, int delta) {
@@ -63,7 +59,7 @@ void wheel(QWidget* widget, int delta) {
     QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
-    Settle();
+    SettleGrids();
 }
 
 QColor pixelAt(GridView* view, int row, int column, int dy) {
@@ -116,7 +112,7 @@ private slots:
         QCOMPARE(stored(h, ufProfileDescription, 1).toString(), std::string("G2"));
         QCOMPARE(edit->text(), QStringLiteral("G2"));
         QTest::keyClick(focus(), Qt::Key_Escape);
-        Settle();
+        SettleGrids();
         QVERIFY(!Editor(grid));
         QCOMPARE(stored(h, ufProfileDescription, 1).toString(), std::string("G2"));
     }
@@ -242,13 +238,13 @@ private slots:
         auto* editor = EditorAs<ActivateOnEditor>(grid);
         // Opened by moving to a Group whose number shows, and by choosing a kind with a number.
         QTest::keyClick(focus(), Qt::Key_Down);
-        Settle();
+        SettleGrids();
         editor = EditorAs<ActivateOnEditor>(grid);
         QCOMPARE(focus(), editor->numberEdit());
         QTest::keyClicks(focus(), QStringLiteral("2500"));
         QCOMPARE(stored(h, ufProfileFrequency, 1).toInteger(), 2500);
         QTest::keyClick(focus(), Qt::Key_Up);
-        Settle();
+        SettleGrids();
         editor = EditorAs<ActivateOnEditor>(grid);
         chooseKind(editor, aoIdle);
         QTest::keyClicks(focus(), QStringLiteral("75"));
@@ -269,7 +265,7 @@ private slots:
         QCOMPARE(focus(), editor->combo());
         QCOMPARE(grid->currentIndex().column(), 2);
         QTest::keyClick(focus(), Qt::Key_Tab);
-        Settle();
+        SettleGrids();
         QCOMPARE(grid->currentIndex().column(), 3);
     }
 
@@ -319,7 +315,7 @@ private slots:
         ClickCell(grid, start.y(), start.x());
         QVERIFY(Editor(grid));
         QTest::keyClick(focus(), static_cast<Qt::Key>(key));
-        Settle();
+        SettleGrids();
         QCOMPARE(grid->currentIndex(), grid->model()->index(end.y(), end.x()));
         QCOMPARE(grid->inPlaceEditorIndex(), grid->currentIndex());
         QCOMPARE(h.groups->findChild<QScrollBar*>(QStringLiteral("GroupsScrollBar"))->value(), end.y() + 1);
@@ -337,7 +333,7 @@ private slots:
         wheel(grid->viewport(), 120);
         QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
         QTest::keyClick(focus(), Qt::Key_Escape);
-        Settle();
+        SettleGrids();
         QVERIFY(!Editor(grid));
         wheel(grid->viewport(), -120);
         QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
@@ -352,7 +348,7 @@ private slots:
         ClickCell(grid, 2, 3);
         QCOMPARE(bar->value(), 3);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        Settle();
+        SettleGrids();
         QCOMPARE(grid->currentIndex(), grid->model()->index(3, 3));
         QCOMPARE(grid->inPlaceEditorIndex(), grid->currentIndex());
     }

@@ -65,7 +65,7 @@ private slots:
         MainWindow& window = program.start();
 
         QVERIFY(window.initialised());
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
         QCOMPARE(window.size(), QSize(kDesignedWidth, kDesignedHeight));
         QCOMPARE(window.windowTitle(), QStringLiteral("quillane -  Untitled.quillane"));
         QCOMPARE(window.configuration().Profiles().size(), 1u);
@@ -88,7 +88,7 @@ private slots:
         std::filesystem::create_directories(again.dataFolder());
         std::filesystem::copy_file(settingsFile, again.dataFolder() + "/Quill.face");
         MainWindow& second = again.start();
-        QVERIFY(again.prompter.asked.isEmpty());
+        QVERIFY(again.prompter.messages.isEmpty());
         QCOMPARE(second.size(), QSize(kDesignedWidth, kDesignedHeight));
     }
 
@@ -120,7 +120,7 @@ private slots:
         MainWindow& window = program.start(args);
 
         QCOMPARE(program.prompter.texts(), QStringList{QStringLiteral("File not found.\r") + file});
-        QCOMPARE(program.prompter.asked.front().kind, MessageKind::Warning);
+        QCOMPARE(program.prompter.messages.front().kind, MessageKind::Warning);
         // No configuration, not a new one.
         QCOMPARE(window.configuration().Profiles().size(), 0u);
         QCOMPARE(window.windowTitle(), QStringLiteral("quillane"));
@@ -175,16 +175,16 @@ private slots:
         const std::string folder = program.path("a-folder.face");
         std::filesystem::create_directories(folder);
         MainWindow& window = program.start({"-face=" + folder});
-        program.prompter.asked.clear();
+        program.prompter.messages.clear();
 
         // Refused with the message, as long as the user wants to keep the window.
         program.prompter.answers = {MessageButton::Ok, MessageButton::No};
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
-        QCOMPARE(program.prompter.asked.size(), 2);
-        QCOMPARE(program.prompter.asked.front().kind, MessageKind::Error);
-        QCOMPARE(program.prompter.asked.back().text, QStringLiteral("Close without saving the settings?"));
-        QCOMPARE(program.prompter.asked.back().kind, MessageKind::Confirmation);
+        QCOMPARE(program.prompter.messages.size(), 2);
+        QCOMPARE(program.prompter.messages.front().kind, MessageKind::Error);
+        QCOMPARE(program.prompter.messages.back().text, QStringLiteral("Close without saving the settings?"));
+        QCOMPARE(program.prompter.messages.back().kind, MessageKind::Confirmation);
 
         program.prompter.answers = {MessageButton::Ok, MessageButton::Yes};
         QVERIFY(window.close());
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(window.configuration().Profiles().size(), 1u);
         QVERIFY(!window.configuration().Modified());
         QCOMPARE(window.windowTitle(), QStringLiteral("quillane -  first.quillane"));
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
     }
 
     void longFileNameCutToFitTheCaption() {
@@ -256,9 +256,9 @@ private slots:
             out << "not a configuration at all, just some bytes";
         }
         MainWindow& window = program.start({"-file=" + bad});
-        QCOMPARE(program.prompter.asked.size(), 1);
-        QCOMPARE(program.prompter.asked.front().kind, MessageKind::Error);
-        QVERIFY(program.prompter.asked.front().text.startsWith(QStringLiteral("Cannot open ")));
+        QCOMPARE(program.prompter.messages.size(), 1);
+        QCOMPARE(program.prompter.messages.front().kind, MessageKind::Error);
+        QVERIFY(program.prompter.messages.front().text.startsWith(QStringLiteral("Cannot open ")));
         QVERIFY(!window.ui().SaveItem->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("quillane"));
         QVERIFY(!window.configuration().Modified());

@@ -48,13 +48,6 @@ namespace {
 
 constexpr WindowId kTarget = 0x20;
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 MainWindow& startRunnable(Program& program) {
     program.desktop.addWindow(kTarget, "Target", Rect{100, 100, 500, 400});
     const std::string file = program.path("run.quillane");
@@ -170,7 +163,7 @@ private slots:
         QCOMPARE(instance->value(), 1);
         QCOMPARE(key->currentText(), keyBefore);
         QVERIFY(!window.configuration().Modified());
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
 
         // With the Action On editor open, the wheel over any control moves that editor down.
         GridView* grid = window.ui().GroupsGroup->groupsGrid();
@@ -217,7 +210,7 @@ private slots:
         window.ui().ImportItem->trigger();
         settle();
 
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
         WhenStartedBox* box = groups.findChild<WhenStartedBox*>();
         QVERIFY(box->GroupsRandomizeCheckBox->isChecked());
         QVERIFY(box->GroupsDelayCheckBox->isChecked());
@@ -392,7 +385,7 @@ private slots:
         });
         QTest::mouseClick(editor->areaScanButton(), Qt::LeftButton);
         QVERIFY(opened);
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
     }
 
     void collapsedBoxesComeBackCollapsed() {
@@ -457,15 +450,15 @@ private slots:
         settle();
         QApplication::setActiveWindow(&window);
         window.configuration().SetSendToName(sendTo.toStdString());
-        program.prompter.asked.clear();
+        program.prompter.messages.clear();
 
         QCOMPARE(window.RestoreSendToWindow(), found ? kTarget : kNoWindow);
         if (message.isEmpty()) {
-            QVERIFY(program.prompter.asked.isEmpty());
+            QVERIFY(program.prompter.messages.isEmpty());
             QVERIFY(!program.desktop.isMinimised(kTarget));
         } else {
             QCOMPARE(program.prompter.texts(), QStringList{message});
-            QCOMPARE(int(program.prompter.asked.front().kind), kind);
+            QCOMPARE(int(program.prompter.messages.front().kind), kind);
         }
         if (sendTo.isEmpty()) QVERIFY(window.ui().SendToComboBox->hasFocus());
     }

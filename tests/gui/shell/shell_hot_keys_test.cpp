@@ -35,13 +35,6 @@ constexpr WindowId kTarget = 0x20;
 constexpr int kVkF8 = 0x77;
 constexpr int kPerformColumn = 3;
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 template <typename T>
 void whenModal(std::function<void(T*)> action) {
     QTimer::singleShot(0, [action] {
@@ -142,7 +135,7 @@ private slots:
         });
         QTest::mouseClick(window.ui().GroupsGroup->GroupsHotKeys, Qt::LeftButton);
         settle();
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
 
         TSenders& engine = program.shell->engine();
         QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);

@@ -90,7 +90,7 @@ private slots:
         // The text of the last run stays until the next start.
         const QString last = window.ui().SentLabel->text();
         QVERIFY(!last.isEmpty());
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(window.ui().SentLabel->text(), last);
 
@@ -169,7 +169,7 @@ private slots:
         QTRY_VERIFY(!engine.HasWorker());
         QVERIFY(!engine.Sending());
         QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
     }
 
     void notificationRestartsWhenFull() {
@@ -214,9 +214,9 @@ private slots:
 
         QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
         QVERIFY(!program.shell->engine().Sending());
-        QCOMPARE(program.prompter.asked.size(), 1);
-        QCOMPARE(program.prompter.asked.front().text, message);
-        QCOMPARE(static_cast<int>(program.prompter.asked.front().kind), kind);
+        QCOMPARE(program.prompter.messages.size(), 1);
+        QCOMPARE(program.prompter.messages.front().text, message);
+        QCOMPARE(static_cast<int>(program.prompter.messages.front().kind), kind);
         QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
     }
 
@@ -229,7 +229,7 @@ private slots:
         QTest::mouseClick(window.ui().ActiveButton, Qt::LeftButton);
         QCOMPARE(program.prompter.texts(),
                  QStringList{QStringLiteral("Using the current configuration nothing can be sent.")});
-        QCOMPARE(program.prompter.asked.front().kind, MessageKind::Warning);
+        QCOMPARE(program.prompter.messages.front().kind, MessageKind::Warning);
         QVERIFY(!program.shell->engine().Sending());
         QCOMPARE(glyphOf(window.ui().ActiveButton), kStartLargeGlyph);
     }
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(!compact.isVisible());
         QTRY_VERIFY(window.isVisible());
         QVERIFY(window.ui().CompactView->isEnabled());
-        QVERIFY(program.prompter.asked.isEmpty());
+        QVERIFY(program.prompter.messages.isEmpty());
     }
 
     void frontRequestFromCompactViewLeavesOnlyMainVisible() {

@@ -29,13 +29,6 @@ namespace {
 constexpr WindowId kTarget = 0x20;
 constexpr int kRounds = 3;
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 // Two Groups that fire often, and a status hot key that turns the second off and on and runs
 // the first once.
 void writeStressConfiguration(const std::string& path) {
@@ -145,7 +138,7 @@ private slots:
         window.StopSending(false);
         QTRY_VERIFY(!engine.Sending() && !engine.HasWorker());
         QVERIFY(groups.model().itemCount() >= 2);
-        program.prompter.asked.clear();
+        program.prompter.messages.clear();
     }
 };
 

@@ -1,18 +1,14 @@
 #pragma once
 
-// What the shell suites share: a prompter answering from a script and recording every
-// question, a guard that fails a test on any Qt warning, and a program started over the fake
-// desktop with its own data folder.
+// What the shell suites share: a program started over the fake desktop with its own data folder
+// and a scripted prompter, and a guard that fails a test on any Qt warning.
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,58 +19,11 @@
 #include "gui/shell/quillane_shell.h"
 #include "gui/widgets/prompter.h"
 #include "platform/fake/fake_desktop.h"
+#include "qt_events.h"
 #include "qt_warning_guard.h"
+#include "scripted_prompter.h"
 
 namespace quill::gui::test {
-
-struct Asked {
-    QString text;
-    MessageKind kind;
-    int buttons;
-};
-
-class ScriptedPrompter final : public Prompter {
-public:
-    MessageButton messageDialog(QWidget*, const QString& text, MessageKind kind, int buttons,
-                                MessageButton) override {
-        asked.append({text, kind, buttons});
-        if (answers.empty())
-            return (buttons & static_cast<int>(MessageButton::Ok)) ? MessageButton::Ok
-                                                                   : MessageButton::Cancel;
-        const MessageButton answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QString openFileName(QWidget*, const QString& caption, const QString& directory,
-                         const QString& filter) override {
-        fileDialogs.append(QStringList{caption, directory, filter});
-        return takeFile();
-    }
-    QString saveFileName(QWidget*, const QString& caption, const QString& path,
-                         const QString& filter) override {
-        fileDialogs.append(QStringList{caption, path, filter});
-        return takeFile();
-    }
-
-    QStringList texts() const {
-        QStringList result;
-        for (const Asked& a : asked) result.append(a.text);
-        return result;
-    }
-
-    QList<Asked> asked;
-    QList<QStringList> fileDialogs;
-    std::deque<MessageButton> answers;
-    std::deque<QString> files;  // answers of the file dialogs, in order; none: cancelled
-
-private:
-    QString takeFile() {
-        if (files.empty()) return {};
-        QString f = files.front();
-        files.pop_front();
-        return f;
-    }
-};
 
 inline constexpr const char* kProgramName = "quillane";
 

@@ -41,6 +41,14 @@ bool waitFor(const std::function<bool()>& condition) {
     return true;
 }
 
+// Reads the practice target's output up to its "ready" line; false when it ended before.
+bool waitReady(ChildProcess& target) {
+    std::optional<std::string> line;
+    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
+    }
+    return line.has_value();
+}
+
 // The processes that the given one started and that still run.
 std::vector<pid_t> childrenOf(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
@@ -106,10 +114,7 @@ TEST_P(CliKeyWatchdog, ReleasesWhatAKilledRunHeldDown) {
     const std::string log = dir.file("target.jsonl");
     ChildProcess target({QUILL_TARGET_PATH, "--title", title, "--geometry", "200x100+10+10", "--log", log},
                         {{"DISPLAY", server.display()}});
-    std::optional<std::string> line;
-    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
-    }
-    ASSERT_TRUE(line) << target.Err();
+    ASSERT_TRUE(waitReady(target)) << target.Err();
 
     const std::string configuration = dir.file("c.quillane");
     const std::string settings = dir.file("f.face");
@@ -191,10 +196,7 @@ TEST(CliRunEnd, LeavesNoChildAndStartsNoBus) {
     const std::string title = "Quillane Run End " + std::to_string(getpid());
     ChildProcess target({QUILL_TARGET_PATH, "--title", title, "--geometry", "200x100+10+10"},
                         {{"DISPLAY", server.display()}});
-    std::optional<std::string> line;
-    while ((line = target.ReadLine()) && !line->starts_with("ready")) {
-    }
-    ASSERT_TRUE(line) << target.Err();
+    ASSERT_TRUE(waitReady(target)) << target.Err();
     const std::string configuration = dir.file("c.quillane");
     const std::string settings = dir.file("f.face");
     ASSERT_EQ(RunCli({"create", configuration}, R"({"SendToName": ")" + title + R"(",

@@ -1,24 +1,12 @@
 #pragma once
 
-// A prompter for dialogs driven against a real X server: every message is kept for the test and
-// answered Ok, and no file dialog opens.
+// The GUI suites' scripted prompter under the name the X server tests first gave it (every
+// message kept and answered Ok, no file dialog opened), for the suites that still use it.
 
-#include <QStringList>
-
-#include "gui/widgets/prompter.h"
+#include "scripted_prompter.h"
 
 namespace quill::testing {
 
-class RecordingPrompter final : public gui::Prompter {
-public:
-    gui::MessageButton messageDialog(QWidget*, const QString& text, gui::MessageKind, int,
-                                     gui::MessageButton) override {
-        messages.append(text);
-        return gui::MessageButton::Ok;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QStringList messages;
-};
+using RecordingPrompter = gui::test::ScriptedPrompter;
 
 }  // namespace quill::testing
