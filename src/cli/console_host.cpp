@@ -58,7 +58,6 @@ void ConsoleHost::postStatusHotKey(int id) {
 }
 
 void ConsoleHost::showWarning(const std::string& text) {
-    warningShown_ = true;
     PrintLine(err_, text);
 }
 

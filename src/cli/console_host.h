@@ -36,8 +36,6 @@ public:
     // On the loop's thread. The first reason given wins.
     StopReason Reason() const { return reason_; }
     void RequestEnd(StopReason reason);
-    // A warning was shown (the engine found nothing to send, for example).
-    bool WarningShown() const { return warningShown_; }
     // The text of the error that made the engine ask to stop; empty when none did.
     const std::string& EngineError() const { return engineError_; }
 
@@ -72,7 +70,6 @@ private:
     Input* input_ = nullptr;
     StopReason reason_ = StopReason::None;
     std::string engineError_;
-    bool warningShown_ = false;
 };
 
 }  // namespace quill::cli

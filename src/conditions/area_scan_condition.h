@@ -45,7 +45,6 @@ public:
 
     bool WantsFrame() const { return settings_.areaScanFrame_ != 0; }
     void AttachFrame(std::unique_ptr<AreaScanFrame> frame) { areaScanFrameDialog_ = std::move(frame); }
-    bool HasFrame() const { return areaScanFrameDialog_ != nullptr; }
     // The frame's close button and the end of the run: the scan goes on without it.
     void CloseAreaScanFrameDialog() { areaScanFrameDialog_.reset(); }
 

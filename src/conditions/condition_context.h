@@ -1,9 +1,10 @@
 #pragma once
 
 // What a Group's screen condition needs from its owner: the platform services, a way to find
-// the Send To window (looked up anew for every read, since the target may come and go while
-// the engine runs), and a way to ask the owner to stop sending and come to the front (posted,
-// never waited for).
+// the Send To window, and a way to ask the owner to stop sending and come to the front (posted,
+// never waited for). How fresh the window is, is the owner's choice: the engine looks it up once
+// for a Group's test and firing, anew after each wait (the target may come and go while it
+// runs); a dialog hands the window it found for its tick.
 
 #include <functional>
 #include <string>

@@ -69,9 +69,9 @@ void SendCode(const ActionSend& action, std::uint32_t code) {
         senders.Wait(static_cast<std::uint32_t>(keySend.PreDelay()), action.profileIdx);
     }
     senders.Host().actionSent(code, action.modifiers);
-    SendKey(action.settings, KeyPress{action.window, code, action.settings.ThreadAttach(),
-                                      keySend.PlaySoundCache(), action.sender, keySend.GetSendMethod(),
-                                      action.profileIdx, point, keySend.Duration(), action.modifiers});
+    SendKey(action.settings,
+            KeyPress{action.window, code, keySend.PlaySoundCache(), action.sender, keySend.GetSendMethod(),
+                     action.profileIdx, point, keySend.Duration(), action.modifiers});
     if (keySend.Delay() != 0) senders.Wait(static_cast<std::uint32_t>(keySend.Delay()), action.profileIdx);
 }
 

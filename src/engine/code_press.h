@@ -18,7 +18,6 @@ class TSender;
 struct KeyPress {
     WindowId window;
     std::uint32_t code;
-    bool threadAttach;  // kept for the stored setting; X11 input has no thread state to share
     std::shared_ptr<const std::vector<std::uint8_t>> soundCache;  // null: the default beep
     TSender& sender;
     int method;

@@ -1,14 +1,11 @@
 #include "gui/grids/grid_delegate.h"
 
 #include <QCheckBox>
-#include <QHelpEvent>
 #include <QToolButton>
-#include <QToolTip>
 
 #include "common/quill_error.h"
 #include "gui/grids/actions_perform_editor.h"
 #include "gui/grids/grid_cell_painter.h"
-#include "gui/grids/grid_editor_keys.h"
 #include "gui/grids/grid_editors.h"
 #include "gui/grids/grid_view.h"
 #include "gui/grids/groups_activate_on_editor.h"
@@ -17,8 +14,6 @@
 
 namespace quill::gui {
 namespace {
-
-constexpr QSize kCheckBoxSize{18, 14};
 
 int numberText(const QString& text) {
     // The validator lets only digits that fit through; empty is 0.
@@ -38,64 +33,43 @@ void offerButton(QToolButton* button, bool available, QStringView hintKey, const
 }  // namespace
 
 GridDelegate::GridDelegate(GridView& view, Screen& screen, GridEditorHooks hooks)
-    : QStyledItemDelegate(&view), view_(view), screen_(screen), hooks_(std::move(hooks)) {}
+    : InPlaceDelegate(view, screen), hooks_(std::move(hooks)) {}
 
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& modelIndex) const {
-    bool buttonShown = false;
-    if (modelIndex == view_.inPlaceEditorIndex()) {
-        if (auto* editor = qobject_cast<ActivateOnEditor*>(view_.inPlaceEditor())) {
-            buttonShown = editor->areaScanButtonShown();
-        }
-    }
-    PaintGridCell(*painter, option.rect, modelIndex, view_.gridModel().columnInfo(modelIndex.column()),
-                  buttonShown, screen_);
+bool GridDelegate::cellButtonShown(const QModelIndex& modelIndex) const {
+    if (modelIndex != view().inPlaceEditorIndex()) return false;
+    auto* editor = qobject_cast<ActivateOnEditor*>(view().inPlaceEditor());
+    return editor && editor->areaScanButtonShown();
 }
 
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
-                                    const QModelIndex& modelIndex) const {
-    const QPersistentModelIndex index(modelIndex);
-    const TGlobal_ColInfo& column = view_.gridModel().columnInfo(modelIndex.column());
-    QWidget* editor = nullptr;
+QWidget* GridDelegate::makeEditor(QWidget* parent, const QPersistentModelIndex& index,
+                                  const TGlobal_ColInfo& column) const {
     switch (column.editType_) {
         case cieEdit:
-            editor = createLineEdit(parent, index, column);
-            break;
+            return createLineEdit(parent, index, column);
         case cieCheckBox:
-            editor = createCheckBox(parent, index, column);
-            break;
+            return createCheckBox(parent, index, column);
         case cieActivateOn:
-            editor = createActivateOn(parent, index);
-            break;
+            return createActivateOn(parent, index);
         case cieSend:
-            editor = createPerform(parent, index);
-            break;
+            return createPerform(parent, index);
         case cieStatusOffOn:
-            editor = createStatus(parent, index);
-            break;
+            return createStatus(parent, index);
         case cieSendMethodCombo:
-            editor = createSendMethod(parent, index);
-            break;
+            return createSendMethod(parent, index);
         case cieColorRange:
-            if (!hooks_.colorRangeEditor) return nullptr;
-            editor = hooks_.colorRangeEditor(parent, index.row());
-            break;
+            return hooks_.colorRangeEditor ? hooks_.colorRangeEditor(parent, index.row()) : nullptr;
         default:
             return nullptr;
     }
-    editor->setFont(GridFont());
-    watchChildren(editor);
-    return editor;
 }
 
 QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelIndex& modelIndex,
                                       const TGlobal_ColInfo& column) const {
-    auto* edit = new InPlaceLineEdit(parent);
-    edit->setObjectName(QStringLiteral("InPlaceEdit"));
+    auto* edit = newLineEdit(parent);
     if (hooks_.editsAlignedAsColumns) edit->setAlignment(ToQtAlignment(column.alignment_) | Qt::AlignVCenter);
     if (column.number_) edit->setValidator(new DigitsValidator(edit));
     edit->load(
-        QString::fromStdString(view_.gridModel().readField(column.field_, modelIndex.row()).toString()));
+        QString::fromStdString(view().gridModel().readField(column.field_, modelIndex.row()).toString()));
     const TSettingsIO_User_Field field = column.field_;
     const bool number = column.number_;
     connect(edit, &InPlaceLineEdit::userChanged, this,
@@ -107,10 +81,8 @@ QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelInd
 
 QWidget* GridDelegate::createCheckBox(QWidget* parent, const QPersistentModelIndex& modelIndex,
                                       const TGlobal_ColInfo& column) const {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QStringLiteral("InPlaceCheckBox"));
-    box->setFixedSize(kCheckBoxSize);
-    box->setChecked(view_.gridModel().readField(column.field_, modelIndex.row()).toBoolean());
+    auto* box =
+        newCheckBox(parent, view().gridModel().readField(column.field_, modelIndex.row()).toBoolean());
     const TSettingsIO_User_Field field = column.field_;
     connect(box, &QCheckBox::clicked, this, [this, modelIndex, field](bool checked) {
         if (!write(modelIndex, field, checked)) return;
@@ -122,7 +94,7 @@ QWidget* GridDelegate::createCheckBox(QWidget* parent, const QPersistentModelInd
 
 QWidget* GridDelegate::createActivateOn(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
     auto* editor = new ActivateOnEditor(parent);
-    const GridModel* model = &view_.gridModel();
+    const GridModel* model = &view().gridModel();
     auto number = [model, modelIndex](int numberKind) {
         const TSettingsIO_User_Field field = numberKind == aoIdle ? ufProfileIdle : ufProfileFrequency;
         return QString::number(model->readField(field, modelIndex.row()).toInteger());
@@ -138,15 +110,16 @@ QWidget* GridDelegate::createActivateOn(QWidget* parent, const QPersistentModelI
         editor->hideExtras();
         write(modelIndex, ufProfileActivateOn, numberKind);
         if (modelIndex.isValid()) {
-            editor->showExtras(view_.gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger(),
-                               number(numberKind));
+            editor->showExtras(
+                view().gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger(),
+                number(numberKind));
         }
     });
     connect(
         editor->numberEdit(), &InPlaceLineEdit::userChanged, this, [this, modelIndex](const QString& text) {
             if (!modelIndex.isValid()) return;
             const int current =
-                view_.gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger();
+                view().gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger();
             write(modelIndex, current != aoInterval ? ufProfileIdle : ufProfileFrequency, numberText(text));
         });
     connect(editor->pixelButton(), &QToolButton::clicked, this, [this, modelIndex] {
@@ -161,7 +134,7 @@ QWidget* GridDelegate::createActivateOn(QWidget* parent, const QPersistentModelI
 QWidget* GridDelegate::createPerform(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
     auto* editor = new PerformEditor(parent);
     const QString keys =
-        QString::fromStdString(view_.gridModel().readField(ufSendSend, modelIndex.row()).toString());
+        QString::fromStdString(view().gridModel().readField(ufSendSend, modelIndex.row()).toString());
     editor->load(keys);
     editor->showButtons(keys);
     offerButton(editor->mouseCoordsButton(), bool(hooks_.mouseCoords), u"MousePositionButton", QString());
@@ -186,7 +159,7 @@ QWidget* GridDelegate::createPerform(QWidget* parent, const QPersistentModelInde
 QWidget* GridDelegate::createStatus(QWidget* parent, const QPersistentModelIndex& modelIndex) const {
     auto* panel = new StatusOffOnPanel(parent);
     panel->setObjectName(QStringLiteral("InPlaceStatusOffOn"));
-    auto* groups = qobject_cast<GroupsModel*>(&view_.gridModel());
+    auto* groups = qobject_cast<GroupsModel*>(&view().gridModel());
     if (groups) panel->showStatus(groups->shownStatus(modelIndex.row()));
     connect(panel, &StatusOffOnPanel::pressed, this, [this, panel, groups, modelIndex] {
         if (!modelIndex.isValid() || !groups) return;
@@ -203,7 +176,7 @@ QWidget* GridDelegate::createSendMethod(QWidget* parent, const QPersistentModelI
     combo->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     SetEditorColours(combo, kMethodComboColour);
     const QString method =
-        QString::fromStdString(view_.gridModel().readField(ufSendMethod, modelIndex.row()).toString());
+        QString::fromStdString(view().gridModel().readField(ufSendMethod, modelIndex.row()).toString());
     combo->setCurrentIndex(combo->findText(method, Qt::MatchExactly));
     connect(combo, &QComboBox::activated, this, [this, combo, modelIndex](int item) {
         write(modelIndex, ufSendMethod, combo->itemText(item).toInt());
@@ -211,66 +184,21 @@ QWidget* GridDelegate::createSendMethod(QWidget* parent, const QPersistentModelI
     return combo;
 }
 
-void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                        const QModelIndex& modelIndex) const {
-    const QRect cell = CellArea(option.rect);
-    if (view_.gridModel().columnInfo(modelIndex.column()).editType_ != cieCheckBox) {
-        editor->setGeometry(cell);
-        return;
-    }
-    // The box keeps its size, centred in the cell.
-    editor->setGeometry(cell.left() + (cell.width() - kCheckBoxSize.width()) / 2,
-                        cell.top() + (cell.height() - kCheckBoxSize.height()) / 2, kCheckBoxSize.width(),
-                        kCheckBoxSize.height());
-}
-
-bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                             const QModelIndex& modelIndex) {
-    // Over a row no hint shows, unless the cell has a warning of its own; outside all cells the
-    // grid's own.
-    if (!modelIndex.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, modelIndex);
-    const QString warning = modelIndex.data(Qt::ToolTipRole).toString();
-    if (warning.isEmpty()) {
-        QToolTip::hideText();
-    } else {
-        QToolTip::showText(event->globalPos(), warning, view->viewport(), option.rect, kHintHidePause);
-    }
-    return true;
-}
-
 void GridDelegate::refreshStatusEditor() const {
-    auto* panel = qobject_cast<StatusOffOnPanel*>(view_.inPlaceEditor());
-    auto* groups = qobject_cast<GroupsModel*>(&view_.gridModel());
-    if (panel && groups) panel->showStatus(groups->shownStatus(view_.inPlaceEditorIndex().row()));
-}
-
-bool GridDelegate::eventFilter(QObject* watched, QEvent* event) {
-    if (viewGone_) return false;
-    QWidget* editor = view_.inPlaceEditor();
-    if (!editor) return false;
-    const TGlobal_ColInfo& column = view_.gridModel().columnInfo(view_.inPlaceEditorIndex().column());
-    return HandleInPlaceEditorEvent(view_, column, editor, watched, event);
+    auto* panel = qobject_cast<StatusOffOnPanel*>(view().inPlaceEditor());
+    auto* groups = qobject_cast<GroupsModel*>(&view().gridModel());
+    if (panel && groups) panel->showStatus(groups->shownStatus(view().inPlaceEditorIndex().row()));
 }
 
 bool GridDelegate::write(const QPersistentModelIndex& modelIndex, TSettingsIO_User_Field field,
                          const QVariant& value) const {
     if (!modelIndex.isValid()) return false;
     try {
-        view_.gridModel().writeField(field, modelIndex.row(), GridModel::fromVariant(value));
+        view().gridModel().writeField(field, modelIndex.row(), GridModel::fromVariant(value));
     } catch (const QuillError&) {
         return false;
     }
     return true;
-}
-
-void GridDelegate::watchChildren(QWidget* editor) const {
-    auto* filter = const_cast<GridDelegate*>(this);
-    for (QWidget* child : editor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->installEventFilter(filter);
-        if (auto* combo = qobject_cast<QComboBox*>(child); combo && combo->lineEdit()) {
-            combo->lineEdit()->installEventFilter(filter);
-        }
-    }
 }
 
 }  // namespace quill::gui

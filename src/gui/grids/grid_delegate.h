@@ -1,20 +1,15 @@
 #pragma once
 
-// Paints the cells of a grid and makes the in-place editor of each column kind, loaded from
-// the model and writing every change the user makes straight back through it.
+// The in-place editors of the Groups, Actions and trigger pixel grids, one per column kind,
+// writing every change the user makes straight back through the model.
 
 #include <functional>
 
-#include <QPersistentModelIndex>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
-#include "gui/grids/grid_columns.h"
-#include "platform/platform.h"
+#include "gui/grids/in_place_delegate.h"
 
 namespace quill::gui {
-
-class GridView;
 
 // What editors of one grid need from their panel. Unset hooks leave their buttons disabled.
 struct GridEditorHooks {
@@ -33,34 +28,19 @@ struct GridEditorHooks {
     bool editsAlignedAsColumns = false;
 };
 
-class GridDelegate final : public QStyledItemDelegate {
+class GridDelegate final : public InPlaceDelegate {
     Q_OBJECT
 public:
     GridDelegate(GridView& view, Screen& screen, GridEditorHooks hooks);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    // Editors are loaded when they are made and write as the user changes them.
-    void setEditorData(QWidget* /*editor*/, const QModelIndex& /*index*/) const override {}
-    void setModelData(QWidget* /*editor*/, QAbstractItemModel* /*model*/,
-                      const QModelIndex& /*index*/) const override {}
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const override;
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
-
     // The status editor shows the status anew (a status hot key changed it while sending).
     void refreshStatusEditor() const;
-    // The grid is going: the events its editors still get while they are torn down are
-    // left alone.
-    void releaseView() { viewGone_ = true; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* makeEditor(QWidget* parent, const QPersistentModelIndex& index,
+                        const TGlobal_ColInfo& column) const override;
+    bool cellButtonShown(const QModelIndex& index) const override;
+
     QWidget* createLineEdit(QWidget* parent, const QPersistentModelIndex& index,
                             const TGlobal_ColInfo& column) const;
     QWidget* createCheckBox(QWidget* parent, const QPersistentModelIndex& index,
@@ -71,12 +51,8 @@ private:
     QWidget* createSendMethod(QWidget* parent, const QPersistentModelIndex& index) const;
     // Writes through the model; false when the value does not fit the field.
     bool write(const QPersistentModelIndex& index, TSettingsIO_User_Field field, const QVariant& value) const;
-    void watchChildren(QWidget* editor) const;
 
-    GridView& view_;
-    Screen& screen_;
     GridEditorHooks hooks_;
-    bool viewGone_ = false;
 };
 
 }  // namespace quill::gui

@@ -9,10 +9,10 @@
 #include <QWheelEvent>
 
 #include "gui/grids/grid_cell_painter.h"
-#include "gui/grids/grid_delegate.h"
 #include "gui/grids/grid_editing.h"
 #include "gui/grids/grid_header_view.h"
 #include "gui/grids/grid_model.h"
+#include "gui/grids/in_place_delegate.h"
 
 namespace quill::gui {
 
@@ -62,7 +62,7 @@ GridView::GridView(GridModel& model, GridEditing& editing, std::span<const int> 
 
 GridView::~GridView() {
     // The editors die with the viewport, after this part of the grid is gone.
-    if (auto* delegate = qobject_cast<GridDelegate*>(itemDelegate())) delegate->releaseView();
+    if (auto* delegate = qobject_cast<InPlaceDelegate*>(itemDelegate())) delegate->releaseView();
 }
 
 void GridView::attachScrollBar(QScrollBar* bar) {

@@ -13,19 +13,19 @@ namespace quill::gui {
 QtEngineHost::QtEngineHost(QObject* parent) : QObject(parent) {}
 
 template <class F>
-void QtEngineHost::callBlocking(F f) {
+void QtEngineHost::callBlocking(F call) {
     // A call from the GUI thread itself (a Group run by a status hot key) must not wait for
     // the thread it is on.
     if (QThread::currentThread() == thread()) {
-        f();
+        call();
         return;
     }
-    QMetaObject::invokeMethod(this, std::move(f), Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(this, std::move(call), Qt::BlockingQueuedConnection);
 }
 
 template <class F>
-void QtEngineHost::post(F f) {
-    QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+void QtEngineHost::post(F call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
 void QtEngineHost::setSendTo(const std::string& text, int instance) {

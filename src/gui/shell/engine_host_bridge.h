@@ -55,9 +55,9 @@ public:
 
 private:
     template <class F>
-    void callBlocking(F f);
+    void callBlocking(F call);
     template <class F>
-    void post(F f);
+    void post(F call);
 
     EngineEvents* events_ = nullptr;
     std::mutex sendToMutex_;

@@ -71,8 +71,6 @@ public:
     std::string CurrentFileName() const;
     // Where a file dialog starts for path: a folder that exists.
     std::string ProposedPath(const std::string& path) const;
-    bool IsNew() const { return new_; }
-    bool SettingsActive() const { return settingsActive_; }
 
 private:
     void finishLoad();

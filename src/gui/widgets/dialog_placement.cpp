@@ -10,11 +10,11 @@
 namespace quill::gui {
 namespace {
 
-Rect toRect(const QRect& r) {
-    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+Rect toRect(const QRect& rect) {
+    return Rect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
-QRect toQRect(const Rect& r) {
-    return QRect(r.left, r.top, r.width(), r.height());
+QRect toQRect(const Rect& rect) {
+    return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
 
 // A dialog's outer rectangle: its frame position with its own size (a dialog not yet shown

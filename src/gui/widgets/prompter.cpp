@@ -37,8 +37,8 @@ QString captionFor(MessageKind kind) {
     return {};
 }
 
-QMessageBox::StandardButton standardFor(MessageButton b) {
-    switch (b) {
+QMessageBox::StandardButton standardFor(MessageButton button) {
+    switch (button) {
         case MessageButton::Ok:
             return QMessageBox::Ok;
         case MessageButton::Cancel:

@@ -130,8 +130,7 @@ THotKeysDialog::THotKeysDialog(const HotKeysDialogDeps& deps, QWidget* mainWindo
 }
 
 THotKeysDialog::~THotKeysDialog() {
-    // The grid reads the list: it goes first, and its editors' last events are left alone.
-    delegate_->releaseView();
+    // The grid reads the list: it goes first.
     delete HotKeysGrid;
     deps_.registered.UnregisterHotKeyList(this, hotKeyData_, nullptr);
 }
