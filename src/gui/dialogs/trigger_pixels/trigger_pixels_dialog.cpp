@@ -28,6 +28,7 @@
 #include "gui/grids/grid_editors.h"
 #include "gui/grids/grid_header_buttons.h"
 #include "gui/grids/grid_view.h"
+#include "gui/grids/group_trigger_pixels.h"
 #include "gui/pointing/ctrl_pointing.h"
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
@@ -78,13 +79,7 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Trigger Pixel(s)"));
 
-    const TSettingsIO_UserProfile& profile = deps_.configuration.Profile(profileIndex);
-    DecodeColorData(profile.ColorExpression(), colorData_);
-    if (colorData_.empty()) {
-        colorData_.emplace_back(false, false, profile.PelColorNOT(), profile.PelXScreen(),
-                                profile.PelYScreen(), static_cast<TColor>(profile.PelColor()), 0, 0, 0,
-                                Rect{});
-    }
+    colorData_ = ReadGroupTriggerPixels(deps_.configuration.Profile(profileIndex));
 
     auto* info = new QLabel(QStringLiteral(
         "Move the mouse pointer to the required position in-game then press and release the Ctrl key to "
