@@ -67,19 +67,30 @@ QToolButton* captionButton(QWidget* box, const char* name, const QString& text) 
 
 }  // namespace
 
+TriggerPixelsValue ReadTriggerPixelsValue(const TSettingsIO_UserProfile& group,
+                                          const TSettingsIO_Quillane& settings) {
+    return TriggerPixelsValue{ReadGroupTriggerPixels(group), group.ColorExpressionManual(),
+                              group.ColorExpressionManualUse(), settings.StayOnTopColorExpr()};
+}
+
 TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int profileIndex,
+                                   ColorExprDeps deps)
+    : TColorExprDialog(owner, buttonRect,
+                       ReadTriggerPixelsValue(deps.configuration.Profile(profileIndex), deps.settings),
+                       deps) {}
+
+TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, TriggerPixelsValue value,
                                    ColorExprDeps deps)
     : QDialog(owner),
       deps_(deps),
       target_(deps.platform, deps.configuration.SendToName(), deps.configuration.SendToInstNo()),
+      colorData_(std::move(value.pixels)),
       editing_(std::make_unique<GridEditing>()),
-      stayOnTop_(deps.settings.StayOnTopColorExpr()) {
+      stayOnTop_(value.stayOnTop) {
     setObjectName(QStringLiteral("ColorExprDialog"));
     UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Trigger Pixel(s)"));
-
-    colorData_ = ReadGroupTriggerPixels(deps_.configuration.Profile(profileIndex));
 
     auto* info = new QLabel(QStringLiteral(
         "Move the mouse pointer to the required position in-game then press and release the Ctrl key to "
@@ -164,8 +175,10 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
 
     ColorPaste->setEnabled(deps_.clipboard.Filled());
     ColorDelete->setEnabled(colorData_.size() >= 2);
-    ManualExprEdit->setEnabled(false);
-    ManualEgExprLabel->setEnabled(false);
+    ManualExprEdit->setText(QString::fromStdString(value.manualText));
+    ManualExprCheckBox->setChecked(value.manualUse);
+    ManualExprEdit->setEnabled(value.manualUse);
+    ManualEgExprLabel->setEnabled(value.manualUse);
 
     if (deps_.settings.ShowQuillHints()) {
         SetControlHint(ColorCopy, u"CopyTrigger");
@@ -238,6 +251,11 @@ void TColorExprDialog::place(QWidget* owner, const QRect& buttonRect) {
 
 std::string TColorExprDialog::EncodeColorData() const {
     return quill::EncodeColorData(colorData_);
+}
+
+TriggerPixelsValue TColorExprDialog::value() const {
+    return TriggerPixelsValue{colorData_, ManualExprEdit->text().toStdString(),
+                              ManualExprCheckBox->isChecked(), StayOnTop->isChecked()};
 }
 
 void TColorExprDialog::showEvent(QShowEvent* event) {
