@@ -1,21 +1,9 @@
 #include "gui/dialogs/trigger_pixels/trigger_pixels_command.h"
 
-#include <QToolButton>
-
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
-#include "gui/grids/grid_view.h"
-#include "gui/grids/groups_activate_on_editor.h"
 
 namespace quill::gui {
-
-QRect TriggerPixelsButtonRect(const GridView& grid, QWidget* owner) {
-    if (auto* editor = qobject_cast<ActivateOnEditor*>(grid.inPlaceEditor())) {
-        const QToolButton* button = editor->pixelButton();
-        return QRect(button->mapTo(owner, QPoint(0, 0)), button->size());
-    }
-    return QRect(grid.mapTo(owner, QPoint(0, 0)), QSize(0, 0));
-}
 
 bool EditTriggerPixels(QWidget* owner, const QRect& buttonRect, int profileIdx, const ColorExprDeps& deps) {
     TSettingsIO_User& configuration = deps.configuration;
