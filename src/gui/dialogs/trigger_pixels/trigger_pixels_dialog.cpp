@@ -92,6 +92,15 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, Trig
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Trigger Pixel(s)"));
 
+    buildControls(value);
+    connectControls();
+    place(owner, buttonRect);
+    SetStayOnTop(this, stayOnTop_);
+    registerRefreshHotKey();
+    Timer->start();
+}
+
+void TColorExprDialog::buildControls(const TriggerPixelsValue& value) {
     auto* info = new QLabel(QStringLiteral(
         "Move the mouse pointer to the required position in-game then press and release the Ctrl key to "
         "record the X and Y coordinates and Colour of the Trigger Pixel. If necessary, refresh the Colour "
@@ -190,6 +199,11 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, Trig
         SetControlHint(StayOnTop, u"TriggerStayOnTop");
     }
 
+    Timer = new QTimer(this);
+    Timer->setInterval(kPollInterval);
+}
+
+void TColorExprDialog::connectControls() {
     connect(ColorAdd, &QToolButton::clicked, this, &TColorExprDialog::ColorAddClick);
     connect(ColorDelete, &QToolButton::clicked, this, &TColorExprDialog::ColorDeleteClick);
     connect(ColorCopy, &QToolButton::clicked, this, &TColorExprDialog::ColorCopyClick);
@@ -217,15 +231,7 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, Trig
         ManualExprEdit->setEnabled(on);
         ManualEgExprLabel->setEnabled(on);
     });
-
-    Timer = new QTimer(this);
-    Timer->setInterval(kPollInterval);
     connect(Timer, &QTimer::timeout, this, &TColorExprDialog::TimerTimer);
-
-    place(owner, buttonRect);
-    SetStayOnTop(this, stayOnTop_);
-    registerRefreshHotKey();
-    Timer->start();
 }
 
 TColorExprDialog::~TColorExprDialog() {

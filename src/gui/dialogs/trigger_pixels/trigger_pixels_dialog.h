@@ -102,6 +102,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls(const TriggerPixelsValue& value);
+    void connectControls();
     void hotKeyPressed(int id) override;
     void registerRefreshHotKey();
     void unregisterRefreshHotKey();
