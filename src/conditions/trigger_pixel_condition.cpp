@@ -41,7 +41,7 @@ TriggerPixelCondition::TriggerPixelCondition(ConditionContext context, std::stri
 
 bool TriggerPixelCondition::IsReady() {
     if (!colorDataDecoded_) {
-        DecodeColorData(colorExpression_, colorData_);  // appends nothing when it fails
+        colorData_ = ReadTriggerPixels(colorExpression_, std::nullopt);
         colorDataDecoded_ = true;
     }
     if (colorExpressionManualUse_) return EvaluateManual();

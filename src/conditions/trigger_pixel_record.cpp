@@ -86,4 +86,13 @@ void DecodeColorData(std::string_view text, std::vector<TColorData>& list) {
     list.insert(list.end(), decoded.begin(), decoded.end());
 }
 
+std::vector<TColorData> ReadTriggerPixels(std::string_view colorExpression,
+                                          const std::optional<SingleTriggerPixel>& single) {
+    std::vector<TColorData> list;
+    DecodeColorData(colorExpression, list);
+    if (list.empty() && single)
+        list.emplace_back(false, false, single->isNot, single->x, single->y, single->color, 0, 0, 0, Rect{});
+    return list;
+}
+
 }  // namespace quill

@@ -3,6 +3,7 @@
 // One trigger pixel and the ColorExpression text that stores a Group's list of them:
 // records separated by U+0003, 13 decimal fields per record separated by U+0004.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,19 @@ std::string EncodeColorData(const std::vector<TColorData>& list);
 // Appends the records of text to list. A missing or non-numeric field among the first six
 // throws QuillError and leaves list as it was; the later fields default to 0.
 void DecodeColorData(std::string_view text, std::vector<TColorData>& list);
+
+// The one trigger pixel Groups kept before the list: PelColor, PelColorNOT, PelXScreen, PelYScreen.
+struct SingleTriggerPixel {
+    TColor color = 0;
+    bool isNot = false;
+    int x = 0;
+    int y = 0;
+};
+
+// A Group's trigger pixels from its ColorExpression. An empty text gives the single pixel when
+// one is passed (what the dialog and the Groups grid show) and an empty list without it (the
+// engine runs only the stored list). A damaged text throws QuillError, as DecodeColorData.
+std::vector<TColorData> ReadTriggerPixels(std::string_view colorExpression,
+                                          const std::optional<SingleTriggerPixel>& single);
 
 }  // namespace quill

@@ -122,8 +122,11 @@ QWidget* GridDelegate::createActivateOn(QWidget* parent, const QPersistentModelI
                 view().gridModel().readField(ufProfileActivateOn, modelIndex.row()).toInteger();
             write(modelIndex, current != aoInterval ? ufProfileIdle : ufProfileFrequency, numberText(text));
         });
-    connect(editor->pixelButton(), &QToolButton::clicked, this, [this, modelIndex] {
-        if (modelIndex.isValid() && hooks_.triggerPixels) hooks_.triggerPixels(modelIndex.row());
+    connect(editor->pixelButton(), &QToolButton::clicked, this, [this, editor, modelIndex] {
+        const QToolButton* button = editor->pixelButton();
+        if (modelIndex.isValid() && hooks_.triggerPixels)
+            hooks_.triggerPixels(modelIndex.row(),
+                                 QRect(button->mapTo(button->window(), QPoint(0, 0)), button->size()));
     });
     connect(editor->areaScanButton(), &QToolButton::clicked, this, [this, modelIndex] {
         if (modelIndex.isValid() && hooks_.areaScan) hooks_.areaScan(modelIndex.row());

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <QPersistentModelIndex>
+#include <QRect>
 #include <QStringList>
 
 #include "gui/grids/in_place_delegate.h"
@@ -18,7 +20,8 @@ struct GridEditorHooks {
     // The buttons beside an editor, for the item at row.
     std::function<void(int row, QWidget* button)> mouseCoords;
     std::function<void(int row)> playSound;
-    std::function<void(int row)> triggerPixels;
+    // The button's rectangle is in its window's coordinates.
+    std::function<void(int row, const QRect& button)> triggerPixels;
     std::function<void(int row)> areaScan;
     // The colour range editor of a trigger pixel row; without it the column opens no editor.
     std::function<QWidget*(QWidget* parent, int row)> colorRangeEditor;

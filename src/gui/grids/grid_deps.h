@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include <QRect>
 #include <QString>
 
 #include "platform/platform.h"
@@ -33,7 +34,8 @@ struct MousePositionRequest {
 // The editors a Group cell opens in their own dialog: while one is not given, its button stays
 // disabled and says so. Each gets the index of the Group to edit.
 struct GridDialogOpeners {
-    std::function<void(int profileIdx)> triggerPixels;
+    // button: the Trigger Pixel(s) button in its window's coordinates, for placing the dialog.
+    std::function<void(int profileIdx, const QRect& button)> triggerPixels;
     std::function<void(int profileIdx)> areaScan;
     std::function<void()> statusHotKeys;
     // The Mouse Position dialog: the accepted point in client coordinates, nullopt if cancelled.

@@ -7,6 +7,7 @@
 #include "conditions/colour.h"
 #include "conditions/trigger_pixel_record.h"
 #include "config/settings_user.h"
+#include "config/settings_user_profile.h"
 #include "gui/grids/grid_cell_painter.h"
 #include "gui/grids/grid_engine_state.h"
 #include "gui/grids/trigger_pixels_unset.h"
@@ -36,13 +37,25 @@ int GroupsModel::shownStatus(int row) const {
 }
 
 CellSwatch GroupsModel::swatch(int row) const {
+    const TSettingsIO_UserProfile& group = configuration().Profile(row);
+    if (swatches_.size() <= static_cast<std::size_t>(row))
+        swatches_.resize(static_cast<std::size_t>(row) + 1);
+    std::optional<SwatchCache>& cached = swatches_[static_cast<std::size_t>(row)];
+    if (!cached || cached->colorExpression != group.ColorExpression() ||
+        cached->pelColor != group.PelColor() || cached->pelColorNot != group.PelColorNOT()) {
+        cached =
+            SwatchCache{group.ColorExpression(), group.PelColor(), group.PelColorNOT(), makeSwatch(group)};
+    }
+    return cached->swatch;
+}
+
+CellSwatch GroupsModel::makeSwatch(const TSettingsIO_UserProfile& group) const {
     CellSwatch result;
     std::vector<TColorData> pixels;
     try {
-        DecodeColorData(configuration().Profile(row).ColorExpression(), pixels);
+        pixels = ReadTriggerPixels(group.ColorExpression(), std::nullopt);
     } catch (const QuillError&) {
         // A damaged list draws as no list: the single pixel colour.
-        pixels.clear();
     }
     for (const TColorData& pixel : pixels) {
         const ColourRange range =
@@ -50,9 +63,8 @@ CellSwatch GroupsModel::swatch(int row) const {
         result.bands.push_back({range.low, ColourToRgb(pixel.color_, screen_), range.high});
     }
     if (pixels.empty()) {
-        result.fill =
-            ColourToRgb(static_cast<TColor>(readField(ufProfilePelColor, row).toInteger()), screen_);
-        result.notText = readField(ufProfilePelColorNOT, row).toBoolean();
+        result.fill = ColourToRgb(static_cast<TColor>(group.PelColor()), screen_);
+        result.notText = group.PelColorNOT();
     } else {
         result.notText = pixels.size() == 1 && pixels.front().isNot_;
     }

@@ -2,9 +2,16 @@
 
 // The Groups grid's model: one row per Group of the configuration, in list order.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "gui/grids/grid_model.h"
+
+namespace quill {
+class TSettingsIO_UserProfile;
+}
 
 namespace quill::gui {
 
@@ -22,6 +29,7 @@ public:
     int activateOn(int row) const;
     // The status the grid shows: the run-time one while sending, else the stored one.
     int shownStatus(int row) const;
+    // Made again only when the Group's pixel fields have changed since the last paint.
     CellSwatch swatch(int row) const;
 
 protected:
@@ -33,8 +41,18 @@ private:
     QString displayText(int row, int column) const;
     QString activateOnText(int row) const;
     CellTick activeTick(int row) const;
+    CellSwatch makeSwatch(const TSettingsIO_UserProfile& group) const;
+
+    // The fields a row's swatch was made from, checked on each paint.
+    struct SwatchCache {
+        std::string colorExpression;
+        std::int32_t pelColor;
+        bool pelColorNot;
+        CellSwatch swatch;
+    };
 
     Screen& screen_;
+    mutable std::vector<std::optional<SwatchCache>> swatches_;
 };
 
 }  // namespace quill::gui

@@ -41,7 +41,10 @@ GroupsPanel::GroupsPanel(const GridDeps& deps, QWidget* parent)
 
     GridEditorHooks hooks;
     if (deps_.dialogs.triggerPixels) {
-        hooks.triggerPixels = [this](int row) { openDialog(deps_.dialogs.triggerPixels, row); };
+        hooks.triggerPixels = [this](int row, const QRect& button) {
+            openDialog([this, button](int profileIdx) { deps_.dialogs.triggerPixels(profileIdx, button); },
+                       row);
+        };
     }
     if (deps_.dialogs.areaScan) hooks.areaScan = [this](int row) { openDialog(deps_.dialogs.areaScan, row); };
     hooks.activeChanged = [this] { emit activeGroupsChanged(); };

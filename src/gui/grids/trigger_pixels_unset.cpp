@@ -1,7 +1,5 @@
 #include "gui/grids/trigger_pixels_unset.h"
 
-#include <vector>
-
 #include "common/quill_error.h"
 #include "conditions/trigger_pixel_record.h"
 #include "config/message_format.h"
@@ -11,14 +9,12 @@ namespace quill::gui {
 
 bool TriggerPixelsUnset(const TSettingsIO_UserProfile& group) {
     if (group.ActivateOn() != aoPelColor) return false;
-    std::vector<TColorData> pixels;
     try {
-        DecodeColorData(group.ColorExpression(), pixels);
+        return ReadTriggerPixels(group.ColorExpression(), std::nullopt).empty();
     } catch (const QuillError&) {
         // A damaged list is reported by the engine when it runs; it was recorded once.
         return false;
     }
-    return pixels.empty();
 }
 
 QString UnsetTriggerPixelsHint() {

@@ -167,7 +167,9 @@ void MainWindow::CreateControllers() {
 void MainWindow::CreateGrids() {
     gridState_ = std::make_unique<SendersGridState>(senders_, *settingsUser_);
     GridDialogOpeners dialogs;
-    dialogs.triggerPixels = [this](int profileIdx) { EditTriggerPixels(profileIdx); };
+    dialogs.triggerPixels = [this](int profileIdx, const QRect& button) {
+        EditTriggerPixels(profileIdx, button);
+    };
     dialogs.areaScan = [this](int profileIdx) { EditAreaScan(this, *gridDeps_, profileIdx); };
     dialogs.mousePosition = [this](const MousePositionRequest& request) {
         return PickMousePosition(
@@ -393,8 +395,8 @@ WindowId MainWindow::RestoreSendToWindow() {
     return window;
 }
 
-void MainWindow::EditTriggerPixels(int profileIdx) {
-    gui::EditTriggerPixels(this, TriggerPixelsButtonRect(*ui_.GroupsGroup->groupsGrid(), this), profileIdx,
+void MainWindow::EditTriggerPixels(int profileIdx, const QRect& button) {
+    gui::EditTriggerPixels(this, button, profileIdx,
                            ColorExprDeps{*settingsUser_, settingsQuillane_, platform_, prompter_,
                                          hotKeyRegistered_, triggerClipboard_});
 }

@@ -119,7 +119,7 @@ private:
     void EndInPlaceEdit();
     void SwitchToCompactView();
     void ShowMain();
-    void EditTriggerPixels(int profileIdx);
+    void EditTriggerPixels(int profileIdx, const QRect& button);
 
     Platform platform_;
     TSettingsIO_Quillane& settingsQuillane_;

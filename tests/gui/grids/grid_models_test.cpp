@@ -1,6 +1,8 @@
 // The two models under Qt's model checker through a user's session, the column widths, the
 // Groups grid over a large configuration, and the Send To lookups behind the Active ticks.
 
+#include <functional>
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QTest>
@@ -136,6 +138,38 @@ private slots:
         grid->scrollToBottom();
         grid->viewport()->repaint();
         QCOMPARE(h.groups->model().rowCount(), 500);
+    }
+
+    void theTriggerPixelSwatchFollowsEachFieldItIsMadeFrom() {
+        GridsHarness h(1, 0);
+        const QModelIndex cell = h.groups->model().index(0, 2);
+        const auto swatch = [&] { return cell.data(SwatchRole).value<CellSwatch>(); };
+        const std::string one =
+            EncodeColorData({TColorData(false, false, true, 1, 2, 0x0000FF, 0, 0, 0, Rect{})});
+        const std::string two =
+            EncodeColorData({TColorData(false, false, false, 1, 2, 0x0000FF, 0, 0, 0, Rect{}),
+                             TColorData(true, false, false, 3, 4, 0x00FF00, 0, 0, 0, Rect{})});
+        struct Step {
+            std::function<void()> change;
+            int bands;
+            Rgb fill;
+            bool notText;
+        };
+        const Step steps[] = {
+            {[] {}, 0, 0x000000, false},
+            {[&] { h.configuration.SetFieldValue(ufProfilePelColor, 0, {}, 0x00FF00); }, 0, 0x00FF00, false},
+            {[&] { h.configuration.SetFieldValue(ufProfilePelColorNOT, 0, {}, true); }, 0, 0x00FF00, true},
+            {[&] { h.configuration.Profile(0).SetColorExpression(one); }, 1, 0, true},
+            {[&] { h.configuration.Profile(0).SetColorExpression(two); }, 2, 0, false},
+            {[&] { h.configuration.Profile(0).SetColorExpression(""); }, 0, 0x00FF00, true},
+        };
+        for (const Step& step : steps) {
+            step.change();
+            const CellSwatch shown = swatch();
+            QCOMPARE(static_cast<int>(shown.bands.size()), step.bands);
+            QCOMPARE(shown.fill, step.fill);
+            QCOMPARE(shown.notText, step.notText);
+        }
     }
 
     void theSendToWindowIsLookedUpOncePerPassOfTheEventLoop() {

@@ -450,8 +450,12 @@ private slots:
 
     void givenAnEditorTheTriggerPixelButtonFindsTheTargetFirst() {
         QList<int> opened;
+        QRect shownButton;
         GridDialogOpeners openers;
-        openers.triggerPixels = [&opened](int row) { opened.append(row); };
+        openers.triggerPixels = [&opened, &shownButton](int row, const QRect& button) {
+            opened.append(row);
+            shownButton = button;
+        };
         GridsHarness h(2, 0, openers);
         GridView* grid = h.groups->groupsGrid();
         ClickCell(grid, 1, 2);
@@ -466,6 +470,8 @@ private slots:
         QTest::mouseClick(editor->pixelButton(), Qt::LeftButton);
         QCOMPARE(opened, QList<int>{1});
         QCOMPARE(h.restoreCalls, 2);
+        QCOMPARE(shownButton, QRect(editor->pixelButton()->mapTo(grid->window(), QPoint(0, 0)),
+                                    editor->pixelButton()->size()));
     }
 
     void titlesCarryTheirColumnsHints() {

@@ -86,6 +86,24 @@ TEST(ColorData, BadLeadingFieldsFailAndLeaveTheListAlone) {
     }
 }
 
+TEST(ColorData, AGroupReadsItsListOrItsSinglePixelWhenTheListIsEmpty) {
+    const SingleTriggerPixel single{0x00FF00, true, 7, 8};
+    const std::string stored = Record({"0", "0", "0", "1", "2", "3"});
+    struct Case {
+        std::string text;
+        std::optional<SingleTriggerPixel> single;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {stored, single, Record({"0", "0", "0", "1", "2", "3", "0", "0", "0", "0", "0", "0", "0"})},
+        {"", single, Record({"0", "0", "1", "7", "8", "65280", "0", "0", "0", "0", "0", "0", "0"})},
+        {"", std::nullopt, ""},  // the engine runs only what is stored
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeColorData(ReadTriggerPixels(c.text, c.single)), c.expected) << c.text;
+    EXPECT_THROW(ReadTriggerPixels("x\x04y", single), QuillError) << "a damaged list is no empty one";
+}
+
 TEST(TriggerClipboardTest, StartsEmptyAndCopiesWithoutCachedBounds) {
     TriggerClipboard clipboard;
     EXPECT_FALSE(clipboard.Filled());

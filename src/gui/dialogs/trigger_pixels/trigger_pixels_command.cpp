@@ -1,38 +1,23 @@
 #include "gui/dialogs/trigger_pixels/trigger_pixels_command.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QToolButton>
-
 #include "config/settings_io_quillane.h"
 #include "config/settings_user.h"
-#include "gui/grids/grid_view.h"
-#include "gui/grids/groups_activate_on_editor.h"
 
 namespace quill::gui {
 
-QRect TriggerPixelsButtonRect(const GridView& grid, QWidget* owner) {
-    if (auto* editor = qobject_cast<ActivateOnEditor*>(grid.inPlaceEditor())) {
-        const QToolButton* button = editor->pixelButton();
-        return QRect(button->mapTo(owner, QPoint(0, 0)), button->size());
-    }
-    return QRect(grid.mapTo(owner, QPoint(0, 0)), QSize(0, 0));
-}
-
 bool EditTriggerPixels(QWidget* owner, const QRect& buttonRect, int profileIdx, const ColorExprDeps& deps) {
     TSettingsIO_User& configuration = deps.configuration;
-    TColorExprDialog dialog(owner, buttonRect, profileIdx, deps);
-    const TSettingsIO_UserProfile& shown = configuration.Profile(profileIdx);
-    dialog.ManualExprEdit->setText(QString::fromStdString(shown.ColorExpressionManual()));
-    dialog.ManualExprCheckBox->setChecked(shown.ColorExpressionManualUse());
+    TColorExprDialog dialog(owner, buttonRect,
+                            ReadTriggerPixelsValue(configuration.Profile(profileIdx), deps.settings), deps);
     if (dialog.exec() != QDialog::Accepted) return false;
     // The Group list may have changed while the dialog was open.
     if (profileIdx >= static_cast<int>(configuration.Profiles().size())) return false;
+    const TriggerPixelsValue result = dialog.value();
     TSettingsIO_UserProfile& profile = configuration.Profile(profileIdx);
-    profile.SetColorExpression(dialog.EncodeColorData());
-    profile.SetColorExpressionManual(dialog.ManualExprEdit->text().toStdString());
-    profile.SetColorExpressionManualUse(dialog.ManualExprCheckBox->isChecked());
-    deps.settings.SetStayOnTopColorExpr(dialog.StayOnTop->isChecked());
+    profile.SetColorExpression(EncodeColorData(result.pixels));
+    profile.SetColorExpressionManual(result.manualText);
+    profile.SetColorExpressionManualUse(result.manualUse);
+    deps.settings.SetStayOnTopColorExpr(result.stayOnTop);
     configuration.SetModified(true);
     return true;
 }

@@ -12,13 +12,7 @@ class QWidget;
 
 namespace quill::gui {
 
-class GridView;
-
-// The trigger pixel button of the grid's open Action On editor, in owner's client coordinates;
-// an empty rectangle at the grid's top without one.
-QRect TriggerPixelsButtonRect(const GridView& grid, QWidget* owner);
-
-// True when the dialog was accepted and its result stored.
+// buttonRect: the button in owner's coordinates. True when the dialog was accepted and its result stored.
 bool EditTriggerPixels(QWidget* owner, const QRect& buttonRect, int profileIdx, const ColorExprDeps& deps);
 
 }  // namespace quill::gui

@@ -28,6 +28,7 @@
 #include "gui/grids/grid_editors.h"
 #include "gui/grids/grid_header_buttons.h"
 #include "gui/grids/grid_view.h"
+#include "gui/grids/group_trigger_pixels.h"
 #include "gui/pointing/ctrl_pointing.h"
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
@@ -66,26 +67,40 @@ QToolButton* captionButton(QWidget* box, const char* name, const QString& text) 
 
 }  // namespace
 
+TriggerPixelsValue ReadTriggerPixelsValue(const TSettingsIO_UserProfile& group,
+                                          const TSettingsIO_Quillane& settings) {
+    return TriggerPixelsValue{ReadGroupTriggerPixels(group), group.ColorExpressionManual(),
+                              group.ColorExpressionManualUse(), settings.StayOnTopColorExpr()};
+}
+
 TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int profileIndex,
+                                   ColorExprDeps deps)
+    : TColorExprDialog(owner, buttonRect,
+                       ReadTriggerPixelsValue(deps.configuration.Profile(profileIndex), deps.settings),
+                       deps) {}
+
+TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, TriggerPixelsValue value,
                                    ColorExprDeps deps)
     : QDialog(owner),
       deps_(deps),
       target_(deps.platform, deps.configuration.SendToName(), deps.configuration.SendToInstNo()),
+      colorData_(std::move(value.pixels)),
       editing_(std::make_unique<GridEditing>()),
-      stayOnTop_(deps.settings.StayOnTopColorExpr()) {
+      stayOnTop_(value.stayOnTop) {
     setObjectName(QStringLiteral("ColorExprDialog"));
     UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Trigger Pixel(s)"));
 
-    const TSettingsIO_UserProfile& profile = deps_.configuration.Profile(profileIndex);
-    DecodeColorData(profile.ColorExpression(), colorData_);
-    if (colorData_.empty()) {
-        colorData_.emplace_back(false, false, profile.PelColorNOT(), profile.PelXScreen(),
-                                profile.PelYScreen(), static_cast<TColor>(profile.PelColor()), 0, 0, 0,
-                                Rect{});
-    }
+    buildControls(value);
+    connectControls();
+    place(owner, buttonRect);
+    SetStayOnTop(this, stayOnTop_);
+    registerRefreshHotKey();
+    Timer->start();
+}
 
+void TColorExprDialog::buildControls(const TriggerPixelsValue& value) {
     auto* info = new QLabel(QStringLiteral(
         "Move the mouse pointer to the required position in-game then press and release the Ctrl key to "
         "record the X and Y coordinates and Colour of the Trigger Pixel. If necessary, refresh the Colour "
@@ -169,8 +184,10 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
 
     ColorPaste->setEnabled(deps_.clipboard.Filled());
     ColorDelete->setEnabled(colorData_.size() >= 2);
-    ManualExprEdit->setEnabled(false);
-    ManualEgExprLabel->setEnabled(false);
+    ManualExprEdit->setText(QString::fromStdString(value.manualText));
+    ManualExprCheckBox->setChecked(value.manualUse);
+    ManualExprEdit->setEnabled(value.manualUse);
+    ManualEgExprLabel->setEnabled(value.manualUse);
 
     if (deps_.settings.ShowQuillHints()) {
         SetControlHint(ColorCopy, u"CopyTrigger");
@@ -182,6 +199,11 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
         SetControlHint(StayOnTop, u"TriggerStayOnTop");
     }
 
+    Timer = new QTimer(this);
+    Timer->setInterval(kPollInterval);
+}
+
+void TColorExprDialog::connectControls() {
     connect(ColorAdd, &QToolButton::clicked, this, &TColorExprDialog::ColorAddClick);
     connect(ColorDelete, &QToolButton::clicked, this, &TColorExprDialog::ColorDeleteClick);
     connect(ColorCopy, &QToolButton::clicked, this, &TColorExprDialog::ColorCopyClick);
@@ -209,15 +231,7 @@ TColorExprDialog::TColorExprDialog(QWidget* owner, const QRect& buttonRect, int 
         ManualExprEdit->setEnabled(on);
         ManualEgExprLabel->setEnabled(on);
     });
-
-    Timer = new QTimer(this);
-    Timer->setInterval(kPollInterval);
     connect(Timer, &QTimer::timeout, this, &TColorExprDialog::TimerTimer);
-
-    place(owner, buttonRect);
-    SetStayOnTop(this, stayOnTop_);
-    registerRefreshHotKey();
-    Timer->start();
 }
 
 TColorExprDialog::~TColorExprDialog() {
@@ -243,6 +257,11 @@ void TColorExprDialog::place(QWidget* owner, const QRect& buttonRect) {
 
 std::string TColorExprDialog::EncodeColorData() const {
     return quill::EncodeColorData(colorData_);
+}
+
+TriggerPixelsValue TColorExprDialog::value() const {
+    return TriggerPixelsValue{colorData_, ManualExprEdit->text().toStdString(),
+                              ManualExprCheckBox->isChecked(), StayOnTop->isChecked()};
 }
 
 void TColorExprDialog::showEvent(QShowEvent* event) {

@@ -3,7 +3,7 @@
 // The Trigger Pixel(s) dialog: edits the trigger pixels of one Group and its manual
 // expression. Pixels are recorded by pointing at the Send To window with Ctrl held; Shift+R
 // and the row's Refresh button re-read the colour; the row's Tweak button opens the trigger
-// tester. Nothing reaches the Group here: the caller stores the result on Ok, except that a
+// tester. Nothing reaches the Group here: the caller stores value() on Ok, except that a
 // deletion marks the configuration modified at once.
 
 #include <memory>
@@ -29,6 +29,7 @@ namespace quill {
 class HotKeyRegistered;
 class TSettingsIO_Quillane;
 class TSettingsIO_User;
+class TSettingsIO_UserProfile;
 class TriggerClipboard;
 }  // namespace quill
 
@@ -48,6 +49,19 @@ struct ColorExprDeps {
     TriggerClipboard& clipboard;
 };
 
+// What the dialog edits: a Group's pixels and manual expression, and the Stay On Top setting.
+struct TriggerPixelsValue {
+    std::vector<TColorData> pixels;
+    std::string manualText;
+    bool manualUse = false;
+    bool stayOnTop = false;
+};
+
+// The Group's value, its single pixel standing in for an empty list; throws QuillError on a
+// damaged list.
+TriggerPixelsValue ReadTriggerPixelsValue(const TSettingsIO_UserProfile& group,
+                                          const TSettingsIO_Quillane& settings);
+
 // Shift+R's hot key id, which no status hot key takes.
 constexpr int kRefreshHotKeyId = 255;
 
@@ -55,9 +69,12 @@ class TColorExprDialog final : public QDialog, private HotKeySink {
     Q_OBJECT
 public:
     // buttonRect: the button that opened the dialog, in owner's client coordinates.
+    TColorExprDialog(QWidget* owner, const QRect& buttonRect, TriggerPixelsValue value, ColorExprDeps deps);
+    // The value of the Group at profileIndex.
     TColorExprDialog(QWidget* owner, const QRect& buttonRect, int profileIndex, ColorExprDeps deps);
     ~TColorExprDialog() override;
 
+    TriggerPixelsValue value() const;
     std::string EncodeColorData() const;
     const std::vector<TColorData>& pixels() const { return colorData_; }
     GridView* grid() const { return ColorsGrid; }
@@ -85,6 +102,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls(const TriggerPixelsValue& value);
+    void connectControls();
     void hotKeyPressed(int id) override;
     void registerRefreshHotKey();
     void unregisterRefreshHotKey();
