@@ -440,6 +440,18 @@ private slots:
         QVERIFY(!f.configuration.Modified());
     }
 
+    void aDamagedListIsReportedAndKept() {
+        TriggerFixture f;
+        f.group(0).SetColorExpression("x\x04y");
+        f.configuration.SetModified(false);
+        QVERIFY(!EditTriggerPixels(&f.main, QRect(10, 40, 20, 20), 0, f.deps()));
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QCOMPARE(f.prompter.messages[0].kind, MessageKind::Error);
+        QVERIFY(!f.prompter.messages[0].text.isEmpty());
+        QCOMPARE(f.group(0).ColorExpression(), std::string("x\x04y"));
+        QVERIFY(!f.configuration.Modified());
+    }
+
     void testerHandsBackEverythingButTheRadiusAndLink() {
         TriggerFixture f;
         setPixels(f.group(0), {pixelAt(1, 1, false),
