@@ -358,10 +358,14 @@ void TTweakDialog::updateCrosshair() {
 }
 
 void TTweakDialog::ColorSettingsRefreshClick() {
+    refreshColour(target_.locate());
+}
+
+void TTweakDialog::refreshColour(const FoundTarget& found) {
     const Point spot = hotSpot();
     if (PreviewRealTime->isChecked()) {
         // Without the target there is no colour to record.
-        if (const Rgb colour = target_.readPixel(spot); colour != kUnreadablePixel) showColour(colour);
+        if (const Rgb colour = found.readPixel(spot); colour != kUnreadablePixel) showColour(colour);
         return;
     }
     const Rect current = area();
@@ -378,7 +382,7 @@ void TTweakDialog::PreviewRefreshClick() {
     const Rect current = area();
     if (current.isEmpty() || inPreviewTimer_) return;
     inPreviewTimer_ = true;
-    const QImage image = CaptureClientArea(target_, current, buffer_);
+    const QImage image = CaptureClientArea(target_.locate(), current, buffer_);
     if (!image.isNull()) area_->PreviewPaintBox->setImage(image);
     inPreviewTimer_ = false;
 }
@@ -412,13 +416,15 @@ void TTweakDialog::XYTimerTimer() {
         ReadCtrlPointing(target_.platform().input, *this, area_->PreviewPaintBox);
     if (!pointing) return;
     inColorSettingsTimer_ = true;
-    if (const std::optional<Point> client = PointedClientPoint(target_, *pointing, area())) {
+    // One lookup serves the point and its colour.
+    const FoundTarget found = target_.locate();
+    if (const std::optional<Point> client = PointedClientPoint(found, *pointing, area())) {
         loading_ = true;
         ColorSettingsXEdit->setValue(client->x);
         ColorSettingsYEdit->setValue(client->y);
         loading_ = false;
         updateCrosshair();
-        ColorSettingsRefreshClick();
+        refreshColour(found);
     }
     inColorSettingsTimer_ = false;
 }

@@ -28,6 +28,7 @@ class TSettingsIO_Quillane;
 namespace quill::gui {
 
 class ColourRangeSwatch;
+class FoundTarget;
 class SendToTarget;
 class TargetAreaBox;
 class TargetPreview;
@@ -87,6 +88,7 @@ private:
     void pressKeyClicked();
     void detectClicked();
     void updateCrosshair();
+    void refreshColour(const FoundTarget& found);
     Rect area() const;
     Point hotSpot() const;
     void recordPressed(const QString& key);

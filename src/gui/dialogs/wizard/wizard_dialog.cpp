@@ -378,7 +378,7 @@ void TDizaWizardDialog::TriggerPixelTimerTimer() {
         ReadCtrlPointing(target_.platform().input, *this, PreviewPaintBox);
     if (!pointing) return;
     inTriggerPixelTimer_ = true;
-    if (const std::optional<Point> client = PointedClientPoint(target_, *pointing, area())) {
+    if (const std::optional<Point> client = PointedClientPoint(target_.locate(), *pointing, area())) {
         setHotSpot(*client);
         updateRelHotSpot();
     }
