@@ -111,7 +111,7 @@ TEST_F(ScaledGuiTest, TheTestersPreviewShowsTheAreaAndPointsIntoIt) {
     const Point pointer{shown.left() + 20, shown.top() + 3};
     const gui::CtrlPointing pointing{pointer, tester.preview()->imagePointAt(QPoint(pointer.x, pointer.y))};
     ASSERT_TRUE(pointing.inPreview);
-    const std::optional<Point> pointed = gui::PointedClientPoint(sendTo, pointing, area);
+    const std::optional<Point> pointed = gui::PointedClientPoint(sendTo.locate(), pointing, area);
     ASSERT_TRUE(pointed);
     EXPECT_EQ(pointed->x, area.left + 20);
     EXPECT_EQ(pointed->y, area.top + 3);

@@ -13,8 +13,8 @@
 #include "common/int_parse.h"
 #include "config/message_format.h"
 #include "config/settings_io_quillane.h"
-#include "engine/send_to_lookup.h"
 #include "gui/pointing/ctrl_pointing.h"
+#include "gui/pointing/send_to_target.h"
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
 #include "gui/widgets/dialog_placement.h"
@@ -40,11 +40,10 @@ QLineEdit* coordinateEdit(const char* name) {
 
 TMouseCoordsDialog::TMouseCoordsDialog(QWidget* ownerWidget, const MouseCoordsTarget& sendTo,
                                        const QRect& buttonRect, const TSettingsIO_Quillane& settings,
-                                       Windows& windows, Input& input, Prompter& prompter)
+                                       Platform platform, Prompter& prompter)
     : QDialog(ownerWidget),
-      sendTo_(sendTo),
-      windows_(windows),
-      input_(input),
+      window_(sendTo.window),
+      target_(std::make_unique<SendToTarget>(platform, sendTo.sendToText, sendTo.instanceNo)),
       prompter_(prompter),
       stayOnTop_(settings.StayOnTopMouseCoords()) {
     setObjectName(QStringLiteral("MouseCoordsDialog"));
@@ -100,6 +99,8 @@ TMouseCoordsDialog::TMouseCoordsDialog(QWidget* ownerWidget, const MouseCoordsTa
     }
 }
 
+TMouseCoordsDialog::~TMouseCoordsDialog() = default;
+
 void TMouseCoordsDialog::setCoordinates(const QString& x, const QString& y) {
     XEdit->setText(x);
     YEdit->setText(y);
@@ -115,13 +116,10 @@ QString TMouseCoordsDialog::yText() const {
 void TMouseCoordsDialog::pollPointer() {
     if (inTimer_) return;
     inTimer_ = true;
-    if (const std::optional<CtrlPointing> pointing = ReadCtrlPointing(input_, *this)) {
-        // Looked up anew each time: the target may have been closed and opened again.
-        const WindowId window = FindSendToWindow(windows_, sendTo_.sendToText, sendTo_.instanceNo, false);
-        if (window != kNoWindow) {
-            const Point client = windows_.screenToClient(window, pointing->screen);
-            XEdit->setText(QString::number(client.x));
-            YEdit->setText(QString::number(client.y));
+    if (const std::optional<CtrlPointing> pointing = ReadCtrlPointing(target_->platform().input, *this)) {
+        if (const std::optional<Point> client = target_->screenToClient(pointing->screen)) {
+            XEdit->setText(QString::number(client->x));
+            YEdit->setText(QString::number(client->y));
         }
     }
     inTimer_ = false;
@@ -135,7 +133,7 @@ bool TMouseCoordsDialog::canClose() {
             return false;
         }
     }
-    if (!windows_.isWindow(sendTo_.window)) {
+    if (!target_->platform().windows.isWindow(window_)) {
         ShowMessageAndFocus(prompter_, this, QStringLiteral("Send To not found."), MessageKind::Warning,
                             nullptr);
         return false;
@@ -159,11 +157,11 @@ void TMouseCoordsDialog::hideEvent(QHideEvent* event) {
 }
 
 std::optional<Point> PickMousePosition(QWidget* button, const MouseCoordsTarget& sendTo, const QString& x,
-                                       const QString& y, TSettingsIO_Quillane& settings, Windows& windows,
-                                       Input& input, Prompter& prompter) {
+                                       const QString& y, TSettingsIO_Quillane& settings, Platform platform,
+                                       Prompter& prompter) {
     QWidget* owner = button->window();
     const QRect buttonRect(button->mapTo(owner, QPoint(0, 0)), button->size());
-    TMouseCoordsDialog dialog(owner, sendTo, buttonRect, settings, windows, input, prompter);
+    TMouseCoordsDialog dialog(owner, sendTo, buttonRect, settings, platform, prompter);
     dialog.setCoordinates(x, y);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     settings.SetStayOnTopMouseCoords(dialog.stayOnTop());

@@ -3,6 +3,7 @@
 // The Mouse Position dialog: records a point of the Send To window for a mouse-button Action.
 // While Ctrl is held, the X and Y edits follow the pointer in the window's client coordinates.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ class TSettingsIO_Quillane;
 namespace quill::gui {
 
 class Prompter;
+class SendToTarget;
 
 // The Send To window the caller found, and how to find it again.
 struct MouseCoordsTarget {
@@ -37,8 +39,8 @@ public:
     // buttonRect: the button that opened the dialog, in owner's client coordinates; the
     // dialog sits centred over owner just above it.
     TMouseCoordsDialog(QWidget* owner, const MouseCoordsTarget& sendTo, const QRect& buttonRect,
-                       const TSettingsIO_Quillane& settings, Windows& windows, Input& input,
-                       Prompter& prompter);
+                       const TSettingsIO_Quillane& settings, Platform platform, Prompter& prompter);
+    ~TMouseCoordsDialog() override;
 
     void setCoordinates(const QString& x, const QString& y);
     QString xText() const;
@@ -59,9 +61,8 @@ protected:
 private:
     bool canClose();
 
-    MouseCoordsTarget sendTo_;
-    Windows& windows_;
-    Input& input_;
+    WindowId window_;
+    std::unique_ptr<SendToTarget> target_;
     Prompter& prompter_;
     bool stayOnTop_;
     bool inTimer_ = false;
@@ -75,7 +76,7 @@ private:
 // Opens the dialog over the window of `button`, just above it, with X and Y as stored; the
 // accepted whole-number point, or nullopt. The Stay On Top box is stored on Ok.
 std::optional<Point> PickMousePosition(QWidget* button, const MouseCoordsTarget& sendTo, const QString& x,
-                                       const QString& y, TSettingsIO_Quillane& settings, Windows& windows,
-                                       Input& input, Prompter& prompter);
+                                       const QString& y, TSettingsIO_Quillane& settings, Platform platform,
+                                       Prompter& prompter);
 
 }  // namespace quill::gui

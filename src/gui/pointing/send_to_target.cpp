@@ -4,6 +4,30 @@
 
 namespace quill::gui {
 
+std::optional<Point> FoundTarget::clientToScreen(Point client) const {
+    if (!found()) return std::nullopt;
+    return window_.ToScreen(platform_.windows, client);
+}
+
+std::optional<Point> FoundTarget::screenToClient(Point screen) const {
+    if (!found()) return std::nullopt;
+    if (window_.origin) return Point{screen.x - window_.origin->x, screen.y - window_.origin->y};
+    return platform_.windows.screenToClient(window_.window, screen);
+}
+
+Rgb FoundTarget::readPixel(Point client) const {
+    if (!found()) return kUnreadablePixel;
+    return ReadClientPixel(platform_.windows, platform_.screen, window_, client.x, client.y);
+}
+
+bool FoundTarget::capture(const Rect& client, Image& out) const {
+    if (!found()) return false;
+    const Point origin = window_.ToScreen(platform_.windows, Point{client.left, client.top});
+    platform_.screen.capture(Rect{origin.x, origin.y, origin.x + client.width(), origin.y + client.height()},
+                             out);
+    return true;
+}
+
 SendToTarget::SendToTarget(Platform platform, std::string sendToText, int instanceNo)
     : platform_(platform), sendToText_(std::move(sendToText)), instanceNo_(instanceNo) {}
 
@@ -21,34 +45,6 @@ Point SendToTarget::cursorPos() const {
 
 std::optional<Point> SendToTarget::pointerInClient() const {
     return screenToClient(platform_.input.cursorPos());
-}
-
-std::optional<Point> SendToTarget::clientToScreen(Point client) const {
-    const PlacedWindow window = find();
-    if (window.window == kNoWindow) return std::nullopt;
-    return window.ToScreen(platform_.windows, client);
-}
-
-std::optional<Point> SendToTarget::screenToClient(Point screen) const {
-    const PlacedWindow window = find();
-    if (window.window == kNoWindow) return std::nullopt;
-    if (window.origin) return Point{screen.x - window.origin->x, screen.y - window.origin->y};
-    return platform_.windows.screenToClient(window.window, screen);
-}
-
-Rgb SendToTarget::readPixel(Point client) const {
-    const PlacedWindow window = find();
-    if (window.window == kNoWindow) return kUnreadablePixel;
-    return ReadClientPixel(platform_.windows, platform_.screen, window, client.x, client.y);
-}
-
-bool SendToTarget::capture(const Rect& client, Image& out) const {
-    const PlacedWindow window = find();
-    if (window.window == kNoWindow) return false;
-    const Point origin = window.ToScreen(platform_.windows, Point{client.left, client.top});
-    platform_.screen.capture(Rect{origin.x, origin.y, origin.x + client.width(), origin.y + client.height()},
-                             out);
-    return true;
 }
 
 }  // namespace quill::gui

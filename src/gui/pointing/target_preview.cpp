@@ -26,14 +26,14 @@ QImage ToQImage(const Image& image) {
     return result;
 }
 
-std::optional<Point> PointedClientPoint(const SendToTarget& target, const CtrlPointing& pointing,
+std::optional<Point> PointedClientPoint(const FoundTarget& target, const CtrlPointing& pointing,
                                         const Rect& area) {
     if (pointing.inPreview)
         return Point{area.left + pointing.inPreview->x(), area.top + pointing.inPreview->y()};
     return target.screenToClient(pointing.screen);
 }
 
-QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer) {
+QImage CaptureClientArea(const FoundTarget& target, const Rect& client, Image& buffer) {
     if (client.isEmpty() || !target.capture(client, buffer)) return {};
     return ToQImage(buffer);
 }

@@ -15,20 +15,20 @@
 
 namespace quill::gui {
 
-class SendToTarget;
+class FoundTarget;
 
 // The image of a capture, row by row, as the screen showed it.
 QImage ToQImage(const Image& image);
 
 // Captures a rectangle of the target's client area; a null image without the target or for
 // an empty rectangle. buffer is reused between captures.
-QImage CaptureClientArea(const SendToTarget& target, const Rect& client, Image& buffer);
+QImage CaptureClientArea(const FoundTarget& target, const Rect& client, Image& buffer);
 
 struct CtrlPointing;
 
 // The client point of the Send To window a Ctrl reading picks: on the preview, the point of the
 // area its image shows there; elsewhere the point under the pointer. None off the target.
-std::optional<Point> PointedClientPoint(const SendToTarget& target, const CtrlPointing& pointing,
+std::optional<Point> PointedClientPoint(const FoundTarget& target, const CtrlPointing& pointing,
                                         const Rect& area);
 
 class TargetPreview final : public QWidget {

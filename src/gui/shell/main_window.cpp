@@ -175,7 +175,7 @@ void MainWindow::CreateGrids() {
         return PickMousePosition(
             request.button,
             MouseCoordsTarget{request.window, settingsUser_->SendToName(), settingsUser_->SendToInstNo()},
-            request.x, request.y, settingsQuillane_, platform_.windows, platform_.input, prompter_);
+            request.x, request.y, settingsQuillane_, platform_, prompter_);
     };
     dialogs.statusHotKeys = [this] {
         EndInPlaceEdit();

@@ -126,8 +126,8 @@ const std::vector<Shown>& dialogs() {
         {"Mouse Position", QSize(),
          [](Program& p) {
              return std::make_unique<TMouseCoordsDialog>(&p.main, MouseCoordsTarget{kGame, "Game", 1},
-                                                         QRect(10, 500, 20, 20), p.settings, p.desktop,
-                                                         p.desktop, p.prompter);
+                                                         QRect(10, 500, 20, 20), p.settings,
+                                                         p.desktop.platform(), p.prompter);
          }},
         {"Find Send To", QSize(),
          [](Program& p) {

@@ -27,7 +27,7 @@ struct Fixture {
     }
     std::unique_ptr<TMouseCoordsDialog> dialog(const QRect& button = QRect(10, 40, 20, 20)) {
         return std::make_unique<TMouseCoordsDialog>(&main, MouseCoordsTarget{kGame, "Game", 1}, button,
-                                                    settings, desktop, desktop, prompter);
+                                                    settings, desktop.platform(), prompter);
     }
     FakeDesktop desktop;
     ScriptedPrompter prompter;

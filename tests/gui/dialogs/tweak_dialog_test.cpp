@@ -125,6 +125,19 @@ private slots:
         QCOMPARE(tester->result().area, (Rect{70, 80, 90, 100}));
     }
 
+    void aCtrlReadingLooksTheTargetUpOnce() {
+        // The point and its colour come from one lookup: each lookup walks the desktop.
+        TesterFixture f;
+        f.desktop.setWindowPixel(kGame, Point{7, 9}, 0x00FF0000);
+        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});
+        f.desktop.setKeyDown(kVkCtrl, true);
+        f.desktop.placeCursor(Point{kGameClient.left + 7, kGameClient.top + 9});
+        const int listed = f.desktop.windowListCount();
+        tester->XYTimerTimer();
+        QCOMPARE(f.desktop.windowListCount() - listed, 1);
+        QCOMPARE(tester->result().color, TColor{0x00FF0000});
+    }
+
     void detectionPressesTheKeyWhileThePixelMatches() {
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);

@@ -37,7 +37,7 @@ GridsHarness::GridsHarness(int groupCount, int actionsEach, GridDialogOpeners di
             return PickMousePosition(
                 request.button,
                 MouseCoordsTarget{request.window, configuration.SendToName(), configuration.SendToInstNo()},
-                request.x, request.y, settings, deps_->platform.windows, deps_->platform.input, prompter);
+                request.x, request.y, settings, deps_->platform, prompter);
         };
     }
     deps_ = std::make_unique<GridDeps>(

@@ -28,6 +28,7 @@
 #include "config/settings_user.h"
 #include "engine/send_to_lookup.h"
 #include "gui/pointing/ctrl_pointing.h"
+#include "gui/pointing/send_to_target.h"
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
 #include "gui/widgets/dialog_placement.h"
@@ -37,7 +38,6 @@
 namespace quill::gui {
 namespace {
 
-constexpr int kVkMenu = 0x12;
 constexpr int kVkB = 0x42;
 constexpr int kVkT = 0x54;
 constexpr int kTimerInterval = 100;
@@ -97,7 +97,11 @@ std::optional<int> hexByte(const QString& text) {
 }  // namespace
 
 TAreaScanDialog::TAreaScanDialog(QWidget* owner, int profileIndex, AreaScanDialogDeps deps)
-    : QDialog(owner), deps_(std::move(deps)), profileIndex_(profileIndex) {
+    : QDialog(owner),
+      deps_(std::move(deps)),
+      target_(std::make_unique<SendToTarget>(deps_.platform, deps_.configuration.SendToName(),
+                                             deps_.configuration.SendToInstNo())),
+      profileIndex_(profileIndex) {
     setObjectName(QStringLiteral("AreaScanDialog"));
     UseDesignedFont(this);
     SetFixedDialogBorder(this);
@@ -132,7 +136,7 @@ TAreaScanDialog::TAreaScanDialog(QWidget* owner, int profileIndex, AreaScanDialo
     // Steps 2 and 3.
     AreaScanSettings settings;
     try {
-        const WindowId window = findSendTo().window;
+        const WindowId window = target_->find().window;
         const Rect client = deps_.platform.windows.clientRect(window).value_or(Rect{});
         settings = DecodeAreaScanData(deps_.configuration.Profile(profileIndex_).AreaScanData(),
                                       Size{client.width(), client.height()});
@@ -284,11 +288,6 @@ void TAreaScanDialog::NotFoundRadioButtonClick() {
     GroupBox1->setEnabled(found);
 }
 
-PlacedWindow TAreaScanDialog::findSendTo() const {
-    return FindPlacedSendToWindow(deps_.platform.windows, deps_.configuration.SendToName(),
-                                  deps_.configuration.SendToInstNo());
-}
-
 ConditionContext TAreaScanDialog::context(const PlacedWindow& window) const {
     const Platform& p = deps_.platform;
     return ConditionContext{
@@ -305,23 +304,19 @@ void TAreaScanDialog::SettingsTimerTimer() {
     const std::optional<CtrlPointing> ctrl = ReadCtrlPointing(input, *this);
     if (top || bottom || ctrl) {
         // Looked up anew: the target may have been closed and opened again.
-        const PlacedWindow window = findSendTo();
-        if (window.window != kNoWindow) {
-            Windows& windows = deps_.platform.windows;
-            const Point client =
-                windows.screenToClient(window.window, ctrl ? ctrl->screen : input.cursorPos());
+        const FoundTarget found = target_->locate();
+        if (const std::optional<Point> client =
+                found.screenToClient(ctrl ? ctrl->screen : input.cursorPos())) {
             if (top) {
-                setInteger(LeftEdit, client.x);
-                setInteger(TopEdit, client.y);
+                setInteger(LeftEdit, client->x);
+                setInteger(TopEdit, client->y);
             }
             if (bottom) {
-                setInteger(RightEdit, client.x);
-                setInteger(BottomEdit, client.y);
+                setInteger(RightEdit, client->x);
+                setInteger(BottomEdit, client->y);
             }
             // A point off the screen has no colour to record.
-            const Rgb pixel =
-                ctrl ? ReadClientPixel(windows, deps_.platform.screen, window, client.x, client.y)
-                     : kUnreadablePixel;
+            const Rgb pixel = ctrl ? found.readPixel(*client) : kUnreadablePixel;
             if (pixel != kUnreadablePixel) {
                 colour_ = pixel;
                 refreshColourDisplay();
@@ -334,7 +329,7 @@ void TAreaScanDialog::SettingsTimerTimer() {
 void TAreaScanDialog::HPSTimerTimer() {
     if (inHPSTimer_) return;
     inHPSTimer_ = true;
-    const PlacedWindow window = findSendTo();
+    const PlacedWindow window = target_->find();
     if (window.window != kNoWindow) {
         const Rect rect{integerOr0(LeftEdit), integerOr0(TopEdit), integerOr0(RightEdit),
                         integerOr0(BottomEdit)};

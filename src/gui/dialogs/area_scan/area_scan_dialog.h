@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QColor>
@@ -33,6 +34,7 @@ class TSettingsIO_User;
 namespace quill::gui {
 
 class Prompter;
+class SendToTarget;
 
 struct AreaScanDialogDeps {
     Platform platform;
@@ -82,9 +84,9 @@ private:
     void showExtents();
     bool canClose();
     ConditionContext context(const PlacedWindow& window) const;
-    PlacedWindow findSendTo() const;
 
     AreaScanDialogDeps deps_;
+    std::unique_ptr<SendToTarget> target_;
     int profileIndex_;
     std::string loadError_;
     TColor colour_ = clBtnFace;

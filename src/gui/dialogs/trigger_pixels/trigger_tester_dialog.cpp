@@ -20,6 +20,7 @@
 #include "gui/dialogs/trigger_pixels/colour_range_editor.h"
 #include "gui/pointing/ctrl_pointing.h"
 #include "gui/pointing/send_to_target.h"
+#include "gui/pointing/target_area_box.h"
 #include "gui/pointing/target_preview.h"
 #include "gui/pointing/trial_key_press.h"
 #include "gui/widgets/compact_layout.h"
@@ -87,10 +88,7 @@ TTweakDialog::TTweakDialog(QWidget* owner, SendToTarget& target, const TSettings
         const int top = std::max(pixel.hotSpot.y - kAreaDefault / 2, 0);
         area = Rect{left, top, left + kAreaDefault, top + kAreaDefault};
     }
-    PosSizeLeft->setValue(area.left);
-    PosSizeTop->setValue(area.top);
-    PosSizeWidth->setValue(area.width());
-    PosSizeHeight->setValue(area.height());
+    area_->setArea(area);
     showColour(pixel.color);
     pressKeyClicked();
     realTimeClicked();
@@ -164,7 +162,7 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
             ColorSettingsRefreshClick();
         });
     }
-    for (QSpinBox* edit : {PosSizeLeft, PosSizeTop, PosSizeWidth, PosSizeHeight})
+    for (QSpinBox* edit : {area_->PosSizeLeft, area_->PosSizeTop, area_->PosSizeWidth, area_->PosSizeHeight})
         connect(edit, &QSpinBox::valueChanged, this, [this] { updateCrosshair(); });
     for (QSpinBox* edit : {TriggerColorNeg, TriggerColorPos})
         connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(colour_); });
@@ -183,11 +181,11 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
 
     if (!settings.ShowQuillHints()) return;
     const std::pair<QWidget*, QStringView> hints[] = {
-        {PosSizeTop, u"AdvancedTriggerTop"},
-        {PosSizeLeft, u"AdvancedTriggerLeft"},
-        {PosSizeWidth, u"AdvancedTriggerWidth"},
-        {PosSizeHeight, u"AdvancedTriggerHeight"},
-        {PreviewPaintBox, u"AdvancedTriggerPreview"},
+        {area_->PosSizeTop, u"AdvancedTriggerTop"},
+        {area_->PosSizeLeft, u"AdvancedTriggerLeft"},
+        {area_->PosSizeWidth, u"AdvancedTriggerWidth"},
+        {area_->PosSizeHeight, u"AdvancedTriggerHeight"},
+        {area_->PreviewPaintBox, u"AdvancedTriggerPreview"},
         {PreviewRefresh, u"AdvancedTriggerPreviewRefresh"},
         {PreviewRealTime, u"AdvancedTriggerRealTime"},
         {ColorSettingsXEdit, u"AdvancedTriggerX"},
@@ -212,41 +210,17 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
 }
 
 QLayout* TTweakDialog::buildAreaBox() {
-    PosSizeTop = spinEdit("PosSizeTop", 0, kCoordinateMaximum);
-    PosSizeLeft = spinEdit("PosSizeLeft", 0, kCoordinateMaximum);
-    PosSizeWidth = spinEdit("PosSizeWidth", kAreaMinimum, kAreaDefault);
-    PosSizeHeight = spinEdit("PosSizeHeight", kAreaMinimum, kAreaDefault);
-    auto* posSize = new QGroupBox(QStringLiteral("Position && Size"));
-    posSize->setObjectName(QStringLiteral("SettingsPosSizeGroupBox"));
-    auto* fields = new QGridLayout(posSize);
-    const std::pair<const char*, QSpinBox*> rows[] = {{"Top : ", PosSizeTop},
-                                                      {"Left : ", PosSizeLeft},
-                                                      {"Width : ", PosSizeWidth},
-                                                      {"Height : ", PosSizeHeight}};
-    int row = 0;
-    for (const auto& [caption, edit] : rows) {
-        auto* label = new QLabel(QLatin1String(caption));
-        fields->addWidget(label, row, 0);
-        fields->addWidget(edit, row++, 1);
-        posSizeControls_ << label << edit;
-    }
-
-    PreviewPaintBox = new TargetPreview;
-    PreviewPaintBox->setObjectName(QStringLiteral("PreviewPaintBox"));
-    PreviewPaintBox->setFixedSize(kAreaDefault + 16, kAreaDefault + 16);
+    area_ =
+        std::make_unique<TargetAreaBox>(TargetAreaBox::Look{kAreaDefault + 16}, kAreaMinimum, kAreaDefault);
     PreviewRealTime = checkBox("PreviewRealTime", QStringLiteral(" Real Time "), true);
     PreviewRefresh = pushButton("PreviewRefresh", QStringLiteral("Refresh"));
-    auto* preview = new QGroupBox(QStringLiteral("Preview"));
-    preview->setObjectName(QStringLiteral("SettingsPreviewGroupBox"));
-    auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->addWidget(PreviewPaintBox, 0, Qt::AlignHCenter);
-    previewLayout->addWidget(PreviewRealTime);
-    previewLayout->addWidget(PreviewRefresh);
+    area_->previewLayout->addWidget(PreviewRealTime);
+    area_->previewLayout->addWidget(PreviewRefresh);
 
     // Side by side: stacked, they would make the dialog a fifth taller than designed.
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(posSize, 0, Qt::AlignTop);
-    boxes->addWidget(preview, 0, Qt::AlignTop);
+    boxes->addWidget(area_->posSizeBox, 0, Qt::AlignTop);
+    boxes->addWidget(area_->previewBox, 0, Qt::AlignTop);
     return boxes;
 }
 
@@ -350,10 +324,12 @@ bool TTweakDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+TargetPreview* TTweakDialog::preview() const {
+    return area_->PreviewPaintBox;
+}
+
 Rect TTweakDialog::area() const {
-    const int left = PosSizeLeft->value();
-    const int top = PosSizeTop->value();
-    return Rect{left, top, left + PosSizeWidth->value(), top + PosSizeHeight->value()};
+    return area_->area();
 }
 
 Point TTweakDialog::hotSpot() const {
@@ -378,18 +354,22 @@ void TTweakDialog::showColour(TColor colour) {
 void TTweakDialog::updateCrosshair() {
     const Rect current = area();
     const Point spot = hotSpot();
-    PreviewPaintBox->setCrosshair(QPoint(spot.x - current.left, spot.y - current.top));
+    area_->PreviewPaintBox->setCrosshair(QPoint(spot.x - current.left, spot.y - current.top));
 }
 
 void TTweakDialog::ColorSettingsRefreshClick() {
+    refreshColour(target_.locate());
+}
+
+void TTweakDialog::refreshColour(const FoundTarget& found) {
     const Point spot = hotSpot();
     if (PreviewRealTime->isChecked()) {
         // Without the target there is no colour to record.
-        if (const Rgb colour = target_.readPixel(spot); colour != kUnreadablePixel) showColour(colour);
+        if (const Rgb colour = found.readPixel(spot); colour != kUnreadablePixel) showColour(colour);
         return;
     }
     const Rect current = area();
-    const QImage& snapshot = PreviewPaintBox->image();
+    const QImage& snapshot = area_->PreviewPaintBox->image();
     const QPoint inside(spot.x - current.left, spot.y - current.top);
     showColour(snapshot.valid(inside)
                    ? static_cast<TColor>(MakeRgb(static_cast<std::uint8_t>(qRed(snapshot.pixel(inside))),
@@ -402,8 +382,8 @@ void TTweakDialog::PreviewRefreshClick() {
     const Rect current = area();
     if (current.isEmpty() || inPreviewTimer_) return;
     inPreviewTimer_ = true;
-    const QImage image = CaptureClientArea(target_, current, buffer_);
-    if (!image.isNull()) PreviewPaintBox->setImage(image);
+    const QImage image = CaptureClientArea(target_.locate(), current, buffer_);
+    if (!image.isNull()) area_->PreviewPaintBox->setImage(image);
     inPreviewTimer_ = false;
 }
 
@@ -414,7 +394,7 @@ void TTweakDialog::PreviewTimerTimer() {
 void TTweakDialog::realTimeClicked() {
     const bool realTime = PreviewRealTime->isChecked();
     PreviewRefresh->setEnabled(!realTime);
-    for (QWidget* control : posSizeControls_) control->setEnabled(realTime);
+    for (QWidget* control : area_->posSizeControls) control->setEnabled(realTime);
 }
 
 void TTweakDialog::pressKeyClicked() {
@@ -426,35 +406,31 @@ void TTweakDialog::detectClicked() {
         DetectTimer->start();
     } else {
         DetectTimer->stop();
-        PreviewPaintBox->setIndicator(kNotDetectedColour);
+        area_->PreviewPaintBox->setIndicator(kNotDetectedColour);
     }
 }
 
 void TTweakDialog::XYTimerTimer() {
     if (inColorSettingsTimer_) return;
     const std::optional<CtrlPointing> pointing =
-        ReadCtrlPointing(target_.platform().input, *this, PreviewPaintBox);
+        ReadCtrlPointing(target_.platform().input, *this, area_->PreviewPaintBox);
     if (!pointing) return;
     inColorSettingsTimer_ = true;
-    if (const std::optional<Point> client = PointedClientPoint(target_, *pointing, area())) {
+    // One lookup serves the point and its colour.
+    const FoundTarget found = target_.locate();
+    if (const std::optional<Point> client = PointedClientPoint(found, *pointing, area())) {
         loading_ = true;
         ColorSettingsXEdit->setValue(client->x);
         ColorSettingsYEdit->setValue(client->y);
         loading_ = false;
         updateCrosshair();
-        ColorSettingsRefreshClick();
+        refreshColour(found);
     }
     inColorSettingsTimer_ = false;
 }
 
 void TTweakDialog::PosTimerTimer() {
-    if (inPosTimer_ || !target_.altHeld()) return;
-    inPosTimer_ = true;
-    if (const std::optional<Point> client = target_.pointerInClient()) {
-        PosSizeLeft->setValue(client->x);
-        PosSizeTop->setValue(client->y);
-    }
-    inPosTimer_ = false;
+    area_->followAlt(target_);
 }
 
 void TTweakDialog::DetectTimerTimer() {
@@ -467,7 +443,7 @@ void TTweakDialog::DetectTimerTimer() {
     const bool matched =
         ColourInRange(seen, colour_, TriggerColorNeg->value(), TriggerColorPos->value(), low, high, screen);
     detected_ = matched != ColorSettingsNot->isChecked();
-    PreviewPaintBox->setIndicator(detected_ ? kDetectedColour : kNotDetectedColour);
+    area_->PreviewPaintBox->setIndicator(detected_ ? kDetectedColour : kNotDetectedColour);
     const QString key = TestingPressKeyKey->text();
     if (detected_ && TestingPressKey->isChecked() && !key.isEmpty()) {
         const int virtualKey = target_.platform().input.virtualKeyForChar(key.front().unicode());
@@ -478,7 +454,7 @@ void TTweakDialog::DetectTimerTimer() {
         if (!presser_->aborted())
             presser_->WaitProcessingMessages(static_cast<std::uint32_t>(TestingPressKeyCast->value()));
     }
-    PreviewPaintBox->update();
+    area_->PreviewPaintBox->update();
     inDetectTimer_ = false;
 }
 

@@ -28,7 +28,9 @@ class TSettingsIO_Quillane;
 namespace quill::gui {
 
 class ColourRangeSwatch;
+class FoundTarget;
 class SendToTarget;
+class TargetAreaBox;
 class TargetPreview;
 class TrialKeyPresser;
 
@@ -57,7 +59,7 @@ public:
 
     TweakPixel result() const;
     bool detected() const { return detected_; }
-    TargetPreview* preview() const { return PreviewPaintBox; }
+    TargetPreview* preview() const;
 
     // The timers' steps, every 100 ms.
     void PreviewTimerTimer();
@@ -86,6 +88,7 @@ private:
     void pressKeyClicked();
     void detectClicked();
     void updateCrosshair();
+    void refreshColour(const FoundTarget& found);
     Rect area() const;
     Point hotSpot() const;
     void recordPressed(const QString& key);
@@ -97,17 +100,11 @@ private:
     bool detected_ = false;
     bool inColorSettingsTimer_ = false;
     bool inDetectTimer_ = false;
-    bool inPosTimer_ = false;
     bool inPreviewTimer_ = false;
     bool loading_ = true;
     Image buffer_;
 
-    QSpinBox* PosSizeTop;
-    QSpinBox* PosSizeLeft;
-    QSpinBox* PosSizeWidth;
-    QSpinBox* PosSizeHeight;
-    QList<QWidget*> posSizeControls_;
-    TargetPreview* PreviewPaintBox;
+    std::unique_ptr<TargetAreaBox> area_;
     QCheckBox* PreviewRealTime;
     QPushButton* PreviewRefresh;
     QSpinBox* ColorSettingsXEdit;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -26,6 +25,7 @@
 #include "gui/grids/grid_header_buttons.h"
 #include "gui/pointing/ctrl_pointing.h"
 #include "gui/pointing/send_to_target.h"
+#include "gui/pointing/target_area_box.h"
 #include "gui/pointing/target_preview.h"
 #include "gui/pointing/trial_key_press.h"
 #include "gui/widgets/compact_layout.h"
@@ -42,27 +42,10 @@ constexpr int kClientWidth = 394;
 constexpr int kClientHeight = 658;
 constexpr int kAreaMinimum = 8;
 constexpr int kAreaMaximum = 64;
-constexpr int kCoordinateWidth = 99999;
 constexpr double kFirstRelHotSpotX = 38;
 constexpr double kFirstRelHotSpotY = 9;
 constexpr int kPreviewSize = kAreaMaximum + 8;
 constexpr int kSwatchSize = 24;
-
-QSpinBox* spinEdit(const char* name, int minimum, int maximum) {
-    auto* spin = new QSpinBox;
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(minimum, maximum);
-    return spin;
-}
-
-// A coordinate has no upper limit; its box keeps the width of a five-digit one.
-QSpinBox* coordinateEdit(const char* name) {
-    QSpinBox* spin = spinEdit(name, 0, kCoordinateWidth);
-    spin->setMinimumWidth(spin->minimumSizeHint().width());
-    spin->setMaximumWidth(spin->sizeHint().width());
-    spin->setMaximum(std::numeric_limits<int>::max());
-    return spin;
-}
 
 QPushButton* pushButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption);
@@ -183,36 +166,16 @@ QGroupBox* TDizaWizardDialog::buildSettingsBox() {
     steps->setObjectName(QStringLiteral("SettingsInfoLabel"));
     steps->setWordWrap(true);
 
-    PosSizeTop = coordinateEdit("PosSizeTop");
-    PosSizeLeft = coordinateEdit("PosSizeLeft");
-    PosSizeWidth = spinEdit("PosSizeWidth", kAreaMinimum, kAreaMaximum);
-    PosSizeHeight = spinEdit("PosSizeHeight", kAreaMinimum, kAreaMaximum);
-    auto* posSize = new QGroupBox(QStringLiteral("Position && Size"));
-    posSize->setObjectName(QStringLiteral("SettingsPosSizeGroupBox"));
-    auto* posFields = new QGridLayout(posSize);
-    posFields->setContentsMargins(4, 2, 4, 4);
-    posFields->setVerticalSpacing(2);
-    const std::pair<const char*, QSpinBox*> rows[] = {{"Top : ", PosSizeTop},
-                                                      {"Left : ", PosSizeLeft},
-                                                      {"Width : ", PosSizeWidth},
-                                                      {"Height : ", PosSizeHeight}};
-    int row = 0;
-    for (const auto& [caption, edit] : rows) {
-        posFields->addWidget(new QLabel(QLatin1String(caption)), row, 0);
-        posFields->addWidget(edit, row++, 1);
-    }
+    area_ = std::make_unique<TargetAreaBox>(TargetAreaBox::Look{kPreviewSize, true, true}, kAreaMinimum,
+                                            kAreaMaximum);
+    PosSizeTop = area_->PosSizeTop;
+    PosSizeLeft = area_->PosSizeLeft;
+    PosSizeWidth = area_->PosSizeWidth;
+    PosSizeHeight = area_->PosSizeHeight;
+    PreviewPaintBox = area_->PreviewPaintBox;
 
-    PreviewPaintBox = new TargetPreview;
-    PreviewPaintBox->setObjectName(QStringLiteral("PreviewPaintBox"));
-    PreviewPaintBox->setFixedSize(kPreviewSize, kPreviewSize);
-    auto* preview = new QGroupBox(QStringLiteral("Preview"));
-    preview->setObjectName(QStringLiteral("SettingsPreviewGroupBox"));
-    auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->setContentsMargins(4, 2, 4, 4);
-    previewLayout->addWidget(PreviewPaintBox, 0, Qt::AlignCenter);
-
-    ColorSettingsXEdit = coordinateEdit("ColorSettingsXEdit");
-    ColorSettingsYEdit = coordinateEdit("ColorSettingsYEdit");
+    ColorSettingsXEdit = CoordinateEdit("ColorSettingsXEdit");
+    ColorSettingsYEdit = CoordinateEdit("ColorSettingsYEdit");
     SettingsTriggerColorLabel = new QLabel;
     SettingsTriggerColorLabel->setObjectName(QStringLiteral("SettingsTriggerColorLabel"));
     SettingsTriggerColorLabel->setFixedHeight(kSwatchSize);
@@ -232,8 +195,8 @@ QGroupBox* TDizaWizardDialog::buildSettingsBox() {
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(4);
-    boxes->addWidget(posSize);
-    boxes->addWidget(preview);
+    boxes->addWidget(area_->posSizeBox);
+    boxes->addWidget(area_->previewBox);
     boxes->addWidget(trigger);
 
     auto* box = new QGroupBox(QStringLiteral(" Trigger Pixel Settings "));
@@ -303,10 +266,7 @@ void TDizaWizardDialog::loadSettings() {
         areaChanged();
         return;
     }
-    PosSizeTop->setValue(stored.top);
-    PosSizeLeft->setValue(stored.left);
-    PosSizeWidth->setValue(stored.width());
-    PosSizeHeight->setValue(stored.height());
+    area_->setArea(stored);
     ColorSettingsXEdit->setValue(settings_.WizardX());
     ColorSettingsYEdit->setValue(settings_.WizardY());
     settingHotSpot_ = false;
@@ -315,9 +275,7 @@ void TDizaWizardDialog::loadSettings() {
 }
 
 Rect TDizaWizardDialog::area() const {
-    const int left = PosSizeLeft->value();
-    const int top = PosSizeTop->value();
-    return Rect{left, top, left + PosSizeWidth->value(), top + PosSizeHeight->value()};
+    return area_->area();
 }
 
 Point TDizaWizardDialog::hotSpot() const {
@@ -411,13 +369,7 @@ bool TDizaWizardDialog::workersStopped() const {
 }
 
 void TDizaWizardDialog::PosTimerTimer() {
-    if (inPosTimer_ || !target_.altHeld()) return;
-    inPosTimer_ = true;
-    if (const std::optional<Point> client = target_.pointerInClient()) {
-        PosSizeLeft->setValue(client->x);
-        PosSizeTop->setValue(client->y);
-    }
-    inPosTimer_ = false;
+    area_->followAlt(target_);
 }
 
 void TDizaWizardDialog::TriggerPixelTimerTimer() {
@@ -426,7 +378,7 @@ void TDizaWizardDialog::TriggerPixelTimerTimer() {
         ReadCtrlPointing(target_.platform().input, *this, PreviewPaintBox);
     if (!pointing) return;
     inTriggerPixelTimer_ = true;
-    if (const std::optional<Point> client = PointedClientPoint(target_, *pointing, area())) {
+    if (const std::optional<Point> client = PointedClientPoint(target_.locate(), *pointing, area())) {
         setHotSpot(*client);
         updateRelHotSpot();
     }
@@ -499,10 +451,7 @@ void TDizaWizardDialog::SetButtonSelected(TDizaWizardDialogFrame* entry) {
     if (!entry) return;
     const Rect& rect = entry->rect();
     settingHotSpot_ = true;
-    PosSizeTop->setValue(rect.top);
-    PosSizeLeft->setValue(rect.left);
-    PosSizeWidth->setValue(rect.width());
-    PosSizeHeight->setValue(rect.height());
+    area_->setArea(rect);
     ColorSettingsXEdit->setValue(entry->hotSpot().x);
     ColorSettingsYEdit->setValue(entry->hotSpot().y);
     settingHotSpot_ = false;

@@ -36,6 +36,7 @@ namespace quill::gui {
 
 class Prompter;
 class SendToTarget;
+class TargetAreaBox;
 class TargetPreview;
 class TDizaWizardDialogFrame;
 class TrialKeyPresser;
@@ -130,6 +131,7 @@ private:
     TSettingsIO_Quillane& settings_;
     Prompter& prompter_;
     std::unique_ptr<TrialKeyPresser> presser_;
+    std::unique_ptr<TargetAreaBox> area_;
     WizardLiveState live_;
     std::unique_ptr<TPreviewThread> previewThread_;
     std::unique_ptr<TDetectThread> detectThread_;
@@ -142,7 +144,6 @@ private:
     double relHotSpotY_ = 0;
     Rgb triggerColour_ = 0;
     bool stayOnTop_ = true;
-    bool inPosTimer_ = false;
     bool inTriggerPixelTimer_ = false;
     bool settingHotSpot_ = false;
     std::uint64_t nextId_ = 1;

@@ -97,8 +97,10 @@ TPreviewThread::~TPreviewThread() {
 }
 
 void TPreviewThread::step() {
-    const QImage image = CaptureClientArea(target_, state_.area(), buffer_);
-    const Rgb colour = target_.readPixel(state_.hotSpot());
+    // One lookup serves the preview and the colour.
+    const FoundTarget found = target_.locate();
+    const QImage image = CaptureClientArea(found, state_.area(), buffer_);
+    const Rgb colour = found.readPixel(state_.hotSpot());
     if (ready_) ready_(image, colour);
 }
 
