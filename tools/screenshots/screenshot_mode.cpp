@@ -238,26 +238,25 @@ void ScreenshotMode::queueDialogs() {
                         },
                         findOwn, nullptr, closeOwn});
     // Opened as the Actions grid's mouse button opens it, over the Actions box.
-    dialogs_.push_back(
-        {QStringLiteral("mouse-position.png"),
-         [this, main, ui] {
-             const Platform& platform = shell_.engine().GetPlatform();
-             const TSettingsIO_User& config = main->configuration();
-             // As the Actions grid's button does: the target, restored when minimised.
-             const WindowId target = main->RestoreSendToWindow();
-             QWidget* actions = ui->SendsGroup;
-             const QPoint below =
-                 actions ? actions->mapTo(main, QPoint(actions->width() / 2, actions->height() / 3))
-                         : QPoint(main->width() / 2, main->height() / 2);
-             auto* dialog = new TMouseCoordsDialog(
-                 main, MouseCoordsTarget{target, config.SendToName(), config.SendToInstNo()},
-                 QRect(below, QSize(20, 20)), shell_.settings(), platform.windows, platform.input, prompter_);
-             const auto [x, y] = firstMousePoint(config);
-             dialog->setCoordinates(x, y);
-             ownDialog_ = dialog;
-             dialog->show();
-         },
-         findOwn, nullptr, closeOwn});
+    dialogs_.push_back({QStringLiteral("mouse-position.png"),
+                        [this, main, ui] {
+                            const Platform& platform = shell_.engine().GetPlatform();
+                            const TSettingsIO_User& config = main->configuration();
+                            // As the Actions grid's button does: the target, restored when minimised.
+                            const WindowId target = main->RestoreSendToWindow();
+                            QWidget* actions = ui->SendsGroup;
+                            const QPoint below = actions ? actions->mapTo(main, QPoint(actions->width() / 2,
+                                                                                       actions->height() / 3))
+                                                         : QPoint(main->width() / 2, main->height() / 2);
+                            auto* dialog = new TMouseCoordsDialog(
+                                main, MouseCoordsTarget{target, config.SendToName(), config.SendToInstNo()},
+                                QRect(below, QSize(20, 20)), shell_.settings(), platform, prompter_);
+                            const auto [x, y] = firstMousePoint(config);
+                            dialog->setCoordinates(x, y);
+                            ownDialog_ = dialog;
+                            dialog->show();
+                        },
+                        findOwn, nullptr, closeOwn});
     // The Group that fires on trigger pixels, second in the demo configuration; then its second
     // pixel in the trigger tester, which the practice target's button lights up.
     dialogs_.push_back({QStringLiteral("trigger-pixels.png"), [ui] { openTriggerPixels(ui, 1); },
