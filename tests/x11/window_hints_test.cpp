@@ -18,7 +18,7 @@
 #include "gui/shell/quillane_shell.h"
 #include "gui/shell/shell_start.h"
 // After Qt's headers: Xlib's macros (None, Bool, Status) break them.
-#include "support/recording_prompter.h"
+#include "scripted_prompter.h"
 #include "support/x11_fixture.h"
 
 #include <X11/Xatom.h>
@@ -110,7 +110,7 @@ protected:
 
 private:
     QTemporaryDir home_;
-    RecordingPrompter prompter_;
+    gui::test::ScriptedPrompter prompter_;
 };
 
 TEST_F(WindowHintsTest, TheMainWindowHasNoMaximiseBox) {

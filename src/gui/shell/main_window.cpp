@@ -23,7 +23,6 @@
 #include "engine/senders.h"
 #include "engine/status_hot_key_dispatcher.h"
 #include "gui/dialogs/area_scan/area_scan_command.h"
-#include "gui/dialogs/compatibility_note_dialog.h"
 #include "gui/dialogs/hot_keys/hot_keys_dialog.h"
 #include "gui/dialogs/mouse_coords_dialog.h"
 #include "gui/dialogs/trigger_pixels/trigger_pixels_command.h"
@@ -351,10 +350,6 @@ void MainWindow::HotKeyPressed(int id) {
         // A Group run here failed as a Group of the worker fails: sending stops, nothing is said.
         StopSending(false);
     }
-}
-
-void MainWindow::ShowCompatibilityNote() {
-    TXPModeDialog::Offer(settingsQuillane_, this);
 }
 
 void MainWindow::ShowConfiguration() {

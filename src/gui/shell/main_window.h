@@ -82,8 +82,6 @@ public:
     void StopSending(bool playSound);
     // A global hot key: 0 start/stop, from 1 the status hot keys of the run.
     void HotKeyPressed(int id);
-    // The compatibility note, while its setting asks for it.
-    void ShowCompatibilityNote();
     // Before a dialog that works on the target's screen: the Send To window, restored when
     // minimised, or kNoWindow once the user has been told why not.
     WindowId RestoreSendToWindow();
