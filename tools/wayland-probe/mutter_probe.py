@@ -116,11 +116,12 @@ def main():
     wait_for(latest["px"] if latest["px"] is not None else 0, 5)
     print("first frame size", latest.get("size"), flush=True)
     fifo = open(fifo_path, "w")
-    seen, sent = [], []
+    seen, sent, written = [], [], []
     for _ in range(count):
+        t0 = now_ms()
         fifo.write(f"{colour:06x}\n")
         fifo.flush()
-        t0 = now_ms()
+        written.append(t0)
         if not wait_for(colour):
             print("colour never seen; pixel", hex(latest["px"] or 0), flush=True)
             break
@@ -132,7 +133,8 @@ def main():
         fifo.flush()
         wait_for(0)
     print("frames", latest["frames"], flush=True)
-    for s in sent:
+    for w, s in zip(written, sent):
+        print(f"written {w:.3f}")
         print(f"sent {s:.3f}")
     if seen:
         stats("colour written to frame seen", seen)

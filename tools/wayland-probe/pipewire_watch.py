@@ -30,7 +30,7 @@ def main():
     x, y, colour, count = int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5], 16), int(sys.argv[6])
     Gst.init(None)
     pipeline = Gst.parse_launch(
-        f"pipewiresrc path={node} ! videoconvert ! video/x-raw,format=BGRx ! "
+        f"pipewiresrc path={node} always-copy=true ! videoconvert ! video/x-raw,format=BGRx ! "
         "appsink name=sink emit-signals=true max-buffers=1 drop=true sync=false")
     latest = {"px": None, "t": 0.0, "frames": 0, "read": []}
     cond = threading.Condition()
@@ -76,7 +76,8 @@ def main():
     print("frames", latest["frames"])
     if seen:
         stats("colour written to frame seen", seen)
-    stats("map and read one pixel of a frame", latest["read"])
+    if latest["read"]:
+        stats("map and read one pixel of a frame", latest["read"])
     pipeline.set_state(Gst.State.NULL)
 
 

@@ -292,9 +292,10 @@ int main(int argc, char** argv) {
         double* seen = calloc((size_t)n, sizeof *seen);
         int reads = 0;
         for (int i = 0; i < n; i++) {
+            double t0 = now_ms();
             fprintf(fifo, "%06lx\n", colour);
             fflush(fifo);
-            double t0 = now_ms();
+            printf("written %.3f\n", t0);
             while (read_rect(x, y, 1, 1) != colour) reads++;
             double t1 = now_ms();
             press(vk, (uint32_t)atoi(argv[7]));
