@@ -33,10 +33,14 @@ static void on_global(void* d, struct wl_registry* r, uint32_t name, const char*
     else if (!strcmp(iface, zkde_screencast_unstable_v1_interface.name))
         screencast = wl_registry_bind(r, name, &zkde_screencast_unstable_v1_interface, 1);
 }
-static void on_remove(void* d, struct wl_registry* r, uint32_t n) { (void)d, (void)r, (void)n; }
+static void on_remove(void* d, struct wl_registry* r, uint32_t n) {
+    (void)d, (void)r, (void)n;
+}
 static const struct wl_registry_listener registry_listener = {on_global, on_remove};
 
-static void st_closed(void* d, struct zkde_screencast_stream_unstable_v1* s) { (void)d, (void)s, node = -2; }
+static void st_closed(void* d, struct zkde_screencast_stream_unstable_v1* s) {
+    (void)d, (void)s, node = -2;
+}
 static void st_created(void* d, struct zkde_screencast_stream_unstable_v1* s, uint32_t n) {
     (void)d, (void)s, node = (int)n;
 }
@@ -44,7 +48,8 @@ static void st_failed(void* d, struct zkde_screencast_stream_unstable_v1* s, con
     (void)d, (void)s, node = -2;
     fprintf(stderr, "cast failed: %s\n", e);
 }
-static const struct zkde_screencast_stream_unstable_v1_listener stream_listener = {st_closed, st_created, st_failed};
+static const struct zkde_screencast_stream_unstable_v1_listener stream_listener = {st_closed, st_created,
+                                                                                   st_failed};
 
 int main(int argc, char** argv) {
     struct wl_display* display = wl_display_connect(NULL);
@@ -58,7 +63,8 @@ int main(int argc, char** argv) {
         wl_display_roundtrip(display);
         printf("sent %.3f\n", now_ms());
         for (int i = 2; i < argc; i++) org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)atoi(argv[i]), 1);
-        for (int i = argc - 1; i >= 2; i--) org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)atoi(argv[i]), 0);
+        for (int i = argc - 1; i >= 2; i--)
+            org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)atoi(argv[i]), 0);
         wl_display_roundtrip(display);
     } else if (argc == 4 && !strcmp(argv[1], "click") && fake) {
         org_kde_kwin_fake_input_authenticate(fake, "wl30 probe", "measuring");

@@ -71,8 +71,12 @@ static void on_state(void* data, struct zwlr_foreign_toplevel_handle_v1* h, stru
     uint32_t* s;
     wl_array_for_each(s, state) if (*s == 2) t->activated = 1;
 }
-static void on_done(void* d, struct zwlr_foreign_toplevel_handle_v1* h) { (void)d, (void)h; }
-static void on_closed(void* d, struct zwlr_foreign_toplevel_handle_v1* h) { (void)d, (void)h; }
+static void on_done(void* d, struct zwlr_foreign_toplevel_handle_v1* h) {
+    (void)d, (void)h;
+}
+static void on_closed(void* d, struct zwlr_foreign_toplevel_handle_v1* h) {
+    (void)d, (void)h;
+}
 static const struct zwlr_foreign_toplevel_handle_v1_listener handle_listener = {
     on_title, on_app_id, on_output_enter, on_output_enter, on_state, on_done, on_closed};
 
@@ -84,11 +88,13 @@ static void on_toplevel(void* d, struct zwlr_foreign_toplevel_manager_v1* m,
     t->handle = h;
     zwlr_foreign_toplevel_handle_v1_add_listener(h, &handle_listener, t);
 }
-static void on_finished(void* d, struct zwlr_foreign_toplevel_manager_v1* m) { (void)d, (void)m; }
+static void on_finished(void* d, struct zwlr_foreign_toplevel_manager_v1* m) {
+    (void)d, (void)m;
+}
 static const struct zwlr_foreign_toplevel_manager_v1_listener manager_listener = {on_toplevel, on_finished};
 
-static void out_geometry(void* d, struct wl_output* o, int32_t x, int32_t y, int32_t pw, int32_t ph, int32_t sp,
-                         const char* make, const char* model, int32_t tr) {
+static void out_geometry(void* d, struct wl_output* o, int32_t x, int32_t y, int32_t pw, int32_t ph,
+                         int32_t sp, const char* make, const char* model, int32_t tr) {
     (void)d, (void)o, (void)x, (void)y, (void)pw, (void)ph, (void)sp, (void)make, (void)model, (void)tr;
 }
 static void out_mode(void* d, struct wl_output* o, uint32_t flags, int32_t w, int32_t h, int32_t r) {
@@ -106,20 +112,20 @@ static void on_global(void* d, struct wl_registry* r, uint32_t name, const char*
         wl_output_add_listener(g.output, &output_listener, NULL);
     } else if (!strcmp(iface, "wl_shm"))
         g.shm = wl_registry_bind(r, name, &wl_shm_interface, 1);
-    else if (!strcmp(iface, zwlr_foreign_toplevel_manager_v1_interface.name))
-    {
+    else if (!strcmp(iface, zwlr_foreign_toplevel_manager_v1_interface.name)) {
         // Bound, the manager announces every toplevel at once: listen before the next dispatch.
         g.toplevels = wl_registry_bind(r, name, &zwlr_foreign_toplevel_manager_v1_interface, 1);
         zwlr_foreign_toplevel_manager_v1_add_listener(g.toplevels, &manager_listener, NULL);
-    }
-    else if (!strcmp(iface, zwlr_screencopy_manager_v1_interface.name))
+    } else if (!strcmp(iface, zwlr_screencopy_manager_v1_interface.name))
         g.screencopy = wl_registry_bind(r, name, &zwlr_screencopy_manager_v1_interface, 1);
     else if (!strcmp(iface, zwp_virtual_keyboard_manager_v1_interface.name))
         g.keyboards = wl_registry_bind(r, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
     else if (!strcmp(iface, zwlr_virtual_pointer_manager_v1_interface.name))
         g.pointers = wl_registry_bind(r, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
 }
-static void on_global_remove(void* d, struct wl_registry* r, uint32_t n) { (void)d, (void)r, (void)n; }
+static void on_global_remove(void* d, struct wl_registry* r, uint32_t n) {
+    (void)d, (void)r, (void)n;
+}
 static const struct wl_registry_listener registry_listener = {on_global, on_global_remove};
 
 // One screencopy read of a rectangle into a reused shm buffer.
@@ -130,7 +136,8 @@ struct capture {
     void* data;
     size_t size;
 };
-static void fr_buffer(void* d, struct zwlr_screencopy_frame_v1* f, uint32_t fmt, uint32_t w, uint32_t h, uint32_t s) {
+static void fr_buffer(void* d, struct zwlr_screencopy_frame_v1* f, uint32_t fmt, uint32_t w, uint32_t h,
+                      uint32_t s) {
     struct capture* c = d;
     c->format = fmt, c->width = w, c->height = h, c->stride = s;
     size_t size = (size_t)s * h;
@@ -147,13 +154,18 @@ static void fr_buffer(void* d, struct zwlr_screencopy_frame_v1* f, uint32_t fmt,
     }
     zwlr_screencopy_frame_v1_copy(f, c->buffer);
 }
-static void fr_flags(void* d, struct zwlr_screencopy_frame_v1* f, uint32_t flags) { (void)d, (void)f, (void)flags; }
+static void fr_flags(void* d, struct zwlr_screencopy_frame_v1* f, uint32_t flags) {
+    (void)d, (void)f, (void)flags;
+}
 static void fr_ready(void* d, struct zwlr_screencopy_frame_v1* f, uint32_t a, uint32_t b, uint32_t c) {
     (void)f, (void)a, (void)b, (void)c;
     ((struct capture*)d)->state = 1;
 }
-static void fr_failed(void* d, struct zwlr_screencopy_frame_v1* f) { (void)f, ((struct capture*)d)->state = -1; }
-static const struct zwlr_screencopy_frame_v1_listener frame_listener = {fr_buffer, fr_flags, fr_ready, fr_failed};
+static void fr_failed(void* d, struct zwlr_screencopy_frame_v1* f) {
+    (void)f, ((struct capture*)d)->state = -1;
+}
+static const struct zwlr_screencopy_frame_v1_listener frame_listener = {fr_buffer, fr_flags, fr_ready,
+                                                                        fr_failed};
 
 static struct capture cap;
 
@@ -194,7 +206,8 @@ static struct zwp_virtual_keyboard_v1* make_keyboard(void) {
     size_t size = strlen(text) + 1;
     int fd = memfd_create("keymap", MFD_CLOEXEC);
     if (write(fd, text, size) != (ssize_t)size) exit(1);
-    struct zwp_virtual_keyboard_v1* vk = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(g.keyboards, g.seat);
+    struct zwp_virtual_keyboard_v1* vk =
+        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(g.keyboards, g.seat);
     zwp_virtual_keyboard_v1_keymap(vk, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, (uint32_t)size);
     wl_display_roundtrip(g.display);
     close(fd);
@@ -221,9 +234,11 @@ int main(int argc, char** argv) {
     wl_registry_add_listener(reg, &registry_listener, NULL);
     wl_display_roundtrip(g.display);
     wl_display_roundtrip(g.display);
-    printf("globals: foreign-toplevel %s, screencopy %s, virtual-keyboard %s, virtual-pointer %s; output %dx%d\n",
-           g.toplevels ? "yes" : "no", g.screencopy ? "yes" : "no", g.keyboards ? "yes" : "no",
-           g.pointers ? "yes" : "no", g.out_w, g.out_h);
+    printf(
+        "globals: foreign-toplevel %s, screencopy %s, virtual-keyboard %s, virtual-pointer %s; output "
+        "%dx%d\n",
+        g.toplevels ? "yes" : "no", g.screencopy ? "yes" : "no", g.keyboards ? "yes" : "no",
+        g.pointers ? "yes" : "no", g.out_w, g.out_h);
     const char* cmd = argv[1];
     if (!strcmp(cmd, "list") || !strcmp(cmd, "activate")) {
         if (!g.toplevels) return 77;
@@ -252,7 +267,8 @@ int main(int argc, char** argv) {
             px = read_rect(x, y, w, h);
             v[i] = now_ms() - t;
         }
-        printf("pixel 0x%06lx format %u %ux%u stride %u\n", px, cap.format, cap.width, cap.height, cap.stride);
+        printf("pixel 0x%06lx format %u %ux%u stride %u\n", px, cap.format, cap.width, cap.height,
+               cap.stride);
         report("read", v, n);
     } else if (!strcmp(cmd, "key") && argc >= 3) {
         if (!g.keyboards) return 77;
@@ -265,13 +281,15 @@ int main(int argc, char** argv) {
             for (int i = 2; i < argc; i++)
                 zwp_virtual_keyboard_v1_key(vk, t, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_PRESSED);
             for (int i = argc - 1; i >= 2; i--)
-                zwp_virtual_keyboard_v1_key(vk, t + 1, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_RELEASED);
+                zwp_virtual_keyboard_v1_key(vk, t + 1, (uint32_t)atoi(argv[i]),
+                                            WL_KEYBOARD_KEY_STATE_RELEASED);
             wl_display_roundtrip(g.display);
         }
         printf("pressed %d key(s)\n", argc - 2);
     } else if (!strcmp(cmd, "click") && argc == 4) {
         if (!g.pointers) return 77;
-        struct zwlr_virtual_pointer_v1* p = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(g.pointers, g.seat);
+        struct zwlr_virtual_pointer_v1* p =
+            zwlr_virtual_pointer_manager_v1_create_virtual_pointer(g.pointers, g.seat);
         uint32_t t = (uint32_t)now_ms();
         zwlr_virtual_pointer_v1_motion_absolute(p, t, (uint32_t)atoi(argv[2]), (uint32_t)atoi(argv[3]),
                                                 (uint32_t)g.out_w, (uint32_t)g.out_h);
