@@ -34,7 +34,9 @@ def main():
         cr.paint()
 
     def key(_widget, event):
-        print(f"key {Gtk.accelerator_name(event.keyval, 0)} {now_ms():.3f}", flush=True)
+        # The modifiers the window saw with the key (Shift, Ctrl, Alt), as GTK names them.
+        print(f"key {Gtk.accelerator_name(event.keyval, 0)} {now_ms():.3f} "
+              f"mods={Gtk.accelerator_name(0, event.state) or '-'}", flush=True)
 
     def button(_widget, event):
         print(f"button {event.button} {event.x:.0f},{event.y:.0f} {now_ms():.3f}", flush=True)

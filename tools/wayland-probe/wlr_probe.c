@@ -51,6 +51,7 @@ static struct {
     struct toplevel list[64];
     int count;
     int out_w, out_h;
+    struct xkb_keymap* keymap;
 } g;
 
 static void on_title(void* data, struct zwlr_foreign_toplevel_handle_v1* h, const char* title) {
@@ -212,9 +213,15 @@ static struct zwp_virtual_keyboard_v1* make_keyboard(void) {
     wl_display_roundtrip(g.display);
     close(fd);
     free(text);
-    xkb_keymap_unref(map);
+    g.keymap = map;
     xkb_context_unref(ctx);
     return vk;
+}
+static void send_modifiers(struct zwp_virtual_keyboard_v1* vk, struct xkb_state* state) {
+    zwp_virtual_keyboard_v1_modifiers(vk, xkb_state_serialize_mods(state, XKB_STATE_MODS_DEPRESSED),
+                                      xkb_state_serialize_mods(state, XKB_STATE_MODS_LATCHED),
+                                      xkb_state_serialize_mods(state, XKB_STATE_MODS_LOCKED),
+                                      xkb_state_serialize_layout(state, XKB_STATE_LAYOUT_EFFECTIVE));
 }
 static void press(struct zwp_virtual_keyboard_v1* vk, uint32_t code) {
     uint32_t t = (uint32_t)now_ms();
@@ -276,13 +283,25 @@ int main(int argc, char** argv) {
         if (argc == 3) {
             press(vk, (uint32_t)atoi(argv[2]));
         } else {
-            // A chord: every key down in order, then up in reverse order.
+            // A chord: every key down in order, then up in reverse order. The compositor does not
+            // derive the modifiers from a virtual keyboard's keys: with QUILL_PROBE_MODS set, the
+            // probe tracks them in its own xkb state and sends them after each key.
+            int mods = getenv("QUILL_PROBE_MODS") != NULL;
+            struct xkb_state* state = xkb_state_new(g.keymap);
             uint32_t t = (uint32_t)now_ms();
-            for (int i = 2; i < argc; i++)
-                zwp_virtual_keyboard_v1_key(vk, t, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_PRESSED);
-            for (int i = argc - 1; i >= 2; i--)
-                zwp_virtual_keyboard_v1_key(vk, t + 1, (uint32_t)atoi(argv[i]),
-                                            WL_KEYBOARD_KEY_STATE_RELEASED);
+            for (int i = 2; i < argc; i++) {
+                uint32_t code = (uint32_t)atoi(argv[i]);
+                zwp_virtual_keyboard_v1_key(vk, t, code, WL_KEYBOARD_KEY_STATE_PRESSED);
+                xkb_state_update_key(state, code + 8, XKB_KEY_DOWN);
+                if (mods) send_modifiers(vk, state);
+            }
+            for (int i = argc - 1; i >= 2; i--) {
+                uint32_t code = (uint32_t)atoi(argv[i]);
+                zwp_virtual_keyboard_v1_key(vk, t + 1, code, WL_KEYBOARD_KEY_STATE_RELEASED);
+                xkb_state_update_key(state, code + 8, XKB_KEY_UP);
+                if (mods) send_modifiers(vk, state);
+            }
+            xkb_state_unref(state);
             wl_display_roundtrip(g.display);
         }
         printf("pressed %d key(s)\n", argc - 2);
