@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the release build (only the packaged programs) and prints the
+# path of the .deb. Install it with: apt-get install ./PATH
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/release
+
+cmake --preset release >/dev/null
+cmake --build "$build" -j"$(nproc)" --target quillane quillane-cli quillane-target quillane-example quillane-docs >&2
+rm -f "$build"/package/*.deb
+(cd "$build" && cpack -G DEB >&2)
+deb=$(ls "$build"/package/*.deb)
+realpath "$deb"
