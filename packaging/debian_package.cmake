@@ -1,6 +1,7 @@
 # The Debian package (cpack -G DEB, scripts/package.sh): everything the install rules place
 # under /usr. The version is the project's; the package revision and the release's notes come
-# from packaging/debian/changelog, whose newest entry must name this version.
+# from packaging/debian/changelog, whose newest entry must name this version, as must the
+# newest release of the AppStream metadata.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^quillane \\(([^)-]+)-([^)]+)\\)")
   message(FATAL_ERROR "packaging/debian/changelog: the first line is not \"quillane (VERSION-REVISION) ...\"")
@@ -10,10 +11,18 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
                       "${PROJECT_VERSION}: add a changelog entry for this version")
 endif()
 
+set(package_revision ${CMAKE_MATCH_2})
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/io.github.quillane.Quillane.metainfo.xml newest_release
+     REGEX "<release " LIMIT_COUNT 1)
+if(NOT newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "packaging/io.github.quillane.Quillane.metainfo.xml: the newest release is not "
+                      "${PROJECT_VERSION}: add a release for this version")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${package_revision})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
