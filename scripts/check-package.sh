@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = --show-window ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
-  XDG_CONFIG_HOME=$home SDL_AUDIODRIVER=dummy quillane >"$home/out.txt" 2>&1 &
+  # As a desktop starts it: the test command's offscreen Qt platform would show no window.
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$home" SDL_AUDIODRIVER=dummy quillane >"$home/out.txt" 2>&1 &
   pid=$!
   window=
   for _ in $(seq 1 600); do # a guard against a hang, not a time limit
