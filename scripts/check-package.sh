@@ -40,7 +40,8 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Package check skipped: installing a package needs root."
   exit 0
 fi
-if dpkg-query -W -f='${Status}' quillane 2>/dev/null | grep -q 'installed'; then
+installed_here() { dpkg-query -W -f='${Status}' quillane 2>/dev/null | grep -qx 'install ok installed'; }
+if installed_here; then
   echo "Package check skipped: a quillane package is installed here already, and the check would remove it."
   exit 0
 fi
@@ -74,15 +75,23 @@ echo "Installed $(wc -l <"$work/files") paths."
 
 version=$(dpkg-deb --field "$deb" Version)
 version=${version%-*}
-[ "$(quillane-cli --version)" = "quillane-cli $version" ]
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY quillane --version)" = "quillane $version" ]
+expect_output() { # EXPECTED COMMAND...
+  local out status=0
+  out=$("${@:2}" 2>&1) || status=$?
+  if [ "$status" -ne 0 ] || [ "$out" != "$1" ]; then
+    echo "${*:2}: status $status, printed \"$out\", expected \"$1\"" >&2
+    exit 1
+  fi
+}
+expect_output "quillane-cli $version" quillane-cli --version
+expect_output "quillane $version" env -u DISPLAY -u WAYLAND_DISPLAY quillane --version
 man -w quillane quillane-cli quillane-target >/dev/null
 env -u DISPLAY bash scripts/demo.sh /usr 4
 env -u DISPLAY bash scripts/with-xvfb.sh --openbox bash "$0" --show-window
 
 apt_get remove --purge quillane >/dev/null
 installed=0
-if dpkg-query -W -f='${Status}' quillane 2>/dev/null | grep -q 'installed'; then
+if installed_here; then
   echo "quillane is still installed after its removal" >&2
   exit 1
 fi
