@@ -23,7 +23,7 @@ declare -A allowed=(
   [src/gui/pointing]="common conditions config engine hotkeys platform gui/pointing"
   [src/gui/widgets]="common conditions config engine hotkeys platform gui/widgets"
   [src/cli]="cli common conditions config engine hotkeys platform"
-  [src/app]="gui/shell gui/widgets platform platform/x11"
+  [src/app]="common gui/shell gui/widgets platform platform/x11"
 )
 # The program entries choose the backend.
 backend_choosers="src/cli/x11_console_desktop.cpp"

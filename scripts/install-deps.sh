@@ -13,6 +13,7 @@ packages=(
   xvfb openbox x11-utils
   sway weston xwayland x11-xserver-utils
   wine wine64 mingw-w64 xdotool
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -3,7 +3,7 @@
 # (offscreen) and X server tests under a private Xvfb, and XWayland tests under headless sway and
 # nested weston (reported as skipped where a compositor cannot start), with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the engine's threading tests under ThreadSanitizer, and each fuzz
-# target for a short while.
+# target for a short while; last, the Debian package is built, installed, run and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -53,4 +53,6 @@ for name in "${fuzz_targets[@]}"; do
   echo "$name: $(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$') executions, no crash"
   rm -rf "$corpus" "$log"
 done
+echo "== The Debian package"
+bash scripts/check-package.sh
 echo "All test stages passed."

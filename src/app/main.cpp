@@ -11,12 +11,13 @@
 #include "gui/shell/shell_start.h"
 #include "gui/widgets/prompter.h"
 #include "platform/x11/x11_desktop.h"
+#include "program_usage.h"
 #include "termination_signals.h"
 
 int main(int argc, char** argv) {
     using namespace quill;
 
-    if (gui::PrintUsageIfAsked(argc, argv)) return 0;
+    if (app::AnswerUsageOrVersion(argc, argv)) return 0;
     gui::PreferXcbPlatform();
     std::unique_ptr<x11::X11Desktop> desktop;
     try {

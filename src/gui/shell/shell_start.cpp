@@ -1,7 +1,6 @@
 #include "gui/shell/shell_start.h"
 
 #include <iostream>
-#include <string_view>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -36,19 +35,6 @@ std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& pr
     auto shell = std::make_unique<QuillaneShell>(platform, prompter, std::move(options));
     if (!shell->window().initialised()) return nullptr;
     return shell;
-}
-
-bool PrintUsageIfAsked(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg != "--help" && arg != "-h") continue;
-        std::cout << "usage: quillane [-file=CONFIGURATION] [-face=SETTINGS]\n"
-                     "  -file=  the configuration to open; else the last one, else a new one\n"
-                     "  -face=  the application settings file; else Quill.face in the data folder\n"
-                     "Each may also be written /file=PATH or --file PATH.\n";
-        return true;
-    }
-    return false;
 }
 
 int ReportNoDesktop(int argc, char** argv, const std::string& reason) {

@@ -28,10 +28,6 @@ WindowId X11WindowOf(const QWidget& window);
 std::unique_ptr<QuillaneShell> StartShell(const Platform& platform, Prompter& prompter, int argc,
                                           char** argv);
 
-// With "--help" or "-h" among the arguments, prints the usage on standard output and returns
-// true: a question that needs no display.
-bool PrintUsageIfAsked(int argc, char** argv);
-
 // The reason on standard error and, where a Wayland session can show one, in a message box.
 // Returns the exit status.
 int ReportNoDesktop(int argc, char** argv, const std::string& reason);
