@@ -13,6 +13,7 @@
 #include "child_process.h"
 #include "common/unicode_text.h"
 #include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/wlr_screen.h"
 #include "platform/wayland/wlr_toplevels.h"
 
 namespace quill::testing {
@@ -33,6 +34,7 @@ public:
     NativeWindow(const std::string& title, const std::string& rrggbb)
         : process_({QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
     bool shown() { return process_.ReadLine() == "shown"; }
+    void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
     void close() {
         process_.CloseInput();
         process_.Finish();
@@ -91,6 +93,58 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
     ASSERT_TRUE(waitFor([&] { return !listed(*toplevels, firstTitle); }));
     EXPECT_EQ(toplevels->find(firstTitle, &SameTextIgnoringCase), kNoWindow);
     EXPECT_TRUE(listed(*toplevels, "Second native window"));
+}
+
+TEST_F(NativeWlr, ReadsWhatTheNativeWindowShows) {
+    auto screen = WlrScreen::create(*connection);
+    ASSERT_NE(screen, nullptr) << "sway offers no screencopy";
+    const Size size = screen->screenSize();
+    ASSERT_GT(size.width, 0);
+    // sway tiles a lone window over the whole output: its middle is the window's.
+    const Point middle{size.width / 2, size.height / 2};
+    NativeWindow window("Painted native window", "3366CC");
+    ASSERT_TRUE(window.shown());
+    ASSERT_TRUE(waitFor([&] { return screen->pixel(middle) == 0xCC6633u; }))
+        << std::hex << screen->pixel(middle);
+    window.paint("C03020");
+    ASSERT_TRUE(waitFor([&] { return screen->pixel(middle) == 0x2030C0u; }))
+        << std::hex << screen->pixel(middle);
+
+    Image image;
+    screen->capture({middle.x - 2, middle.y - 1, middle.x + 2, middle.y + 2}, image);
+    ASSERT_EQ(image.width, 4);
+    ASSERT_EQ(image.height, 3);
+    for (Rgb p : image.pixels) EXPECT_EQ(p, 0x2030C0u);
+}
+
+TEST_F(NativeWlr, PointsOffTheOutputReadAsUnreadable) {
+    auto screen = WlrScreen::create(*connection);
+    ASSERT_NE(screen, nullptr) << "sway offers no screencopy";
+    const Size size = screen->screenSize();
+    for (Point p : {Point{-1, 0}, Point{0, -1}, Point{size.width, 0}, Point{0, size.height}})
+        EXPECT_EQ(screen->pixel(p), kUnreadablePixel) << p.x << "," << p.y;
+    EXPECT_NE(screen->pixel({size.width - 1, size.height - 1}), kUnreadablePixel);
+
+    // 2x2 rectangles over the output's corners: only the one point on the output is read, and
+    // lands at its place in the image.
+    struct Case {
+        Rect rect;
+        Point onOutput;
+    };
+    const int w = size.width, h = size.height;
+    Image image;
+    for (const Case& c : {Case{{-1, -1, 1, 1}, {1, 1}}, Case{{w - 1, -1, w + 1, 1}, {0, 1}},
+                          Case{{-1, h - 1, 1, h + 1}, {1, 0}}, Case{{w - 1, h - 1, w + 1, h + 1}, {0, 0}}}) {
+        screen->capture(c.rect, image);
+        ASSERT_EQ(image.pixels.size(), 4u);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(image.at(x, y) != kUnreadablePixel, (Point{x, y} == c.onOutput))
+                    << "rectangle at " << c.rect.left << "," << c.rect.top << ", point " << x << "," << y;
+    }
+
+    screen->capture({size.width + 5, 0, size.width + 8, 2}, image);
+    EXPECT_EQ(image.pixels, std::vector<Rgb>(6, kUnreadablePixel));
 }
 
 }  // namespace
