@@ -1,8 +1,9 @@
 /* A native Wayland window for the tests: an xdg-shell toplevel titled TITLE that fills itself
  * with one colour.
  *   native_window TITLE RRGGBB
- * Prints "shown" once its first frame is committed. Each line RRGGBB on standard input repaints
- * it; the end of standard input (or the compositor's close) closes it. */
+ * Prints "shown" once its first frame is committed, then "key CODE down|up" for each key it
+ * receives and "modifiers DEPRESSED" for each change of the held modifiers. Each line RRGGBB on standard
+ * input repaints it; the end of standard input (or the compositor's close) closes it. */
 #define _GNU_SOURCE
 #include <poll.h>
 #include <stdint.h>
@@ -19,6 +20,7 @@ static struct {
     struct wl_compositor* compositor;
     struct wl_shm* shm;
     struct xdg_wm_base* wm_base;
+    struct wl_seat* seat;
     struct wl_surface* surface;
     int width, height;
     uint32_t colour;
@@ -71,10 +73,52 @@ static void on_toplevel_close(void* d, struct xdg_toplevel* t) {
 static const struct xdg_toplevel_listener toplevel_listener = {.configure = on_toplevel_configure,
                                                                .close = on_toplevel_close};
 
+static void on_keymap(void* d, struct wl_keyboard* k, uint32_t format, int32_t fd, uint32_t size) {
+    (void)d, (void)k, (void)format, (void)size;
+    close(fd);
+}
+static void on_enter(void* d, struct wl_keyboard* k, uint32_t serial, struct wl_surface* s,
+                     struct wl_array* keys) {
+    (void)d, (void)k, (void)serial, (void)s, (void)keys;
+}
+static void on_leave(void* d, struct wl_keyboard* k, uint32_t serial, struct wl_surface* s) {
+    (void)d, (void)k, (void)serial, (void)s;
+}
+static void on_key(void* d, struct wl_keyboard* k, uint32_t serial, uint32_t time, uint32_t key,
+                   uint32_t state) {
+    (void)d, (void)k, (void)serial, (void)time;
+    printf("key %u %s\n", key, state == WL_KEYBOARD_KEY_STATE_PRESSED ? "down" : "up");
+    fflush(stdout);
+}
+static void on_modifiers(void* d, struct wl_keyboard* k, uint32_t serial, uint32_t depressed,
+                         uint32_t latched, uint32_t locked, uint32_t group) {
+    (void)d, (void)k, (void)serial, (void)latched, (void)locked, (void)group;
+    printf("modifiers %u\n", depressed);
+    fflush(stdout);
+}
+static const struct wl_keyboard_listener keyboard_listener = {
+    .keymap = on_keymap, .enter = on_enter, .leave = on_leave, .key = on_key, .modifiers = on_modifiers};
+
+/* A seat without a keyboard yet hands out one that never receives keys: wait for it. */
+static void on_capabilities(void* d, struct wl_seat* seat, uint32_t capabilities) {
+    (void)d;
+    static int have;
+    if (!have && (capabilities & WL_SEAT_CAPABILITY_KEYBOARD)) {
+        have = 1;
+        wl_keyboard_add_listener(wl_seat_get_keyboard(seat), &keyboard_listener, NULL);
+    }
+}
+static void on_seat_name(void* d, struct wl_seat* seat, const char* name) {
+    (void)d, (void)seat, (void)name;
+}
+static const struct wl_seat_listener seat_listener = {.capabilities = on_capabilities, .name = on_seat_name};
+
 static void on_global(void* d, struct wl_registry* r, uint32_t name, const char* iface, uint32_t version) {
     (void)d, (void)version;
     if (!strcmp(iface, wl_compositor_interface.name))
         w.compositor = wl_registry_bind(r, name, &wl_compositor_interface, 1);
+    else if (!strcmp(iface, wl_seat_interface.name) && !w.seat)
+        w.seat = wl_registry_bind(r, name, &wl_seat_interface, 1);
     else if (!strcmp(iface, wl_shm_interface.name))
         w.shm = wl_registry_bind(r, name, &wl_shm_interface, 1);
     else if (!strcmp(iface, xdg_wm_base_interface.name)) {
@@ -104,6 +148,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "native_window: the compositor lacks wl_compositor, wl_shm or xdg_wm_base\n");
         return 1;
     }
+    if (w.seat) wl_seat_add_listener(w.seat, &seat_listener, NULL);
     w.surface = wl_compositor_create_surface(w.compositor);
     struct xdg_surface* xs = xdg_wm_base_get_xdg_surface(w.wm_base, w.surface);
     xdg_surface_add_listener(xs, &surface_listener, NULL);

@@ -13,6 +13,7 @@
 #include "child_process.h"
 #include "common/unicode_text.h"
 #include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/wlr_keyboard.h"
 #include "platform/wayland/wlr_screen.h"
 #include "platform/wayland/wlr_toplevels.h"
 
@@ -33,7 +34,14 @@ class NativeWindow {
 public:
     NativeWindow(const std::string& title, const std::string& rrggbb)
         : process_({QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
-    bool shown() { return process_.ReadLine() == "shown"; }
+    // Keyboard lines may come first, as the window takes the focus.
+    bool shown() {
+        for (auto line = process_.ReadLine(); line; line = process_.ReadLine())
+            if (*line == "shown") return true;
+        return false;
+    }
+    // The next line the window printed about its keyboard; empty when none came.
+    std::string nextLine() { return process_.ReadLine(10000).value_or(""); }
     void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
     void close() {
         process_.CloseInput();
@@ -145,6 +153,42 @@ TEST_F(NativeWlr, PointsOffTheOutputReadAsUnreadable) {
 
     screen->capture({size.width + 5, 0, size.width + 8, 2}, image);
     EXPECT_EQ(image.pixels, std::vector<Rgb>(6, kUnreadablePixel));
+}
+
+// Evdev codes (linux/input-event-codes.h).
+constexpr std::uint32_t kKeyA = 30;
+constexpr std::uint32_t kKeyLeftShift = 42;
+
+TEST_F(NativeWlr, KeysLandInTheFocusedNativeWindowWithTheirModifiers) {
+    // Made before the window: the window takes its keyboard once the seat has one.
+    auto keyboard = WlrKeyboard::create(*connection);
+    ASSERT_NE(keyboard, nullptr) << "sway offers no virtual keyboard";
+    auto toplevels = WlrToplevels::create(*connection);
+    ASSERT_NE(toplevels, nullptr) << "sway offers no foreign toplevel list";
+    NativeWindow window("Typed native window", "FFFFFF");
+    ASSERT_TRUE(window.shown());
+    ASSERT_TRUE(waitFor([&] {
+        auto t = listed(*toplevels, "Typed native window");
+        return t && t->activated;
+    }));
+
+    ASSERT_TRUE(keyboard->key(kKeyA, false));
+    ASSERT_TRUE(keyboard->key(kKeyA, true));
+    std::string line = window.nextLine();
+    while (line.starts_with("modifiers")) line = window.nextLine();  // a neutral state on entering
+    EXPECT_EQ(line, "key 30 down");
+    EXPECT_EQ(window.nextLine(), "key 30 up");
+
+    // Shift + A: the window learns Shift is held before the A, and released after.
+    ASSERT_TRUE(keyboard->key(kKeyLeftShift, false));
+    ASSERT_TRUE(keyboard->key(kKeyA, false));
+    ASSERT_TRUE(keyboard->key(kKeyA, true));
+    ASSERT_TRUE(keyboard->key(kKeyLeftShift, true));
+    const std::vector<std::string> expected = {"key 42 down", "modifiers 1", "key 30 down",
+                                               "key 30 up",   "key 42 up",   "modifiers 0"};
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < expected.size(); ++i) seen.push_back(window.nextLine());
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
