@@ -97,9 +97,17 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
     }));
     EXPECT_GT(listed(*toplevels, "Second native window")->id, one.id);
 
+    // Activating the older one gives it the focus back.
+    ASSERT_TRUE(toplevels->activate(one.id));
+    ASSERT_TRUE(waitFor([&] {
+        return listed(*toplevels, firstTitle)->activated &&
+               !listed(*toplevels, "Second native window")->activated;
+    }));
+
     first.close();
     ASSERT_TRUE(waitFor([&] { return !listed(*toplevels, firstTitle); }));
     EXPECT_EQ(toplevels->find(firstTitle, &SameTextIgnoringCase), kNoWindow);
+    EXPECT_FALSE(toplevels->activate(one.id));
     EXPECT_TRUE(listed(*toplevels, "Second native window"));
 }
 

@@ -17,11 +17,13 @@ std::unique_ptr<WlrToplevels> WlrToplevels::create(WaylandConnection& connection
     auto* manager = static_cast<zwlr_foreign_toplevel_manager_v1*>(
         connection.bind(zwlr_foreign_toplevel_manager_v1_interface, 1));
     if (manager == nullptr) return nullptr;
-    return std::unique_ptr<WlrToplevels>(new WlrToplevels(connection, manager));
+    auto* seat = static_cast<wl_seat*>(connection.bind(wl_seat_interface, 1));
+    return std::unique_ptr<WlrToplevels>(new WlrToplevels(connection, manager, seat));
 }
 
-WlrToplevels::WlrToplevels(WaylandConnection& connection, zwlr_foreign_toplevel_manager_v1* manager)
-    : connection_(connection), manager_(manager) {
+WlrToplevels::WlrToplevels(WaylandConnection& connection, zwlr_foreign_toplevel_manager_v1* manager,
+                           wl_seat* seat)
+    : connection_(connection), manager_(manager), seat_(seat) {
     // Bound, the manager announces every toplevel at once: listen before the next dispatch.
     static const zwlr_foreign_toplevel_manager_v1_listener listener = {&WlrToplevels::onToplevel,
                                                                        &WlrToplevels::onFinished};
@@ -31,6 +33,7 @@ WlrToplevels::WlrToplevels(WaylandConnection& connection, zwlr_foreign_toplevel_
 WlrToplevels::~WlrToplevels() {
     for (Entry& entry : entries_) zwlr_foreign_toplevel_handle_v1_destroy(entry.handle);
     if (manager_ != nullptr) zwlr_foreign_toplevel_manager_v1_destroy(manager_);
+    if (seat_ != nullptr) wl_seat_destroy(seat_);
 }
 
 std::vector<WlrToplevels::Toplevel> WlrToplevels::snapshot() {
@@ -45,6 +48,17 @@ WindowId WlrToplevels::find(std::string_view title, SameTitle same) {
     for (const Toplevel& toplevel : snapshot())
         if (same(toplevel.title, title)) return toplevel.id;
     return kNoWindow;
+}
+
+bool WlrToplevels::activate(WindowId id) {
+    if (seat_ == nullptr || !connection_.roundtrip()) return false;
+    for (const Entry& entry : entries_) {
+        if (!entry.announced || entry.current.id != id) continue;
+        if (entry.current.minimised) zwlr_foreign_toplevel_handle_v1_unset_minimized(entry.handle);
+        zwlr_foreign_toplevel_handle_v1_activate(entry.handle, seat_);
+        return connection_.roundtrip();
+    }
+    return false;
 }
 
 void WlrToplevels::onToplevel(void* data, zwlr_foreign_toplevel_manager_v1*,

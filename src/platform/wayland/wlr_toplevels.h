@@ -15,6 +15,7 @@
 struct zwlr_foreign_toplevel_manager_v1;
 struct zwlr_foreign_toplevel_handle_v1;
 struct wl_array;
+struct wl_seat;
 
 namespace quill {
 
@@ -49,6 +50,9 @@ public:
     std::vector<Toplevel> snapshot();
     // The oldest toplevel whose title `same` finds equal to `title`; kNoWindow when none.
     WindowId find(std::string_view title, SameTitle same);
+    // Asks the compositor to bring the toplevel to the front with the keyboard focus, restored
+    // first when minimised; false for a toplevel that has gone or a failed connection.
+    bool activate(WindowId id);
 
 private:
     struct Entry {
@@ -58,7 +62,7 @@ private:
         bool announced = false;  // its first "done" has arrived
         Toplevel current;
     };
-    WlrToplevels(WaylandConnection& connection, zwlr_foreign_toplevel_manager_v1* manager);
+    WlrToplevels(WaylandConnection& connection, zwlr_foreign_toplevel_manager_v1* manager, wl_seat* seat);
     static void onToplevel(void* data, zwlr_foreign_toplevel_manager_v1* manager,
                            zwlr_foreign_toplevel_handle_v1* handle);
     static void onFinished(void* data, zwlr_foreign_toplevel_manager_v1* manager);
@@ -70,6 +74,7 @@ private:
 
     WaylandConnection& connection_;
     zwlr_foreign_toplevel_manager_v1* manager_;
+    wl_seat* seat_;  // the seat whose focus activation moves; nullptr when there is none
     // A list: the handles' listeners keep pointers to their entries.
     std::list<Entry> entries_;
     std::uint64_t nextNumber_ = 1;
