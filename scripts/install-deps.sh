@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   xvfb openbox x11-utils
   sway weston xwayland x11-xserver-utils
+  libwayland-dev libwayland-bin libxkbcommon-dev wayland-protocols
   wine wine64 mingw-w64 xdotool
   dpkg-dev file lintian desktop-file-utils appstream man-db
 )

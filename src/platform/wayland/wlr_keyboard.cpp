@@ -1,0 +1,102 @@
+#include "platform/wayland/wlr_keyboard.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/wayland/wayland_connection.h"
+#include "virtual-input-client.h"
+
+namespace quill {
+
+namespace {
+// xkb numbers keys as evdev does, plus 8 (the X11 offset).
+constexpr std::uint32_t kEvdevToXkb = 8;
+
+std::uint32_t NowMs() {
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+// Hands the keymap to the keyboard as the protocol asks: a file of its text, with its NUL.
+bool SendKeymap(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap) {
+    char* text = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
+    if (text == nullptr) return false;
+    const std::size_t size = std::strlen(text) + 1;
+    const int fd = memfd_create("quillane-keymap", MFD_CLOEXEC);
+    bool written = fd >= 0 && write(fd, text, size) == static_cast<ssize_t>(size);
+    std::free(text);
+    if (written)
+        zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                       static_cast<std::uint32_t>(size));
+    if (fd >= 0) close(fd);
+    return written;
+}
+}  // namespace
+
+std::unique_ptr<WlrKeyboard> WlrKeyboard::create(WaylandConnection& connection) {
+    auto* seat = static_cast<wl_seat*>(connection.bind(wl_seat_interface, 1));
+    auto* manager = static_cast<zwp_virtual_keyboard_manager_v1*>(
+        connection.bind(zwp_virtual_keyboard_manager_v1_interface, 1));
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    // A headless seat has no keyboard to lend its keymap: compile the default one (the
+    // XKB_DEFAULT_* variables choose another).
+    xkb_keymap* keymap = context == nullptr
+                             ? nullptr
+                             : xkb_keymap_new_from_names(context, nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    zwp_virtual_keyboard_v1* keyboard =
+        seat != nullptr && manager != nullptr && keymap != nullptr
+            ? zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(manager, seat)
+            : nullptr;
+    if (keyboard == nullptr || !SendKeymap(keyboard, keymap) || !connection.roundtrip()) {
+        if (keyboard != nullptr) zwp_virtual_keyboard_v1_destroy(keyboard);
+        if (keymap != nullptr) xkb_keymap_unref(keymap);
+        if (context != nullptr) xkb_context_unref(context);
+        if (manager != nullptr) zwp_virtual_keyboard_manager_v1_destroy(manager);
+        if (seat != nullptr) wl_seat_destroy(seat);
+        return nullptr;
+    }
+    return std::unique_ptr<WlrKeyboard>(
+        new WlrKeyboard(connection, seat, manager, keyboard, context, keymap));
+}
+
+WlrKeyboard::WlrKeyboard(WaylandConnection& connection, wl_seat* seat,
+                         zwp_virtual_keyboard_manager_v1* manager, zwp_virtual_keyboard_v1* keyboard,
+                         xkb_context* context, xkb_keymap* keymap)
+    : connection_(connection),
+      seat_(seat),
+      manager_(manager),
+      keyboard_(keyboard),
+      context_(context),
+      keymap_(keymap),
+      state_(xkb_state_new(keymap)) {}
+
+WlrKeyboard::~WlrKeyboard() {
+    zwp_virtual_keyboard_v1_destroy(keyboard_);
+    xkb_state_unref(state_);
+    xkb_keymap_unref(keymap_);
+    xkb_context_unref(context_);
+    zwp_virtual_keyboard_manager_v1_destroy(manager_);
+    wl_seat_destroy(seat_);
+    connection_.roundtrip();
+}
+
+bool WlrKeyboard::key(std::uint32_t evdevCode, bool up) {
+    zwp_virtual_keyboard_v1_key(keyboard_, NowMs(), evdevCode,
+                                up ? WL_KEYBOARD_KEY_STATE_RELEASED : WL_KEYBOARD_KEY_STATE_PRESSED);
+    if (xkb_state_update_key(state_, evdevCode + kEvdevToXkb, up ? XKB_KEY_UP : XKB_KEY_DOWN) != 0)
+        zwp_virtual_keyboard_v1_modifiers(keyboard_,
+                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
+                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_LATCHED),
+                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED),
+                                          xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE));
+    return connection_.roundtrip();
+}
+
+}  // namespace quill
