@@ -67,13 +67,27 @@ void TSender::ActivateIfReady(TSettingsIO_User& settingsUser, bool executing) {
 
     const TSenders::LookupScope sharedLookup(owner_);
     if (!IsReady()) return;
+    ++owner_.firings_;
     Clock& clock = owner_.GetPlatform().clock;
     countStart_ = clock.tickCount();
     Profile_OnTimer(settingsUser, *this, executing ? -1 : profileIdx_);
     owner_.idleCount_ = clock.tickCount();
+    // The worker, waiting for the screen, counts its times anew.
+    owner_.WakeWorker();
 }
 
 bool TSender::IsReady() {
+    PassReads& reads = owner_.Reads();
+    const std::size_t readsBefore = reads.readCount();
+    const bool ready = TestCondition();
+    // A screen test that read nothing (no Send To window) hangs on what no drawing shows.
+    if ((profile_.ActivateOn() == aoPelColor || profile_.ActivateOn() == aoAreaScan) && reads.recording() &&
+        reads.readCount() == readsBefore)
+        reads.markUnwatched();
+    return ready;
+}
+
+bool TSender::TestCondition() {
     const std::uint32_t now = owner_.GetPlatform().clock.tickCount();
     switch (profile_.ActivateOn()) {
         case aoInterval:
