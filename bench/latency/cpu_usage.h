@@ -3,8 +3,8 @@
 // Processor time of a process, from /proc, to tell what a still screen costs the engine and the
 // X server.
 
-#include <optional>
 #include <sys/types.h>
+#include <optional>
 
 namespace quill::latency {
 
