@@ -53,7 +53,8 @@ private:
     class RecordingInput final : public Input {
     public:
         RecordingInput(PassReads& owner, Input& input) : owner_(owner), input_(input) {}
-        void postKey(WindowId target, int virtualKey, bool down, int heldModifiers, bool waitForTarget) override {
+        void postKey(WindowId target, int virtualKey, bool down, int heldModifiers,
+                     bool waitForTarget) override {
             input_.postKey(target, virtualKey, down, heldModifiers, waitForTarget);
         }
         void postMouseButton(WindowId target, int button, bool down, Point client, int heldModifiers,

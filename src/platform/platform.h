@@ -113,7 +113,8 @@ class ScreenWatch {
 public:
     virtual ~ScreenWatch() = default;
     // Forgets what was drawn so far: the reader calls it before the reads it will wait on, so
-    // that whatever is drawn after them still ends the wait.
+    // that whatever is drawn after them still ends the wait. A report still on its way may end
+    // the next wait too: at worst one read more.
     virtual void arm() = 0;
     // Returns true once something drawn since arm() touches one of the screen rectangles (none:
     // only time and wake() end the wait), or wake() was called since the last wait; false when

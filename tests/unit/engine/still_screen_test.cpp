@@ -31,7 +31,8 @@ int AddPixelGroup(EngineTest& t, Point client, bool isNot, const std::string& ke
     return g;
 }
 
-int AddTimeGroup(EngineTest& t, TSettingsIO_UserProfile_ActivateOn on, int milliseconds, const std::string& keys) {
+int AddTimeGroup(EngineTest& t, TSettingsIO_UserProfile_ActivateOn on, int milliseconds,
+                 const std::string& keys) {
     const int g = t.AddGroup(on);
     t.Group(g).SetFrequency(milliseconds);
     t.Group(g).SetIdle(milliseconds);
@@ -58,7 +59,7 @@ struct StillCase {
 };
 
 struct Outcome {
-    std::vector<std::tuple<std::uint32_t, std::uint32_t>> sent;  // (tick after start, code)
+    std::vector<std::tuple<std::uint32_t, std::uint32_t>> sent;     // (tick after start, code)
     std::vector<std::tuple<std::uint32_t, int, int>> pointerMoves;  // (tick after start, x, y)
     int reads = 0;
 };
@@ -117,149 +118,166 @@ TEST_P(StillScreenTest, SendsWhatTestingEveryMillisecondSendsAndReadsFarLess) {
 const Point kP1{10, 10}, kP2{30, 10}, kP3{50, 10};
 
 std::vector<StillCase> StillCases() {
-    return {
-        StillCase{"PixelsWithNot",
-                  [](EngineTest& t) {
-                      AddPixelGroup(t, kP1, false, "F1");
-                      AddPixelGroup(t, kP2, true, "F2");  // fires while P2 is not red
-                      Paint(t, kP2, kRed);
-                  },
-                  {{300, [](EngineTest& t) { Paint(t, kP1, kRed); }},
-                   {350, [](EngineTest& t) { Paint(t, kP1, kWhite); }},
-                   {600, [](EngineTest& t) { Paint(t, kP2, kBlue); }},
-                   {660, [](EngineTest& t) { Paint(t, kP2, kRed); }},
-                   // Elsewhere in the window: nothing the Groups read.
-                   {800, [](EngineTest& t) { Paint(t, Point{400, 400}, kRed); }}},
-                  2000},
-        StillCase{"IntervalAndIdleBesidePixels",
-                  [](EngineTest& t) {
-                      AddPixelGroup(t, kP1, false, "F1");
-                      AddTimeGroup(t, aoInterval, 370, "F2");
-                      AddTimeGroup(t, aoIdle, 250, "F3");
-                  },
-                  {{500, [](EngineTest& t) { Paint(t, kP1, kRed); }},
-                   {530, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
-                  3000},
-        StillCase{"IdleAloneAfterALongPause",
-                  [](EngineTest& t) {
-                      t.desktop.advance(5000);  // the idle time counts from the engine's creation
-                      AddPixelGroup(t, kP1, false, "F1");
-                      AddTimeGroup(t, aoIdle, 700, "F3");
-                  },
-                  {},
-                  3000},
-        StillCase{"InterruptGroups",
-                  [](EngineTest& t) {
-                      AddPixelGroup(t, kP1, false, "F1");
-                      t.Group(AddPixelGroup(t, kP2, false, "F2")).SetInterrupt(true);
-                      AddPixelGroup(t, kP3, false, "F3");
-                      t.Group(AddTimeGroup(t, aoInterval, 450, "F4")).SetInterrupt(true);
-                  },
-                  {{200,
-                    [](EngineTest& t) {
-                        Paint(t, kP1, kRed);
-                        Paint(t, kP2, kRed);
-                        Paint(t, kP3, kRed);
-                    }},
-                   {260,
-                    [](EngineTest& t) {
-                        Paint(t, kP1, kWhite);
-                        Paint(t, kP2, kWhite);
-                        Paint(t, kP3, kWhite);
-                    }}},
-                  1500},
-        StillCase{"RandomOrder",
-                  [](EngineTest& t) {
-                      t.config.SetRandomizeGroups(true);
-                      AddPixelGroup(t, kP1, false, "F1");
-                      AddPixelGroup(t, kP2, false, "F2");
-                      AddPixelGroup(t, kP3, true, "F3");
-                      AddTimeGroup(t, aoInterval, 400, "F4");
-                      Paint(t, kP3, kRed);
-                  },
-                  {{300,
-                    [](EngineTest& t) {
-                        Paint(t, kP1, kRed);
-                        Paint(t, kP2, kRed);
-                    }},
-                   {330,
-                    [](EngineTest& t) {
-                        Paint(t, kP1, kWhite);
-                        Paint(t, kP2, kWhite);
-                    }}},
-                  1500},
-        StillCase{"AreaScanWithThresholds",
-                  [](EngineTest& t) {
-                      AreaScanSettings scan;
-                      scan.areaScanRect_ = Rect{100, 50, 200, 150};
-                      scan.areaScanColor_ = kBlue;
-                      scan.areaScanNFF_ = 1;
-                      scan.areaScanUseX_ = 1;
-                      scan.areaScanXThreshold_ = 30;
-                      const int g = t.AddGroup(aoAreaScan);
-                      t.Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
-                      t.AddAction(g, "F1", 3, kHold);
-                      AddPixelGroup(t, kP1, false, "F2");
-                  },
-                  // Found, but it has not moved far enough; then it moves; then it goes.
-                  {{200, [](EngineTest& t) { Paint(t, Point{110, 60}, kBlue); }},
-                   {400,
-                    [](EngineTest& t) {
-                        Paint(t, Point{110, 60}, kWhite);
-                        Paint(t, Point{160, 60}, kBlue);
-                    }},
-                   {600, [](EngineTest& t) { Paint(t, Point{160, 60}, kWhite); }},
-                   {900, [](EngineTest& t) { Paint(t, kP1, kRed); }},
-                   {930, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
-                  1500},
-        StillCase{"AreaScanTrackingPollsWhileItHoldsThePointer",
-                  [](EngineTest& t) {
-                      t.desktop.placeCursor(Point{400, 400});  // over the target: tracking moves it
-                      AreaScanSettings scan;
-                      scan.areaScanRect_ = Rect{100, 50, 200, 150};
-                      scan.areaScanColor_ = kBlue;
-                      scan.areaScanNFF_ = 1;
-                      scan.areaScanTrack_ = 1;
-                      scan.areaScanUseY_ = 1;
-                      scan.areaScanYThreshold_ = 20;
-                      const int g = t.AddGroup(aoAreaScan);
-                      t.Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
-                      t.AddAction(g, "F1", 3, kHold);
-                  },
-                  {{300, [](EngineTest& t) { Paint(t, Point{120, 60}, kBlue); }},
-                   // The user takes the pointer away: the scan puts it back on the colour.
-                   {350, [](EngineTest& t) { t.desktop.placeCursor(Point{300, 300}); }},
-                   {400,
-                    [](EngineTest& t) {
-                        Paint(t, Point{120, 60}, kWhite);
-                        Paint(t, Point{120, 100}, kBlue);
-                    }},
-                   {450, [](EngineTest& t) { Paint(t, Point{120, 100}, kWhite); }}},
-                  2000},
-        StillCase{"SendToWindowGoneAndBack",
-                  [](EngineTest& t) { AddPixelGroup(t, kP1, false, "F1"); },
-                  // Nothing is read while it is gone: what brings it back is no drawing where
-                  // the Group read.
-                  {{300, [](EngineTest& t) { t.desktop.removeWindow(kTarget); }},
-                   {500,
-                    [](EngineTest& t) {
-                        t.desktop.addWindow(kTarget, "Target", Rect{50, 40, 850, 640});
-                        t.desktop.setForegroundWindow(kTarget);
-                        Paint(t, kP1, kRed);
-                    }},
-                   {530, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
-                  2500},
-        StillCase{"DelaysBetweenGroupsSetThePace",
-                  [](EngineTest& t) {
-                      t.config.SetDelayBetweenGroups(true);
-                      t.config.SetGroupDelay(30);
-                      AddPixelGroup(t, kP1, false, "F1");
-                      AddTimeGroup(t, aoInterval, 250, "F2");
-                  },
-                  {{200, [](EngineTest& t) { Paint(t, kP1, kRed); }},
-                   {300, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
-                  1000,
-                  false}};
+    return {StillCase{"PixelsWithNot",
+                      [](EngineTest& t) {
+                          AddPixelGroup(t, kP1, false, "F1");
+                          AddPixelGroup(t, kP2, true, "F2");  // fires while P2 is not red
+                          Paint(t, kP2, kRed);
+                      },
+                      {{300, [](EngineTest& t) { Paint(t, kP1, kRed); }},
+                       {350, [](EngineTest& t) { Paint(t, kP1, kWhite); }},
+                       {600, [](EngineTest& t) { Paint(t, kP2, kBlue); }},
+                       {660, [](EngineTest& t) { Paint(t, kP2, kRed); }},
+                       // Elsewhere in the window: nothing the Groups read.
+                       {800,
+                        [](EngineTest& t) {
+                            Paint(t, Point{400, 400}, kRed);
+                        }}},
+                      2000},
+            StillCase{"IntervalAndIdleBesidePixels",
+                      [](EngineTest& t) {
+                          AddPixelGroup(t, kP1, false, "F1");
+                          AddTimeGroup(t, aoInterval, 370, "F2");
+                          AddTimeGroup(t, aoIdle, 250, "F3");
+                      },
+                      {{500, [](EngineTest& t) { Paint(t, kP1, kRed); }},
+                       {530, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
+                      3000},
+            StillCase{"IdleAloneAfterALongPause",
+                      [](EngineTest& t) {
+                          t.desktop.advance(5000);  // the idle time counts from the engine's creation
+                          AddPixelGroup(t, kP1, false, "F1");
+                          AddTimeGroup(t, aoIdle, 700, "F3");
+                      },
+                      {},
+                      3000},
+            StillCase{"InterruptGroups",
+                      [](EngineTest& t) {
+                          AddPixelGroup(t, kP1, false, "F1");
+                          t.Group(AddPixelGroup(t, kP2, false, "F2")).SetInterrupt(true);
+                          AddPixelGroup(t, kP3, false, "F3");
+                          t.Group(AddTimeGroup(t, aoInterval, 450, "F4")).SetInterrupt(true);
+                      },
+                      {{200,
+                        [](EngineTest& t) {
+                            Paint(t, kP1, kRed);
+                            Paint(t, kP2, kRed);
+                            Paint(t, kP3, kRed);
+                        }},
+                       {260,
+                        [](EngineTest& t) {
+                            Paint(t, kP1, kWhite);
+                            Paint(t, kP2, kWhite);
+                            Paint(t, kP3, kWhite);
+                        }}},
+                      1500},
+            StillCase{"RandomOrder",
+                      [](EngineTest& t) {
+                          t.config.SetRandomizeGroups(true);
+                          AddPixelGroup(t, kP1, false, "F1");
+                          AddPixelGroup(t, kP2, false, "F2");
+                          AddPixelGroup(t, kP3, true, "F3");
+                          AddTimeGroup(t, aoInterval, 400, "F4");
+                          Paint(t, kP3, kRed);
+                      },
+                      {{300,
+                        [](EngineTest& t) {
+                            Paint(t, kP1, kRed);
+                            Paint(t, kP2, kRed);
+                        }},
+                       {330,
+                        [](EngineTest& t) {
+                            Paint(t, kP1, kWhite);
+                            Paint(t, kP2, kWhite);
+                        }}},
+                      1500},
+            StillCase{"AreaScanWithThresholds",
+                      [](EngineTest& t) {
+                          AreaScanSettings scan;
+                          scan.areaScanRect_ = Rect{100, 50, 200, 150};
+                          scan.areaScanColor_ = kBlue;
+                          scan.areaScanNFF_ = 1;
+                          scan.areaScanUseX_ = 1;
+                          scan.areaScanXThreshold_ = 30;
+                          const int g = t.AddGroup(aoAreaScan);
+                          t.Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
+                          t.AddAction(g, "F1", 3, kHold);
+                          AddPixelGroup(t, kP1, false, "F2");
+                      },
+                      // Found, but it has not moved far enough; then it moves; then it goes.
+                      {{200,
+                        [](EngineTest& t) {
+                            Paint(t, Point{110, 60}, kBlue);
+                        }},
+                       {400,
+                        [](EngineTest& t) {
+                            Paint(t, Point{110, 60}, kWhite);
+                            Paint(t, Point{160, 60}, kBlue);
+                        }},
+                       {600,
+                        [](EngineTest& t) {
+                            Paint(t, Point{160, 60}, kWhite);
+                        }},
+                       {900, [](EngineTest& t) { Paint(t, kP1, kRed); }},
+                       {930, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
+                      1500},
+            StillCase{"AreaScanTrackingPollsWhileItHoldsThePointer",
+                      [](EngineTest& t) {
+                          t.desktop.placeCursor(Point{400, 400});  // over the target: tracking moves it
+                          AreaScanSettings scan;
+                          scan.areaScanRect_ = Rect{100, 50, 200, 150};
+                          scan.areaScanColor_ = kBlue;
+                          scan.areaScanNFF_ = 1;
+                          scan.areaScanTrack_ = 1;
+                          scan.areaScanUseY_ = 1;
+                          scan.areaScanYThreshold_ = 20;
+                          const int g = t.AddGroup(aoAreaScan);
+                          t.Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
+                          t.AddAction(g, "F1", 3, kHold);
+                      },
+                      {{300,
+                        [](EngineTest& t) {
+                            Paint(t, Point{120, 60}, kBlue);
+                        }},
+                       // The user takes the pointer away: the scan puts it back on the colour.
+                       {350,
+                        [](EngineTest& t) {
+                            t.desktop.placeCursor(Point{300, 300});
+                        }},
+                       {400,
+                        [](EngineTest& t) {
+                            Paint(t, Point{120, 60}, kWhite);
+                            Paint(t, Point{120, 100}, kBlue);
+                        }},
+                       {450,
+                        [](EngineTest& t) {
+                            Paint(t, Point{120, 100}, kWhite);
+                        }}},
+                      2000},
+            StillCase{"SendToWindowGoneAndBack",
+                      [](EngineTest& t) { AddPixelGroup(t, kP1, false, "F1"); },
+                      // Nothing is read while it is gone: what brings it back is no drawing where
+                      // the Group read.
+                      {{300, [](EngineTest& t) { t.desktop.removeWindow(kTarget); }},
+                       {500,
+                        [](EngineTest& t) {
+                            t.desktop.addWindow(kTarget, "Target", Rect{50, 40, 850, 640});
+                            t.desktop.setForegroundWindow(kTarget);
+                            Paint(t, kP1, kRed);
+                        }},
+                       {530, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
+                      2500},
+            StillCase{"DelaysBetweenGroupsSetThePace",
+                      [](EngineTest& t) {
+                          t.config.SetDelayBetweenGroups(true);
+                          t.config.SetGroupDelay(30);
+                          AddPixelGroup(t, kP1, false, "F1");
+                          AddTimeGroup(t, aoInterval, 250, "F2");
+                      },
+                      {{200, [](EngineTest& t) { Paint(t, kP1, kRed); }},
+                       {300, [](EngineTest& t) { Paint(t, kP1, kWhite); }}},
+                      1000,
+                      false}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, StillScreenTest, ::testing::ValuesIn(StillCases()),
