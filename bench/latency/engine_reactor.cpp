@@ -15,8 +15,8 @@ constexpr int kSpreadWidth = 160, kSpreadHeight = 120;
 }  // namespace
 
 EngineReactor::EngineReactor(const Platform& platform, std::string sendTo, Point clientPoint,
-                             std::uint32_t trigger, int method, std::string keys, int groups)
-    : sendTo_(std::move(sendTo)), method_(method), groups_(groups) {
+                             std::uint32_t trigger, int method, std::string keys, int groups, bool polls)
+    : sendTo_(std::move(sendTo)), method_(method), groups_(groups), polls_(polls) {
     settings_.SetInternalDelay(0);
     settings_.SetPlaySounds(false);
 
@@ -47,8 +47,9 @@ EngineReactor::~EngineReactor() {
 }
 
 std::string EngineReactor::name() const {
-    const std::string name = "engine, method " + std::to_string(method_);
-    return groups_ == 1 ? name : name + ", " + std::to_string(groups_) + " Groups";
+    std::string name = "engine, method " + std::to_string(method_);
+    if (groups_ != 1) name += ", " + std::to_string(groups_) + " Groups";
+    return polls_ ? name + ", polling" : name;
 }
 
 void EngineReactor::start() {

@@ -26,9 +26,10 @@ class EngineReactor final : public Reactor, public EngineHost, public HotKeySink
 public:
     // clientPoint lies in the window titled sendTo; trigger is a TColor (0x00BBGGRR).
     // method is the Action's send method (1, 2 or 3); keys its Keys text. groups Groups watch
-    // for the colour, the first at clientPoint.
+    // for the colour, the first at clientPoint. polls names a reactor whose platform's screen has
+    // no watch on drawing.
     EngineReactor(const Platform& platform, std::string sendTo, Point clientPoint, std::uint32_t trigger,
-                  int method, std::string keys, int groups = 1);
+                  int method, std::string keys, int groups = 1, bool polls = false);
     ~EngineReactor() override;
 
     std::string name() const override;
@@ -53,6 +54,7 @@ private:
     const std::string sendTo_;
     const int method_;
     const int groups_;
+    const bool polls_;
     TSettingsIO_Quillane settings_;
     TSettingsIO_User configuration_;
     std::unique_ptr<HotKeyRegistered> registered_;

@@ -31,6 +31,7 @@
 #include "latency_figures.h"
 #include "latency_window.h"
 #include "platform/x11/x11_desktop.h"
+#include "polling_screen.h"
 
 namespace quill::latency {
 namespace {
@@ -233,15 +234,21 @@ int run(int argc, char** argv) {
     std::fflush(stdout);
 
     const Rgb trigger = asTColor(kTriggerColour);
+    // The engine as it was before it could wait for drawing.
+    PollingScreen pollingScreen(platform.screen);
+    const Platform polling{platform.windows, pollingScreen,  platform.input, platform.hotKeys,
+                           platform.sound,   platform.clock, platform.system};
     if (options.stillSeconds > 0) {
         std::printf("still screen, loop delay 0, %d s (share of one core):\n", options.stillSeconds);
         BareReactor bare(platform.screen, screenPoint, trigger, BareReactor::Delivery::XTest, window.id(),
                          XK_q);
         printStillCost(bare, options.stillSeconds);
-        EngineReactor one(platform, kTitle, kClientPoint, trigger, 3, "q");
-        printStillCost(one, options.stillSeconds);
-        EngineReactor soak(platform, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups);
-        printStillCost(soak, options.stillSeconds);
+        for (const Platform* p : {&polling, static_cast<const Platform*>(&platform)}) {
+            EngineReactor one(*p, kTitle, kClientPoint, trigger, 3, "q", 1, p == &polling);
+            printStillCost(one, options.stillSeconds);
+            EngineReactor soak(*p, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups, p == &polling);
+            printStillCost(soak, options.stillSeconds);
+        }
         std::printf("goal: at most 2 %% together\n\n");
     }
 
@@ -251,6 +258,10 @@ int run(int argc, char** argv) {
     series.emplace_back(std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 3, "q"));
     series.emplace_back(
         std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups));
+    series.emplace_back(
+        std::make_unique<EngineReactor>(polling, kTitle, kClientPoint, trigger, 3, "q", 1, true));
+    series.emplace_back(
+        std::make_unique<EngineReactor>(polling, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups, true));
     series.emplace_back(std::make_unique<BareReactor>(platform.screen, screenPoint, trigger,
                                                       BareReactor::Delivery::SendEvent, window.id(), XK_q));
     series.emplace_back(std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 1, "q"));
@@ -271,8 +282,10 @@ int run(int argc, char** argv) {
     std::printf("\nratio engine / bare loop:\n");
     printRatio("  method 3 / XTest", figures[1], figures[0]);
     printRatio("  method 3 soak / XTest", figures[2], figures[0]);
-    printRatio("  method 1 / XSendEvent", figures[4], figures[3]);
-    std::printf("goal: method 3 / XTest at most 1.50 at p50\n");
+    printRatio("  method 3 polling / XTest", figures[3], figures[0]);
+    printRatio("  method 3 soak polling / XTest", figures[4], figures[0]);
+    printRatio("  method 1 / XSendEvent", figures[6], figures[5]);
+    std::printf("goal: method 3 / XTest at most 1.20 at p50, p99 under 1000 us\n");
     std::printf("load average at the end %s\n", loadAverage().c_str());
     return 0;
 }
