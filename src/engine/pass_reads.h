@@ -26,7 +26,7 @@ public:
     void beginPass();
     // Records nothing more, on any thread.
     void stopRecording();
-    // Screen reads recorded so far in this pass.
+    // Screen reads recorded so far in this pass; on the recording thread only.
     std::size_t readCount() const { return rects_.size(); }
     // A read the screen watch cannot stand for; also for a test whose reads made none.
     void markUnwatched() { unwatched_ = true; }

@@ -78,10 +78,12 @@ void TSender::ActivateIfReady(TSettingsIO_User& settingsUser, bool executing) {
 
 bool TSender::IsReady() {
     PassReads& reads = owner_.Reads();
+    // Only the worker's own reads are counted, and only it may look at them.
+    if (!reads.recording()) return TestCondition();
     const std::size_t readsBefore = reads.readCount();
     const bool ready = TestCondition();
-    // A screen test that read nothing (no Send To window) hangs on what no drawing shows.
-    if ((profile_.ActivateOn() == aoPelColor || profile_.ActivateOn() == aoAreaScan) && reads.recording() &&
+    // A screen test that read nothing (coordinates on no screen) hangs on what no drawing shows.
+    if ((profile_.ActivateOn() == aoPelColor || profile_.ActivateOn() == aoAreaScan) &&
         reads.readCount() == readsBefore)
         reads.markUnwatched();
     return ready;
