@@ -34,6 +34,8 @@ trap cleanup EXIT
 
 read -r -t 20 display <"$fifo_dir/fd" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
+# For benchmarks that tell what the server spends.
+export QUILL_XSERVER_PID=$xvfb_pid
 # The number can arrive before the server accepts clients.
 for _ in $(seq 1 200); do
   if xdpyinfo >/dev/null 2>&1; then break; fi

@@ -1,8 +1,8 @@
 #pragma once
 
-// The engine as the program runs it: one trigger-pixel Group with one Action that presses a key,
-// loop delay 0, no sounds. Its owner answers every call at once on the calling thread, which a
-// benchmark with no event loop can afford.
+// The engine as the program runs it: one trigger-pixel Group (or more, for a soak) with one
+// Action that presses a key, loop delay 0, no sounds. Its owner answers every call at once on the calling
+// thread, which a benchmark with no event loop can afford.
 
 #include <atomic>
 #include <memory>
@@ -25,9 +25,11 @@ namespace quill::latency {
 class EngineReactor final : public Reactor, public EngineHost, public HotKeySink {
 public:
     // clientPoint lies in the window titled sendTo; trigger is a TColor (0x00BBGGRR).
-    // method is the Action's send method (1, 2 or 3); keys its Keys text.
+    // method is the Action's send method (1, 2 or 3); keys its Keys text. groups Groups watch
+    // for the colour, the first at clientPoint. polls names a reactor whose platform's screen has
+    // no watch on drawing.
     EngineReactor(const Platform& platform, std::string sendTo, Point clientPoint, std::uint32_t trigger,
-                  int method, std::string keys);
+                  int method, std::string keys, int groups = 1, bool polls = false);
     ~EngineReactor() override;
 
     std::string name() const override;
@@ -51,6 +53,8 @@ public:
 private:
     const std::string sendTo_;
     const int method_;
+    const int groups_;
+    const bool polls_;
     TSettingsIO_Quillane settings_;
     TSettingsIO_User configuration_;
     std::unique_ptr<HotKeyRegistered> registered_;

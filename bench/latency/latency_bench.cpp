@@ -1,11 +1,15 @@
 // The time from a colour change in a window to a key press arriving there, for the engine (loop
 // delay 0) and for a bare poll-and-inject loop measured in the same run, with their ratio.
 // Run it under scripts/with-xvfb.sh --openbox (or on a desktop, where it opens a small window).
-//   quill_latency_bench [--trials N] [--watchdog]
-// --watchdog runs the desktop with its key watchdog, as the programs do.
+//   quill_latency_bench [--trials N] [--watchdog] [--still SECONDS]
+// --watchdog runs the desktop with its key watchdog, as the programs do. --still first measures
+// what a still screen costs: the processor time of this process and of the X server (found
+// through QUILL_XSERVER_PID, which scripts/with-xvfb.sh sets) while the engine waits SECONDS
+// for a colour that does not come, with one Group and with a soak of many.
 
 #include <X11/keysym.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +25,13 @@
 #include <vector>
 
 #include "bare_reactor.h"
+#include "cpu_usage.h"
 #include "engine/send_to_lookup.h"
 #include "engine_reactor.h"
 #include "latency_figures.h"
 #include "latency_window.h"
 #include "platform/x11/x11_desktop.h"
+#include "polling_screen.h"
 
 namespace quill::latency {
 namespace {
@@ -130,9 +136,41 @@ void printRatio(const char* what, const LatencyFigures& engine, const LatencyFig
     std::printf("%-34s p50 %5.2f   p99 %5.2f\n", what, engine.p50 / bare.p50, engine.p99 / bare.p99);
 }
 
+constexpr int kSoakGroups = 300;
+
+// Processor time of this process and of the X server while a reactor runs on a still screen.
+void printStillCost(Reactor& reactor, int seconds) {
+    const pid_t server = XServerPid();
+    reactor.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto self0 = ProcessCpuSeconds(getpid());
+    const auto server0 = server > 0 ? ProcessCpuSeconds(server) : std::nullopt;
+    const auto t0 = SteadyClock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const auto self1 = ProcessCpuSeconds(getpid());
+    const auto server1 = server > 0 ? ProcessCpuSeconds(server) : std::nullopt;
+    const double wall = std::chrono::duration<double>(SteadyClock::now() - t0).count();
+    const std::string why = reactor.failure();
+    reactor.stop();
+    if (!why.empty()) throw std::runtime_error(reactor.name() + ": " + why);
+    const auto percent = [&](const std::optional<double>& a, const std::optional<double>& b) {
+        return a && b ? 100.0 * (*b - *a) / wall : -1.0;
+    };
+    const double program = percent(self0, self1), xserver = percent(server0, server1);
+    if (xserver < 0) {
+        std::printf("%-34s program %6.1f %%   X server unknown (QUILL_XSERVER_PID unset)\n",
+                    reactor.name().c_str(), program);
+    } else {
+        std::printf("%-34s program %6.1f %%   X server %6.1f %%   together %6.1f %%\n",
+                    reactor.name().c_str(), program, xserver, program + xserver);
+    }
+    std::fflush(stdout);
+}
+
 struct Options {
     int trials = 300;
     bool watchdog = false;
+    int stillSeconds = 0;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -143,14 +181,21 @@ Options parseOptions(int argc, char** argv) {
             options.watchdog = true;
             continue;
         }
-        if (std::strcmp(argv[i], "--trials") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--still") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || n < 1 || n > 3600)
+                throw std::invalid_argument("--still wants 1 to 3600 seconds");
+            options.stillSeconds = static_cast<int>(n);
+        } else if (std::strcmp(argv[i], "--trials") == 0 && i + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++i], &end, 10);
             if (*end != '\0' || n < 1 || n > 100000)
                 throw std::invalid_argument("--trials wants 1 to 100000");
             trials = static_cast<int>(n);
         } else {
-            throw std::invalid_argument("usage: quill_latency_bench [--trials N] [--watchdog]");
+            throw std::invalid_argument(
+                "usage: quill_latency_bench [--trials N] [--watchdog] [--still SECONDS]");
         }
     }
     return options;
@@ -188,11 +233,35 @@ int run(int argc, char** argv) {
     printCosts(platform, found, screenPoint);
     std::fflush(stdout);
 
-    std::vector<Series> series;
     const Rgb trigger = asTColor(kTriggerColour);
+    // The engine as it was before it could wait for drawing.
+    PollingScreen pollingScreen(platform.screen);
+    const Platform polling{platform.windows, pollingScreen,  platform.input, platform.hotKeys,
+                           platform.sound,   platform.clock, platform.system};
+    if (options.stillSeconds > 0) {
+        std::printf("still screen, loop delay 0, %d s (share of one core):\n", options.stillSeconds);
+        BareReactor bare(platform.screen, screenPoint, trigger, BareReactor::Delivery::XTest, window.id(),
+                         XK_q);
+        printStillCost(bare, options.stillSeconds);
+        for (const Platform* p : {&polling, static_cast<const Platform*>(&platform)}) {
+            EngineReactor one(*p, kTitle, kClientPoint, trigger, 3, "q", 1, p == &polling);
+            printStillCost(one, options.stillSeconds);
+            EngineReactor soak(*p, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups, p == &polling);
+            printStillCost(soak, options.stillSeconds);
+        }
+        std::printf("goal: at most 2 %% together\n\n");
+    }
+
+    std::vector<Series> series;
     series.emplace_back(std::make_unique<BareReactor>(platform.screen, screenPoint, trigger,
                                                       BareReactor::Delivery::XTest, window.id(), XK_q));
     series.emplace_back(std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 3, "q"));
+    series.emplace_back(
+        std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups));
+    series.emplace_back(
+        std::make_unique<EngineReactor>(polling, kTitle, kClientPoint, trigger, 3, "q", 1, true));
+    series.emplace_back(
+        std::make_unique<EngineReactor>(polling, kTitle, kClientPoint, trigger, 3, "q", kSoakGroups, true));
     series.emplace_back(std::make_unique<BareReactor>(platform.screen, screenPoint, trigger,
                                                       BareReactor::Delivery::SendEvent, window.id(), XK_q));
     series.emplace_back(std::make_unique<EngineReactor>(platform, kTitle, kClientPoint, trigger, 1, "q"));
@@ -212,8 +281,11 @@ int run(int argc, char** argv) {
     }
     std::printf("\nratio engine / bare loop:\n");
     printRatio("  method 3 / XTest", figures[1], figures[0]);
-    printRatio("  method 1 / XSendEvent", figures[3], figures[2]);
-    std::printf("goal: method 3 / XTest at most 1.50 at p50\n");
+    printRatio("  method 3 soak / XTest", figures[2], figures[0]);
+    printRatio("  method 3 polling / XTest", figures[3], figures[0]);
+    printRatio("  method 3 soak polling / XTest", figures[4], figures[0]);
+    printRatio("  method 1 / XSendEvent", figures[6], figures[5]);
+    std::printf("goal: method 3 / XTest at most 1.20 at p50, p99 under 1000 us\n");
     std::printf("load average at the end %s\n", loadAverage().c_str());
     return 0;
 }

@@ -67,13 +67,29 @@ void TSender::ActivateIfReady(TSettingsIO_User& settingsUser, bool executing) {
 
     const TSenders::LookupScope sharedLookup(owner_);
     if (!IsReady()) return;
+    ++owner_.firings_;
     Clock& clock = owner_.GetPlatform().clock;
     countStart_ = clock.tickCount();
     Profile_OnTimer(settingsUser, *this, executing ? -1 : profileIdx_);
     owner_.idleCount_ = clock.tickCount();
+    // The worker, waiting for the screen, counts its times anew.
+    owner_.WakeWorker();
 }
 
 bool TSender::IsReady() {
+    PassReads& reads = owner_.Reads();
+    // Only the worker's own reads are counted, and only it may look at them.
+    if (!reads.recording()) return TestCondition();
+    const std::size_t readsBefore = reads.readCount();
+    const bool ready = TestCondition();
+    // A screen test that read nothing (coordinates on no screen) hangs on what no drawing shows.
+    if ((profile_.ActivateOn() == aoPelColor || profile_.ActivateOn() == aoAreaScan) &&
+        reads.readCount() == readsBefore)
+        reads.markUnwatched();
+    return ready;
+}
+
+bool TSender::TestCondition() {
     const std::uint32_t now = owner_.GetPlatform().clock.tickCount();
     switch (profile_.ActivateOn()) {
         case aoInterval:

@@ -48,6 +48,7 @@ public:
 private:
     // A Group's test and Actions run on one thread at a time; the holding thread may enter
     // again (an Action that names its own Group).
+    bool TestCondition();
     bool Hold();
     void Release();
 

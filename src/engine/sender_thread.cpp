@@ -1,11 +1,13 @@
 #include "engine/sender_thread.h"
 
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "engine/sender.h"
 #include "engine/senders.h"
 #include "engine/shuffle_order.h"
+#include "engine/still_wait.h"
 
 namespace quill {
 
@@ -53,16 +55,36 @@ void TSenderThread::Execute() {
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         std::vector<int> interruptOrder = order;
-        while (!Terminated() && s.sending_) OnePass(order, interruptOrder);
+        while (!Terminated() && s.sending_) {
+            const std::uint64_t firings = s.firings_.load();
+            if (s.screenWatch_) {
+                s.screenWatch_->arm();
+                s.reads_.beginPass();
+            }
+            OnePass(order, interruptOrder);
+            if (s.screenWatch_ && s.firings_.load() == firings) WaitWhileStill(*s.screenWatch_);
+        }
     } catch (const std::exception& error) {
         failed = true;
         reason = error.what();
     }
+    s.reads_.stopRecording();
     s.sending_ = false;
     s.inStart_ = false;
     // A condition that cannot be evaluated ends the run; the owner stops as for any error
     // inside a Group.
     if (failed) s.Host().requestStop(false, reason);
+}
+
+void TSenderThread::WaitWhileStill(ScreenWatch& watch) {
+    TSenders& s = sendersRef_;
+    PassReads& reads = s.reads_;
+    if (Terminated() || s.IsSendingStopped(-1)) return;
+    std::optional<std::uint32_t> wait;
+    if (!reads.unwatched()) wait = StillWaitTime(s, *s.settingsUser_, s.GetPlatform().clock.tickCount());
+    // Without a wait the next pass follows at once; the call still takes the reports of what was
+    // drawn meanwhile off the watch.
+    watch.waitForChange(reads.rects(), wait.value_or(0));
 }
 
 void TSenderThread::OnePass(std::vector<int>& order, std::vector<int>& interruptOrder) {

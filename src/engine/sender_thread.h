@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/builtin_sounds.h"
+#include "platform/platform.h"
 
 namespace quill {
 
@@ -30,6 +31,9 @@ private:
     void Run();
     void Execute();
     void OnePass(std::vector<int>& order, std::vector<int>& interruptOrder);
+    // After a pass in which no Group fired: waits until something is drawn where the Groups
+    // read, or a Group's time comes, when nothing else could make the next pass differ.
+    void WaitWhileStill(ScreenWatch& watch);
 
     TSenders& sendersRef_;
     WavBytes startSound_;

@@ -36,14 +36,14 @@ TSenders::TSenders(const Platform& platform, EngineHost& host, HotKeyRegistered&
                    HotKeySink& hotKeyWindow)
     : idleCount_(platform.clock.tickCount()),
       platform_(platform),
+      reads_(platform.screen, platform.input),
       host_(host),
       hotKeyRegistered_(hotKeyRegistered),
       hotKeyWindow_(hotKeyWindow) {}
 
 TSenders::~TSenders() {
     if (!senderThread_ && !sending_) return;
-    sending_ = false;
-    if (senderThread_) senderThread_->Terminate();
+    EndWorkerWait();
     EndRun();
 }
 
@@ -91,6 +91,7 @@ void TSenders::Start(TSettingsIO_Quillane& settingsQuillane, TSettingsIO_User& s
         sendingStatusArray_ = std::vector<std::atomic<int>>(settingsUser.Profiles().size());
         BuildSenders(settingsUser);
         if (!senders_.empty()) {
+            screenWatch_ = platform_.screen.watchChanges();
             // Set before the worker exists, so that a worker ending at once leaves it false.
             sending_ = true;
             senderThread_ = std::make_unique<TSenderThread>(*this, startSoundCache_);
@@ -132,9 +133,8 @@ void TSenders::Stop(bool playSound) {
     FlagGuard stopping(stoppingThread_);
     if (startingThread_ || (!sending_ && !senderThread_)) return;
 
-    sending_ = false;
+    EndWorkerWait();
     if (senderThread_) {
-        senderThread_->Terminate();
         // The worker's last calls may wait for the owner, so the owner keeps handling events.
         while (!senderThread_->ThreadDead()) {
             host_.processEvents();
@@ -149,6 +149,7 @@ void TSenders::Stop(bool playSound) {
 
 void TSenders::EndRun() {
     if (senderThread_) senderThread_->Join();
+    screenWatch_.reset();
     senders_.clear();
     sendingStatusArray_.clear();
     hotKeyRegistered_.UnregisterHotKeyList(&hotKeyWindow_, hotKeyData_, nullptr);
@@ -185,6 +186,20 @@ int TSenders::SendingStatus(int profileIdx) const {
 void TSenders::SetSendingStatus(int profileIdx, int value) {
     if (profileIdx < 0 || profileIdx >= SendingStatusCount()) return;
     sendingStatusArray_[static_cast<std::size_t>(profileIdx)].store(value);
+    WakeWorker();
+}
+
+void TSenders::WakeWorker() {
+    if (screenWatch_) screenWatch_->wake();
+}
+
+void TSenders::EndWorkerWait() {
+    // Woken before sending drops, a worker that sees the drop finds the wake too; woken after, a
+    // worker that began a wait meanwhile ends it.
+    WakeWorker();
+    sending_ = false;
+    if (senderThread_) senderThread_->Terminate();
+    WakeWorker();
 }
 
 TSenders::LookupScope::LookupScope(const TSenders& owner) {
@@ -208,16 +223,19 @@ WindowId TSenders::FindSendTo(bool foregroundOnly) const {
 PlacedWindow TSenders::FindPlacedSendTo() const {
     if (tSharedLookup.owner != this)
         return FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
-    if (!tSharedLookup.found)
+    if (!tSharedLookup.found) {
         tSharedLookup.found =
             FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
+        // Its coming back draws nowhere near where a test without it reads.
+        if (tSharedLookup.found->window == kNoWindow && reads_.recording()) reads_.markUnwatched();
+    }
     return *tSharedLookup.found;
 }
 
 ConditionContext TSenders::MakeConditionContext() {
     return ConditionContext{platform_.windows,
-                            platform_.screen,
-                            platform_.input,
+                            reads_.screen(),
+                            reads_.input(),
                             platform_.sound,
                             [this] { return FindPlacedSendTo(); },
                             [this](const std::string& reason) { host_.requestStop(true, reason); }};

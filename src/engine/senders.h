@@ -17,6 +17,7 @@
 #include "config/settings_user.h"
 #include "engine/builtin_sounds.h"
 #include "engine/engine_host.h"
+#include "engine/pass_reads.h"
 #include "engine/shuffle_order.h"
 #include "hotkeys/hot_key_data.h"
 #include "hotkeys/hot_key_registration.h"
@@ -75,6 +76,13 @@ public:
     std::atomic<bool> resetLoop_{false};
     // The tick at which a Group last finished firing.
     std::atomic<std::uint32_t> idleCount_;
+    // Firings of any Group on any thread, counted.
+    std::atomic<std::uint64_t> firings_{0};
+
+    // Ends a wait of the worker on the screen at once: the engine's state changed.
+    void WakeWorker();
+    // What the worker's tests read, pass by pass.
+    PassReads& Reads() { return reads_; }
 
     // For the runtimes and the sending code.
     const Platform& GetPlatform() const { return platform_; }
@@ -105,10 +113,15 @@ private:
     friend class TSenderThread;
 
     void BuildSenders(TSettingsIO_User& settingsUser);
+    // Drops sending and ends the worker's wait on the screen.
+    void EndWorkerWait();
     void EndRun();
     void PlayCached(const WavBytes& cache);
 
     Platform platform_;
+    mutable PassReads reads_;  // also noted by the const lookup
+    // Lives from Start to the end of the run; none where the screen cannot be watched.
+    std::unique_ptr<ScreenWatch> screenWatch_;
     EngineHost& host_;
     HotKeyRegistered& hotKeyRegistered_;
     HotKeySink& hotKeyWindow_;

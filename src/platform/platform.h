@@ -107,9 +107,30 @@ struct Image {
     }
 };
 
+// Tells a reader of the screen when something is drawn, so that it can wait for a change
+// instead of reading again. Made by the reader's thread; wake() may come from any thread.
+class ScreenWatch {
+public:
+    virtual ~ScreenWatch() = default;
+    // Forgets what was drawn so far: the reader calls it before the reads it will wait on, so
+    // that whatever is drawn after them still ends the wait. A report still on its way may end
+    // the next wait too: at worst one read more.
+    virtual void arm() = 0;
+    // Returns true once something drawn since arm() touches one of the screen rectangles (none:
+    // only time and wake() end the wait), or wake() was called since the last wait; false when
+    // `milliseconds` have passed.
+    virtual bool waitForChange(const std::vector<Rect>& screen, std::uint32_t milliseconds) = 0;
+    // Ends the wait under way, or else the next one, at once.
+    virtual void wake() = 0;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
+
+    // A watch on what is drawn; nullptr where the screen cannot be watched, and the reader
+    // keeps reading.
+    virtual std::unique_ptr<ScreenWatch> watchChanges() { return nullptr; }
 
     virtual Size screenSize() = 0;
     // The part of the screen not taken by panels, in screen coordinates.

@@ -14,7 +14,9 @@ namespace quill::testing {
 
 class PrivateXServer {
 public:
-    explicit PrivateXServer(const std::string& screen = "320x200x24") {
+    // withoutExtension: one the server runs without (Xvfb's -extension), or none.
+    explicit PrivateXServer(const std::string& screen = "320x200x24",
+                            const std::string& withoutExtension = "") {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
         const std::string fd = std::to_string(fds[1]);
@@ -23,8 +25,12 @@ public:
             const int devNull = open("/dev/null", O_WRONLY);
             dup2(devNull, STDERR_FILENO);
             fcntl(fds[1], F_SETFD, 0);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
+            if (withoutExtension.empty())
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                       "tcp", static_cast<char*>(nullptr));
+            else
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                       "tcp", "-extension", withoutExtension.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

@@ -38,11 +38,13 @@ void FakeDesktop::addWindow(WindowId id, std::string title, const Rect& clientOn
                             Rgb fill) {
     std::lock_guard lock(mutex_);
     tree_.add(id, std::move(title), clientOnScreen, parent, fill);
+    paintedLocked(clientOnScreen);
 }
 
 void FakeDesktop::removeWindow(WindowId id) {
     std::lock_guard lock(mutex_);
     tree_.remove(id);
+    paintedEverythingLocked();
     if (!tree_.exists(foreground_)) foreground_ = kNoWindow;
 }
 
@@ -54,11 +56,13 @@ void FakeDesktop::setTitle(WindowId id, std::string title) {
 void FakeDesktop::setVisible(WindowId id, bool visible) {
     std::lock_guard lock(mutex_);
     tree_.setVisible(id, visible);
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::setMinimised(WindowId id, bool minimised) {
     std::lock_guard lock(mutex_);
     tree_.setMinimised(id, minimised);
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::setRestoreFails(WindowId id, bool fails) {
@@ -69,16 +73,19 @@ void FakeDesktop::setRestoreFails(WindowId id, bool fails) {
 void FakeDesktop::moveWindow(WindowId id, Point clientOrigin) {
     std::lock_guard lock(mutex_);
     tree_.move(id, clientOrigin);
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::resizeWindow(WindowId id, Size size) {
     std::lock_guard lock(mutex_);
     tree_.resize(id, size);
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::raiseWindow(WindowId id) {
     std::lock_guard lock(mutex_);
     tree_.raise(id);
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::setForegroundWindow(WindowId id) {
@@ -90,16 +97,23 @@ void FakeDesktop::setForegroundWindow(WindowId id) {
 void FakeDesktop::fillWindow(WindowId id, Rgb colour) {
     std::lock_guard lock(mutex_);
     tree_.fill(id, colour);
+    paintedWindowLocked(id);
 }
 
 void FakeDesktop::fillWindowRect(WindowId id, const Rect& client, Rgb colour) {
     std::lock_guard lock(mutex_);
     tree_.fillRect(id, client, colour);
+    if (const auto origin = tree_.origin(id))
+        paintedLocked(Rect{client.left + origin->x, client.top + origin->y, client.right + origin->x,
+                           client.bottom + origin->y});
 }
 
 void FakeDesktop::setWindowPixel(WindowId id, Point client, Rgb colour) {
     std::lock_guard lock(mutex_);
     tree_.setPixel(id, client, colour);
+    if (const auto origin = tree_.origin(id))
+        paintedLocked(Rect{client.x + origin->x, client.y + origin->y, client.x + origin->x + 1,
+                           client.y + origin->y + 1});
 }
 
 // --- Windows
@@ -197,6 +211,7 @@ void FakeDesktop::keepOffTaskBar(WindowId w) {
 void FakeDesktop::setScreenSize(Size size) {
     std::lock_guard lock(mutex_);
     screenSize_ = size;
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::setWorkArea(const Rect& area) {
@@ -207,6 +222,7 @@ void FakeDesktop::setWorkArea(const Rect& area) {
 void FakeDesktop::setDesktopColour(Rgb colour) {
     std::lock_guard lock(mutex_);
     desktopColour_ = colour;
+    paintedEverythingLocked();
 }
 
 void FakeDesktop::setSystemColour(int index, Rgb colour) {
@@ -246,6 +262,46 @@ void FakeDesktop::resetScreenCounters() {
     pixelReads_ = 0;
     captures_ = 0;
     lastCapture_.reset();
+}
+
+void FakeDesktop::setScreenWatchMode(FakeScreenWatchMode mode) {
+    std::lock_guard lock(mutex_);
+    watchMode_ = mode;
+}
+
+std::size_t FakeDesktop::paintCount() const {
+    std::lock_guard lock(mutex_);
+    return paints_.size();
+}
+
+bool FakeDesktop::paintedSince(std::size_t count, const std::vector<Rect>& screen) const {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = count; i < paints_.size(); ++i) {
+        for (const Rect& r : screen) {
+            if (paints_[i].left < r.right && r.left < paints_[i].right && paints_[i].top < r.bottom &&
+                r.top < paints_[i].bottom)
+                return true;
+        }
+    }
+    return false;
+}
+
+void FakeDesktop::paintedWindowLocked(WindowId id) {
+    const auto origin = tree_.origin(id);
+    const auto size = tree_.size(id);
+    if (origin && size)
+        paintedLocked(Rect{origin->x, origin->y, origin->x + size->width, origin->y + size->height});
+}
+
+void FakeDesktop::paintedEverythingLocked() {
+    constexpr int kFar = 1 << 30;
+    paintedLocked(Rect{-kFar, -kFar, kFar, kFar});
+}
+
+std::unique_ptr<ScreenWatch> FakeDesktop::watchChanges() {
+    std::lock_guard lock(mutex_);
+    if (watchMode_ == FakeScreenWatchMode::None) return nullptr;
+    return std::make_unique<FakeScreenWatch>(*this, watchMode_);
 }
 
 Size FakeDesktop::screenSize() {

@@ -16,6 +16,7 @@
 #include "platform/fake/fake_hot_key_table.h"
 #include "platform/fake/fake_keyboard_layout.h"
 #include "platform/fake/fake_records.h"
+#include "platform/fake/fake_screen_watch.h"
 #include "platform/fake/fake_window_tree.h"
 #include "platform/platform.h"
 
@@ -66,6 +67,13 @@ public:
     int captureCount() const;
     std::optional<Rect> lastCaptureRect() const;
     void resetScreenCounters();
+    // How watches made from now on answer; None at first, so that the engine polls as it does
+    // on a server without damage reports.
+    void setScreenWatchMode(FakeScreenWatchMode mode);
+    // Paints so far: every change of what the screen shows, counted.
+    std::size_t paintCount() const;
+    // Whether a paint after the first `count` touched one of the rectangles.
+    bool paintedSince(std::size_t count, const std::vector<Rect>& screen) const;
 
     // --- Input (test side)
     std::vector<FakeInputEvent> inputEvents() const;
@@ -125,6 +133,7 @@ public:
     Rgb pixel(Point screen) override;
     void capture(const Rect& screen, Image& out) override;
     Rgb systemColour(int index) override;
+    std::unique_ptr<ScreenWatch> watchChanges() override;
 
     // --- Input
     void postKey(WindowId target, int virtualKey, bool down, int heldModifiers, bool waitForTarget) override;
@@ -160,6 +169,10 @@ public:
 private:
     Rect screenBounds() const { return Rect{0, 0, screenSize_.width, screenSize_.height}; }
     bool keyDownLocked(int virtualKey) const;
+    // Notes what a change of the desktop repainted: a window's client area, or all of it.
+    void paintedLocked(const Rect& screen) { paints_.push_back(screen); }
+    void paintedWindowLocked(WindowId id);
+    void paintedEverythingLocked();
     void setKeyDownLocked(int virtualKey, bool down);
 
     mutable std::mutex mutex_;
@@ -174,6 +187,8 @@ private:
     std::vector<WindowId> keptOffTaskBar_;
     int captures_ = 0;
     std::optional<Rect> lastCapture_;
+    std::vector<Rect> paints_;
+    FakeScreenWatchMode watchMode_ = FakeScreenWatchMode::None;
 
     std::vector<FakeInputEvent> inputEvents_;
     Point cursor_{};

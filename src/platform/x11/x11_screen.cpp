@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/x11/screen_damage.h"
 #include "platform/x11/shared_image.h"
 #include "platform/x11/system_palette.h"
 #include "platform/x11/window_tree.h"
@@ -36,6 +37,11 @@ void X11Screen::refreshSize() {
     if (XGetGeometry(c_.display(), c_.root(), &root, &x, &y, &width, &height, &border, &depth) &&
         !trap.failed())
         size_ = {static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::unique_ptr<ScreenWatch> X11Screen::watchChanges() {
+    if (windowReads_) return nullptr;
+    return ScreenDamage::watch(c_);
 }
 
 Size X11Screen::screenSize() {
