@@ -7,7 +7,7 @@ packages=(
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
-  libx11-dev libx11-xcb-dev libxtst-dev libxext-dev libxrandr-dev libxcb-shm0-dev
+  libx11-dev libx11-xcb-dev libxtst-dev libxext-dev libxrandr-dev libxcb-shm0-dev libxdamage-dev
   libsdl2-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   xvfb openbox x11-utils
