@@ -100,7 +100,8 @@ TEST_F(TriggerDialogsTest, TesterPreviewShowsTheTargetsArea) {
     target->command(fill(68, 50, 8, 8, 0x0000FF));
     gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TTweakDialog tester(nullptr, sendTo, settings,
-                             gui::TweakPixel{false, Point{62, 52}, 0, 0, 0, Rect{60, 50, 76, 66}}, false);
+                             TColorData(false, false, false, 62, 52, 0, 0, 0, 0, Rect{60, 50, 76, 66}),
+                             false);
     tester.PreviewRefreshClick();
     const QImage& image = tester.preview()->image();
     ASSERT_EQ(image.size(), QSize(16, 16));
@@ -115,7 +116,7 @@ TEST_F(TriggerDialogsTest, KeyTestPressReachesTheTarget) {
     target->command(fill(10, 10, 4, 4, 0x336699));
     gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TTweakDialog tester(nullptr, sendTo, settings,
-                             gui::TweakPixel{false, Point{11, 11}, bgr(0x336699), 0, 0, Rect{}}, false);
+                             TColorData(false, false, false, 11, 11, bgr(0x336699), 0, 0, 0, Rect{}), false);
     tester.findChild<QCheckBox*>(QStringLiteral("TestingPressKey"))->click();
     tester.findChild<QLineEdit*>(QStringLiteral("TestingPressKeyKey"))->setText(QStringLiteral("1"));
     tester.findChild<QSpinBox*>(QStringLiteral("TestingPressKeyCast"))->setValue(0);

@@ -461,9 +461,9 @@ private slots:
         dialog->grid()->selectCell(1, kTriggerColButtons);
         QTRY_COMPARE(dialog->grid()->currentIndex().row(), 1);
         WhenModal<TTweakDialog>([](TTweakDialog& tester) {
-            const TweakPixel shown = tester.result();
-            QCOMPARE(shown.hotSpot, (Point{10, 20}));
-            QCOMPARE(shown.area, (Rect{0, 0, 64, 64}));
+            const TColorData shown = tester.result();
+            QCOMPARE((Point{shown.x_, shown.y_}), (Point{10, 20}));
+            QCOMPARE(shown.wizardRect_, (Rect{0, 0, 64, 64}));
             tester.findChild<QCheckBox*>(QStringLiteral("ColorSettingsNot"))->setChecked(true);
             tester.findChild<QSpinBox*>(QStringLiteral("PosSizeWidth"))->setValue(20);
             tester.findChild<QSpinBox*>(QStringLiteral("TriggerColorNeg"))->setValue(-40);

@@ -24,11 +24,21 @@ constexpr int kVk1 = 0x31;
 
 struct TesterFixture : TriggerFixture {
     TesterFixture() : target(desktop.platform(), "Game", 1) {}
-    std::unique_ptr<TTweakDialog> tester(const TweakPixel& pixel, bool ownerStayOnTop = false) {
+    std::unique_ptr<TTweakDialog> tester(const TColorData& pixel, bool ownerStayOnTop = false) {
         return std::make_unique<TTweakDialog>(&main, target, settings, pixel, ownerStayOnTop);
     }
     SendToTarget target;
 };
+
+// The pixel the Trigger Pixel(s) dialog hands over: its point, its area (empty without one),
+// colour and Not.
+TColorData pixelAt(Point spot, Rect area, TColor colour = 0, bool isNot = false) {
+    return TColorData(false, false, isNot, spot.x, spot.y, colour, 0, 0, 0, area);
+}
+
+Point hotSpotOf(const TColorData& pixel) {
+    return Point{pixel.x_, pixel.y_};
+}
 
 template <typename T>
 T* child(QWidget& dialog, const char* name) {
@@ -54,19 +64,31 @@ private slots:
         QFETCH(QPoint, hotSpot);
         QFETCH(QRect, area);
         TesterFixture f;
-        auto tester = f.tester(TweakPixel{false, Point{hotSpot.x(), hotSpot.y()}, 0, 0, 0, Rect{}});
-        const Rect shown = tester->result().area;
+        auto tester = f.tester(pixelAt(Point{hotSpot.x(), hotSpot.y()}, Rect{}));
+        const Rect shown = tester->result().wizardRect_;
         QCOMPARE(QRect(shown.left, shown.top, shown.width(), shown.height()), area);
         // A stored rectangle is kept, held to 8..64.
-        auto stored = f.tester(TweakPixel{false, Point{5, 5}, 0, 0, 0, Rect{3, 4, 100, 9}});
-        QCOMPARE(stored->result().area, (Rect{3, 4, 67, 12}));
+        auto stored = f.tester(pixelAt(Point{5, 5}, Rect{3, 4, 100, 9}));
+        QCOMPARE(stored->result().wizardRect_, (Rect{3, 4, 67, 12}));
+    }
+
+    void handsBackTheLinkAndRadiusItDoesNotEdit() {
+        TesterFixture f;
+        auto tester = f.tester(TColorData(false, true, true, 10, 20, 0x000000FF, -5, 5, 4, Rect{}));
+        const TColorData pixel = tester->result();
+        QVERIFY(!pixel.isAnd_);
+        QVERIFY(pixel.isOr_);
+        QVERIFY(pixel.isNot_);
+        QCOMPARE(pixel.radius_, 4);
+        QCOMPARE(pixel.colorRangeNeg_, -5);
+        QCOMPARE(pixel.colorRangePos_, 5);
     }
 
     void previewCapturesTheAreaAndSnapshotColoursComeFromIt() {
         TesterFixture f;
         f.desktop.fillWindowRect(kGame, Rect{40, 30, 50, 40}, 0x0000FF00);
         f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00FF0000);
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 50, 40}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 50, 40}));
         tester->PreviewTimerTimer();
         const QImage& image = tester->preview()->image();
         QCOMPARE(image.size(), QSize(10, 10));
@@ -88,61 +110,61 @@ private slots:
         realTime->click();
         child<QSpinBox>(*tester, "ColorSettingsXEdit")->setValue(45);
         QCOMPARE(colour->text(), QStringLiteral("563412"));
-        QCOMPARE(tester->result().color, TColor{0x00123456});
+        QCOMPARE(tester->result().color_, TColor{0x00123456});
     }
 
     void refreshWithTheTargetGoneKeepsTheColour() {
         TesterFixture f;
         f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00FF0000);
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 50, 40}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 50, 40}));
         auto* colour = child<QLineEdit>(*tester, "SettingsTriggerColor");
         child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
         QCOMPARE(colour->text(), QStringLiteral("0000FF"));
         f.desktop.removeWindow(kGame);
         child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
         QCOMPARE(colour->text(), QStringLiteral("0000FF"));
-        QCOMPARE(tester->result().color, TColor{0x00FF0000});
+        QCOMPARE(tester->result().color_, TColor{0x00FF0000});
     }
 
     void ctrlPointsInTheTargetOrInThePreviewAndAltPlacesTheArea() {
         TesterFixture f;
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 60, 50}));
         tester->show();
         tester->PreviewTimerTimer();
         QTRY_VERIFY(!tester->preview()->drawnRect().isEmpty());
         f.desktop.setKeyDown(kVkCtrl, true);
         f.desktop.placeCursor(Point{kGameClient.left + 7, kGameClient.top + 9});
         tester->XYTimerTimer();
-        QCOMPARE(tester->result().hotSpot, (Point{7, 9}));
+        QCOMPARE(hotSpotOf(tester->result()), (Point{7, 9}));
         const QPoint inPreview = tester->preview()->drawnRect().topLeft() + QPoint(3, 4);
         f.desktop.placeCursor(Point{inPreview.x(), inPreview.y()});
         tester->XYTimerTimer();
-        QCOMPARE(tester->result().hotSpot, (Point{43, 34}));
+        QCOMPARE(hotSpotOf(tester->result()), (Point{43, 34}));
         f.desktop.setKeyDown(kVkCtrl, false);
         f.desktop.setKeyDown(kVkAlt, true);
         f.desktop.placeCursor(Point{kGameClient.left + 70, kGameClient.top + 80});
         tester->PosTimerTimer();
-        QCOMPARE(tester->result().area, (Rect{70, 80, 90, 100}));
+        QCOMPARE(tester->result().wizardRect_, (Rect{70, 80, 90, 100}));
     }
 
     void aCtrlReadingLooksTheTargetUpOnce() {
         // The point and its colour come from one lookup: each lookup walks the desktop.
         TesterFixture f;
         f.desktop.setWindowPixel(kGame, Point{7, 9}, 0x00FF0000);
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 60, 50}));
         f.desktop.setKeyDown(kVkCtrl, true);
         f.desktop.placeCursor(Point{kGameClient.left + 7, kGameClient.top + 9});
         const int listed = f.desktop.windowListCount();
         tester->XYTimerTimer();
         QCOMPARE(f.desktop.windowListCount() - listed, 1);
-        QCOMPARE(tester->result().color, TColor{0x00FF0000});
+        QCOMPARE(tester->result().color_, TColor{0x00FF0000});
     }
 
     void detectionPressesTheKeyWhileThePixelMatches() {
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);
         f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
-        auto tester = f.tester(TweakPixel{false, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, 0x00204060));
         child<QCheckBox>(*tester, "TestingPressKey")->click();
         child<QCheckBox>(*tester, "TestingPressKeyShift")->setChecked(true);
         child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
@@ -172,7 +194,7 @@ private slots:
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);
         f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
-        auto tester = f.tester(TweakPixel{true, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, 0x00204060, true));
         child<QCheckBox>(*tester, "TestingPressKey")->click();
         child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
         tester->DetectTimerTimer();
@@ -191,7 +213,7 @@ private slots:
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);
         f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
-        auto tester = f.tester(TweakPixel{false, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, 0x00204060));
         child<QCheckBox>(*tester, "TestingPressKey")->click();
         child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
         child<QSpinBox>(*tester, "TestingPressKeyCast")->setValue(5000);

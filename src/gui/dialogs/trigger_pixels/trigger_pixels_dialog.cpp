@@ -459,20 +459,16 @@ void TColorExprDialog::TweakButtonClick() {
     if (row < 0) return;
     Timer->stop();
     unregisterRefreshHotKey();
-    const TColorData& pixel = colorData_[static_cast<std::size_t>(row)];
-    TTweakDialog tester(this, target_, deps_.settings,
-                        TweakPixel{pixel.isNot_, Point{pixel.x_, pixel.y_}, pixel.color_,
-                                   pixel.colorRangeNeg_, pixel.colorRangePos_, pixel.wizardRect_},
-                        stayOnTop_);
+    TTweakDialog tester(this, target_, deps_.settings, colorData_[static_cast<std::size_t>(row)], stayOnTop_);
     if (tester.exec() == QDialog::Accepted && row < static_cast<int>(colorData_.size())) {
-        const TweakPixel result = tester.result();
-        model_->writePixelField(row, tpfNot, result.isNot);
-        model_->writePixelField(row, tpfX, result.hotSpot.x);
-        model_->writePixelField(row, tpfY, result.hotSpot.y);
-        model_->writePixelField(row, tpfColor, static_cast<int>(result.color));
-        model_->writePixelField(row, tpfRangeNeg, result.colorNeg);
-        model_->writePixelField(row, tpfRangePos, result.colorPos);
-        colorData_[static_cast<std::size_t>(row)].wizardRect_ = result.area;
+        const TColorData result = tester.result();
+        model_->writePixelField(row, tpfNot, result.isNot_);
+        model_->writePixelField(row, tpfX, result.x_);
+        model_->writePixelField(row, tpfY, result.y_);
+        model_->writePixelField(row, tpfColor, static_cast<int>(result.color_));
+        model_->writePixelField(row, tpfRangeNeg, result.colorRangeNeg_);
+        model_->writePixelField(row, tpfRangePos, result.colorRangePos_);
+        colorData_[static_cast<std::size_t>(row)].wizardRect_ = result.wizardRect_;
         reloadRangeEditor();
         rebuildManualText();
     }

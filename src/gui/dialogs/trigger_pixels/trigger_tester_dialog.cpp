@@ -65,31 +65,32 @@ QColor toQColor(Rgb colour) {
 }  // namespace
 
 TTweakDialog::TTweakDialog(QWidget* owner, SendToTarget& target, const TSettingsIO_Quillane& settings,
-                           const TweakPixel& pixel, bool ownerStayOnTop)
+                           const TColorData& pixel, bool ownerStayOnTop)
     : QDialog(owner),
       target_(target),
       presser_(std::make_unique<TrialKeyPresser>(target.platform().input, target.platform().clock,
                                                  [this] { return target_.find().window; })),
-      ownerStayOnTop_(ownerStayOnTop) {
+      ownerStayOnTop_(ownerStayOnTop),
+      pixel_(pixel) {
     setObjectName(QStringLiteral("TweakDialog"));
     UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Advanced Trigger Pixel Settings"));
     buildControls(settings);
 
-    ColorSettingsXEdit->setValue(pixel.hotSpot.x);
-    ColorSettingsYEdit->setValue(pixel.hotSpot.y);
-    ColorSettingsNot->setChecked(pixel.isNot);
-    TriggerColorNeg->setValue(pixel.colorNeg);
-    TriggerColorPos->setValue(pixel.colorPos);
-    Rect area = pixel.area;
+    ColorSettingsXEdit->setValue(pixel.x_);
+    ColorSettingsYEdit->setValue(pixel.y_);
+    ColorSettingsNot->setChecked(pixel.isNot_);
+    TriggerColorNeg->setValue(pixel.colorRangeNeg_);
+    TriggerColorPos->setValue(pixel.colorRangePos_);
+    Rect area = pixel.wizardRect_;
     if (area.isEmpty()) {
-        const int left = std::max(pixel.hotSpot.x - kAreaDefault / 2, 0);
-        const int top = std::max(pixel.hotSpot.y - kAreaDefault / 2, 0);
+        const int left = std::max(pixel.x_ - kAreaDefault / 2, 0);
+        const int top = std::max(pixel.y_ - kAreaDefault / 2, 0);
         area = Rect{left, top, left + kAreaDefault, top + kAreaDefault};
     }
     area_->setArea(area);
-    showColour(pixel.color);
+    showColour(pixel.color_);
     pressKeyClicked();
     realTimeClicked();
     updateCrosshair();
@@ -165,11 +166,11 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     for (QSpinBox* edit : {area_->PosSizeLeft, area_->PosSizeTop, area_->PosSizeWidth, area_->PosSizeHeight})
         connect(edit, &QSpinBox::valueChanged, this, [this] { updateCrosshair(); });
     for (QSpinBox* edit : {TriggerColorNeg, TriggerColorPos})
-        connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(colour_); });
+        connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(pixel_.color_); });
     connect(TestingDetect, &QCheckBox::clicked, this, &TTweakDialog::detectClicked);
     connect(TestingPressKey, &QCheckBox::clicked, this, &TTweakDialog::pressKeyClicked);
     connect(ColorSelect, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(toQColor(colour_), this);
+        const QColor chosen = QColorDialog::getColor(toQColor(pixel_.color_), this);
         if (chosen.isValid())
             showColour(MakeRgb(static_cast<std::uint8_t>(chosen.red()),
                                static_cast<std::uint8_t>(chosen.green()),
@@ -336,13 +337,19 @@ Point TTweakDialog::hotSpot() const {
     return Point{ColorSettingsXEdit->value(), ColorSettingsYEdit->value()};
 }
 
-TweakPixel TTweakDialog::result() const {
-    return TweakPixel{ColorSettingsNot->isChecked(), hotSpot(), colour_, TriggerColorNeg->value(),
-                      TriggerColorPos->value(),      area()};
+TColorData TTweakDialog::result() const {
+    TColorData pixel = pixel_;
+    pixel.isNot_ = ColorSettingsNot->isChecked();
+    pixel.x_ = ColorSettingsXEdit->value();
+    pixel.y_ = ColorSettingsYEdit->value();
+    pixel.colorRangeNeg_ = TriggerColorNeg->value();
+    pixel.colorRangePos_ = TriggerColorPos->value();
+    pixel.wizardRect_ = area();
+    return pixel;
 }
 
 void TTweakDialog::showColour(TColor colour) {
-    colour_ = colour;
+    pixel_.color_ = colour;
     Screen& screen = target_.platform().screen;
     const Rgb rgb = ColourToRgb(colour, screen);
     SettingsTriggerColor->setText(QString::fromStdString(ColourToHexText(colour, screen)));
@@ -440,8 +447,8 @@ void TTweakDialog::DetectTimerTimer() {
     const Rgb seen = target_.readPixel(hotSpot());
     TSharedGlobal_RGBInfo low{};
     TSharedGlobal_RGBInfo high{};
-    const bool matched =
-        ColourInRange(seen, colour_, TriggerColorNeg->value(), TriggerColorPos->value(), low, high, screen);
+    const bool matched = ColourInRange(seen, pixel_.color_, TriggerColorNeg->value(),
+                                       TriggerColorPos->value(), low, high, screen);
     detected_ = matched != ColorSettingsNot->isChecked();
     area_->PreviewPaintBox->setIndicator(detected_ ? kDetectedColour : kNotDetectedColour);
     const QString key = TestingPressKeyKey->text();
