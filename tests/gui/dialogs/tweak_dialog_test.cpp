@@ -3,6 +3,7 @@
 // indicator and the key test with its cast time.
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "gui/dialogs/trigger_pixels/trigger_tester_dialog.h"
 #include "gui/pointing/send_to_target.h"
 #include "gui/pointing/target_preview.h"
+#include "gui/widgets/named_controls.h"
 #include "trigger_pixels_test_support.h"
 
 using namespace quill;
@@ -82,6 +84,20 @@ private slots:
         QCOMPARE(pixel.radius_, 4);
         QCOMPARE(pixel.colorRangeNeg_, -5);
         QCOMPARE(pixel.colorRangePos_, 5);
+    }
+
+    void colourPickerStartsFromTheColourShown() {
+        // A system colour is offered as the colour it stands for.
+        TesterFixture f;
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, clBtnFace));
+        QColor offered;
+        WhenModal<QColorDialog>([&offered](QColorDialog& picker) {
+            offered = picker.currentColor();
+            picker.reject();
+        });
+        child<QPushButton>(*tester, "ColorSelect")->click();
+        QCOMPARE(offered, ToQColor(ColourToRgb(clBtnFace, f.desktop.platform().screen)));
+        QCOMPARE(tester->result().color_, clBtnFace);
     }
 
     void previewCapturesTheAreaAndSnapshotColoursComeFromIt() {
