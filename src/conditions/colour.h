@@ -36,10 +36,10 @@ inline Rgb ColourToRgb(TColor c, Screen& screen) {
 
 // A cached range bound of one trigger pixel; zeroed means "not computed yet".
 struct TSharedGlobal_RGBInfo {
-    bool gotRGB_ = false;
-    std::uint8_t r_ = 0;
-    std::uint8_t g_ = 0;
-    std::uint8_t b_ = 0;
+    bool gotRGB = false;
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
 };
 static_assert(sizeof(TSharedGlobal_RGBInfo) == 4);
 

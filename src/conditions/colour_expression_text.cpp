@@ -46,11 +46,11 @@ std::string BuildColourExpression(const std::vector<TColorData>& list) {
         const TColorData& pixel = list[i];
         // The first pixel's links mean nothing; the list evaluation ignores them too.
         if (i > 0) {
-            if (pixel.isAnd_) text += " and ";
-            if (pixel.isOr_) text += " or ";
-            if (!pixel.isAnd_ && !pixel.isOr_) text += " ? ";
+            if (pixel.isAnd) text += " and ";
+            if (pixel.isOr) text += " or ";
+            if (!pixel.isAnd && !pixel.isOr) text += " ? ";
         }
-        if (pixel.isNot_) text += "not ";
+        if (pixel.isNot) text += "not ";
         text += PixelLetter(i);
     }
     return text;

@@ -47,9 +47,9 @@ TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
     ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
     dialog.TimerTimer();
     input().inject({{InputRecord::Kind::Key, kVkControl, true, {}}});
-    EXPECT_EQ(dialog.pixels()[0].x_, 45);
-    EXPECT_EQ(dialog.pixels()[0].y_, 36);
-    EXPECT_EQ(dialog.pixels()[0].color_, bgr(0x12AB34));
+    EXPECT_EQ(dialog.pixels()[0].x, 45);
+    EXPECT_EQ(dialog.pixels()[0].y, 36);
+    EXPECT_EQ(dialog.pixels()[0].color, bgr(0x12AB34));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join(' ').toStdString();
 }
 
@@ -67,7 +67,7 @@ TEST_F(TriggerDialogsTest, SavedRecordingFiresUnderTheCommandLineRunner) {
         ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
         dialog.TimerTimer();
         input().inject({{InputRecord::Kind::Key, kVkControl, true, {}}});
-        ASSERT_EQ(dialog.pixels()[0].color_, bgr(0x6633CC));
+        ASSERT_EQ(dialog.pixels()[0].color, bgr(0x6633CC));
         TSettingsIO_UserProfile& group = configuration.Profile(0);
         group.SetActivateOn(aoPelColor);
         group.SetColorExpression(dialog.EncodeColorData());

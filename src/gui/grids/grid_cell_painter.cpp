@@ -98,11 +98,11 @@ void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& i
     painter.setFont(GridFont());
     painter.setPen(kGridTextColour);
     QRect text = area.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const Qt::Alignment alignment = ToQtAlignment(column.alignment_);
+    const Qt::Alignment alignment = ToQtAlignment(column.alignment);
     const QVariant swatch = index.data(SwatchRole);
     if (swatch.isValid()) {
         PaintSwatch(painter, area, swatch.value<CellSwatch>(), screen);
-    } else if (column.editType_ == cieCheckBox) {
+    } else if (column.editType == cieCheckBox) {
         paintTick(painter, text, static_cast<CellTick>(index.data(TickRole).toInt()), alignment);
     } else {
         if (buttonShown) text.setRight(text.right() - kCellButtonWidth);

@@ -39,7 +39,7 @@ TColorData pixelAt(Point spot, Rect area, TColor colour = 0, bool isNot = false)
 }
 
 Point hotSpotOf(const TColorData& pixel) {
-    return Point{pixel.x_, pixel.y_};
+    return Point{pixel.x, pixel.y};
 }
 
 template <typename T>
@@ -67,23 +67,23 @@ private slots:
         QFETCH(QRect, area);
         TesterFixture f;
         auto tester = f.tester(pixelAt(Point{hotSpot.x(), hotSpot.y()}, Rect{}));
-        const Rect shown = tester->result().wizardRect_;
+        const Rect shown = tester->result().wizardRect;
         QCOMPARE(QRect(shown.left, shown.top, shown.width(), shown.height()), area);
         // A stored rectangle is kept, held to 8..64.
         auto stored = f.tester(pixelAt(Point{5, 5}, Rect{3, 4, 100, 9}));
-        QCOMPARE(stored->result().wizardRect_, (Rect{3, 4, 67, 12}));
+        QCOMPARE(stored->result().wizardRect, (Rect{3, 4, 67, 12}));
     }
 
     void handsBackTheLinkAndRadiusItDoesNotEdit() {
         TesterFixture f;
         auto tester = f.tester(TColorData(false, true, true, 10, 20, 0x000000FF, -5, 5, 4, Rect{}));
         const TColorData pixel = tester->result();
-        QVERIFY(!pixel.isAnd_);
-        QVERIFY(pixel.isOr_);
-        QVERIFY(pixel.isNot_);
-        QCOMPARE(pixel.radius_, 4);
-        QCOMPARE(pixel.colorRangeNeg_, -5);
-        QCOMPARE(pixel.colorRangePos_, 5);
+        QVERIFY(!pixel.isAnd);
+        QVERIFY(pixel.isOr);
+        QVERIFY(pixel.isNot);
+        QCOMPARE(pixel.radius, 4);
+        QCOMPARE(pixel.colorRangeNeg, -5);
+        QCOMPARE(pixel.colorRangePos, 5);
     }
 
     void colourPickerStartsFromTheColourShown() {
@@ -97,7 +97,7 @@ private slots:
         });
         child<QPushButton>(*tester, "ColorSelect")->click();
         QCOMPARE(offered, ToQColor(ColourToRgb(clBtnFace, f.desktop.platform().screen)));
-        QCOMPARE(tester->result().color_, clBtnFace);
+        QCOMPARE(tester->result().color, clBtnFace);
     }
 
     void previewCapturesTheAreaAndSnapshotColoursComeFromIt() {
@@ -126,7 +126,7 @@ private slots:
         realTime->click();
         child<QSpinBox>(*tester, "ColorSettingsXEdit")->setValue(45);
         QCOMPARE(colour->text(), QStringLiteral("563412"));
-        QCOMPARE(tester->result().color_, TColor{0x00123456});
+        QCOMPARE(tester->result().color, TColor{0x00123456});
     }
 
     void refreshWithTheTargetGoneKeepsTheColour() {
@@ -139,7 +139,7 @@ private slots:
         f.desktop.removeWindow(kGame);
         child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
         QCOMPARE(colour->text(), QStringLiteral("0000FF"));
-        QCOMPARE(tester->result().color_, TColor{0x00FF0000});
+        QCOMPARE(tester->result().color, TColor{0x00FF0000});
     }
 
     void ctrlPointsInTheTargetOrInThePreviewAndAltPlacesTheArea() {
@@ -160,7 +160,7 @@ private slots:
         f.desktop.setKeyDown(kVkAlt, true);
         f.desktop.placeCursor(Point{kGameClient.left + 70, kGameClient.top + 80});
         tester->PosTimerTimer();
-        QCOMPARE(tester->result().wizardRect_, (Rect{70, 80, 90, 100}));
+        QCOMPARE(tester->result().wizardRect, (Rect{70, 80, 90, 100}));
     }
 
     void aCtrlReadingLooksTheTargetUpOnce() {
@@ -173,7 +173,7 @@ private slots:
         const int listed = f.desktop.windowListCount();
         tester->XYTimerTimer();
         QCOMPARE(f.desktop.windowListCount() - listed, 1);
-        QCOMPARE(tester->result().color_, TColor{0x00FF0000});
+        QCOMPARE(tester->result().color, TColor{0x00FF0000});
     }
 
     void detectionPressesTheKeyWhileThePixelMatches() {

@@ -54,19 +54,19 @@ TTweakDialog::TTweakDialog(QWidget* owner, SendToTarget& target, const TSettings
     setWindowTitle(QStringLiteral(" Advanced Trigger Pixel Settings"));
     buildControls(settings);
 
-    ColorSettingsXEdit->setValue(pixel.x_);
-    ColorSettingsYEdit->setValue(pixel.y_);
-    ColorSettingsNot->setChecked(pixel.isNot_);
-    TriggerColorNeg->setValue(pixel.colorRangeNeg_);
-    TriggerColorPos->setValue(pixel.colorRangePos_);
-    Rect area = pixel.wizardRect_;
+    ColorSettingsXEdit->setValue(pixel.x);
+    ColorSettingsYEdit->setValue(pixel.y);
+    ColorSettingsNot->setChecked(pixel.isNot);
+    TriggerColorNeg->setValue(pixel.colorRangeNeg);
+    TriggerColorPos->setValue(pixel.colorRangePos);
+    Rect area = pixel.wizardRect;
     if (area.isEmpty()) {
-        const int left = std::max(pixel.x_ - kAreaDefault / 2, 0);
-        const int top = std::max(pixel.y_ - kAreaDefault / 2, 0);
+        const int left = std::max(pixel.x - kAreaDefault / 2, 0);
+        const int top = std::max(pixel.y - kAreaDefault / 2, 0);
         area = Rect{left, top, left + kAreaDefault, top + kAreaDefault};
     }
     area_->setArea(area);
-    showColour(pixel.color_);
+    showColour(pixel.color);
     pressKeyClicked();
     realTimeClicked();
     updateCrosshair();
@@ -142,12 +142,12 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     for (QSpinBox* edit : {area_->PosSizeLeft, area_->PosSizeTop, area_->PosSizeWidth, area_->PosSizeHeight})
         connect(edit, &QSpinBox::valueChanged, this, [this] { updateCrosshair(); });
     for (QSpinBox* edit : {TriggerColorNeg, TriggerColorPos})
-        connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(pixel_.color_); });
+        connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(pixel_.color); });
     connect(TestingDetect, &QCheckBox::clicked, this, &TTweakDialog::detectClicked);
     connect(TestingPressKey, &QCheckBox::clicked, this, &TTweakDialog::pressKeyClicked);
     connect(ColorSelect, &QPushButton::clicked, this, [this] {
         const QColor chosen =
-            QColorDialog::getColor(ToQColor(ColourToRgb(pixel_.color_, target_.platform().screen)), this);
+            QColorDialog::getColor(ToQColor(ColourToRgb(pixel_.color, target_.platform().screen)), this);
         if (chosen.isValid()) showColour(ToRgb(chosen));
         // The picker was let over the tester; the tester goes back on top as its owner is.
         if (ownerStayOnTop_) SetStayOnTop(this, true);
@@ -314,17 +314,17 @@ Point TTweakDialog::hotSpot() const {
 
 TColorData TTweakDialog::result() const {
     TColorData pixel = pixel_;
-    pixel.isNot_ = ColorSettingsNot->isChecked();
-    pixel.x_ = ColorSettingsXEdit->value();
-    pixel.y_ = ColorSettingsYEdit->value();
-    pixel.colorRangeNeg_ = TriggerColorNeg->value();
-    pixel.colorRangePos_ = TriggerColorPos->value();
-    pixel.wizardRect_ = area();
+    pixel.isNot = ColorSettingsNot->isChecked();
+    pixel.x = ColorSettingsXEdit->value();
+    pixel.y = ColorSettingsYEdit->value();
+    pixel.colorRangeNeg = TriggerColorNeg->value();
+    pixel.colorRangePos = TriggerColorPos->value();
+    pixel.wizardRect = area();
     return pixel;
 }
 
 void TTweakDialog::showColour(TColor colour) {
-    pixel_.color_ = colour;
+    pixel_.color = colour;
     Screen& screen = target_.platform().screen;
     const Rgb rgb = ColourToRgb(colour, screen);
     SettingsTriggerColor->setText(QString::fromStdString(ColourToHexText(colour, screen)));
@@ -418,8 +418,8 @@ void TTweakDialog::DetectTimerTimer() {
     const Rgb seen = target_.readPixel(hotSpot());
     TSharedGlobal_RGBInfo low{};
     TSharedGlobal_RGBInfo high{};
-    const bool matched = ColourInRange(seen, pixel_.color_, TriggerColorNeg->value(),
-                                       TriggerColorPos->value(), low, high, screen);
+    const bool matched = ColourInRange(seen, pixel_.color, TriggerColorNeg->value(), TriggerColorPos->value(),
+                                       low, high, screen);
     detected_ = matched != ColorSettingsNot->isChecked();
     area_->PreviewPaintBox->setIndicator(detected_ ? kDetectedColour : kNotDetectedColour);
     const QString key = TestingPressKeyKey->text();
