@@ -16,28 +16,28 @@ locale_t caseLocale() {
     return loc;
 }
 
-char32_t asciiUpper(char32_t c) {
-    return c >= 'a' && c <= 'z' ? c - 32 : c;
+char32_t asciiUpper(char32_t codePoint) {
+    return codePoint >= 'a' && codePoint <= 'z' ? codePoint - 32 : codePoint;
 }
-char32_t asciiLower(char32_t c) {
-    return c >= 'A' && c <= 'Z' ? c + 32 : c;
-}
-
-char32_t upper(char32_t c) {
-    locale_t loc = caseLocale();
-    if (loc == static_cast<locale_t>(nullptr)) return asciiUpper(c);
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), loc));
+char32_t asciiLower(char32_t codePoint) {
+    return codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 32 : codePoint;
 }
 
-char32_t lower(char32_t c) {
+char32_t upper(char32_t codePoint) {
     locale_t loc = caseLocale();
-    if (loc == static_cast<locale_t>(nullptr)) return asciiLower(c);
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), loc));
+    if (loc == static_cast<locale_t>(nullptr)) return asciiUpper(codePoint);
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(codePoint), loc));
+}
+
+char32_t lower(char32_t codePoint) {
+    locale_t loc = caseLocale();
+    if (loc == static_cast<locale_t>(nullptr)) return asciiLower(codePoint);
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(codePoint), loc));
 }
 
 // Lower of upper maps the variant forms (final sigma, Kelvin sign) onto one character.
-char32_t fold(char32_t c) {
-    return c < 0x80 ? asciiLower(c) : lower(upper(c));
+char32_t fold(char32_t codePoint) {
+    return codePoint < 0x80 ? asciiLower(codePoint) : lower(upper(codePoint));
 }
 
 bool isContinuation(unsigned char b) {

@@ -3,12 +3,12 @@
 namespace quill {
 namespace {
 
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+char AsciiUpper(char character) {
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
 }
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+bool IsAsciiLetter(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
 
 // word is upper case.
@@ -63,7 +63,9 @@ std::string NormaliseColourExpression(std::string_view input) {
 }
 
 bool CheckExpressionTokens(std::string_view input) {
-    const auto isDelimiter = [](char c) { return c == ' ' || c == '(' || c == ')'; };
+    const auto isDelimiter = [](char character) {
+        return character == ' ' || character == '(' || character == ')';
+    };
     std::size_t i = 0;
     while (i < input.size()) {
         if (isDelimiter(input[i])) {

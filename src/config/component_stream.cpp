@@ -20,8 +20,8 @@ constexpr std::string_view kSignature = "TPF0";
     throw QuillError("Invalid stream format");
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+char lowerAscii(char character) {
+    return (character >= 'A' && character <= 'Z') ? static_cast<char>(character - 'A' + 'a') : character;
 }
 
 std::size_t readLength(ByteReader& in) {
@@ -75,7 +75,8 @@ bool SamePropertyName(std::string_view a, std::string_view b) {
 ValueTag ChooseStringKind(std::string_view text) {
     const std::size_t utf16Length = Utf8ToUtf16(text).size();
     if (text.size() < 2 * utf16Length) {
-        const bool nonAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        const bool nonAscii =
+            std::any_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) != 0; });
         if (nonAscii) return ValueTag::vaUTF8String;
         return text.size() > 255 ? ValueTag::vaLString : ValueTag::vaString;
     }
