@@ -67,9 +67,10 @@ bool isText(ValueTag tag) {
 
 }  // namespace
 
-bool SamePropertyName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+bool SamePropertyName(std::string_view left, std::string_view right) {
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 ValueTag ChooseStringKind(std::string_view text) {
