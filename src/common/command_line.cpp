@@ -6,14 +6,14 @@ namespace quill {
 
 namespace {
 
-bool isSwitch(const std::string& p) {
-    return !p.empty() && (p[0] == '-' || p[0] == '/');
+bool isSwitch(const std::string& argument) {
+    return !argument.empty() && (argument[0] == '-' || argument[0] == '/');
 }
 
 // On Linux an absolute path begins with "/", so only "-" keeps the next parameter from being
 // a switch's value.
-bool isValue(const std::string& p) {
-    return !p.empty() && p[0] != '-';
+bool isValue(const std::string& argument) {
+    return !argument.empty() && argument[0] != '-';
 }
 
 }  // namespace

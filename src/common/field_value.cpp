@@ -12,8 +12,8 @@ namespace quill {
 
 namespace {
 
-const char* typeName(FieldValue::Type t) {
-    switch (t) {
+const char* typeName(FieldValue::Type type) {
+    switch (type) {
         case FieldValue::Type::Null:
             return "Null";
         case FieldValue::Type::Boolean:
@@ -37,10 +37,10 @@ const char* typeName(FieldValue::Type t) {
 }
 
 // Rounds half to even, as a variant rounds a real into an integer; nullopt outside 32 bits.
-std::optional<std::int32_t> roundToInt32(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    double r = std::round(v);
-    if (std::fabs(v - std::trunc(v)) == 0.5 && std::fmod(r, 2.0) != 0) r -= std::copysign(1.0, v);
+std::optional<std::int32_t> roundToInt32(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    double r = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(r, 2.0) != 0) r -= std::copysign(1.0, value);
     if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(r);

@@ -14,12 +14,12 @@ public:
     enum class Type { Null, Boolean, Integer, Real, String };
 
     FieldValue() = default;
-    FieldValue(bool v) : v_(v) {}
-    FieldValue(int v) : v_(static_cast<std::int64_t>(v)) {}
-    FieldValue(std::int64_t v) : v_(v) {}
-    FieldValue(double v) : v_(v) {}
-    FieldValue(std::string v) : v_(std::move(v)) {}
-    FieldValue(const char* v) : v_(std::string(v)) {}
+    FieldValue(bool value) : v_(value) {}
+    FieldValue(int value) : v_(static_cast<std::int64_t>(value)) {}
+    FieldValue(std::int64_t value) : v_(value) {}
+    FieldValue(double value) : v_(value) {}
+    FieldValue(std::string value) : v_(std::move(value)) {}
+    FieldValue(const char* value) : v_(std::string(value)) {}
 
     Type type() const { return static_cast<Type>(v_.index()); }
     bool isNull() const { return type() == Type::Null; }

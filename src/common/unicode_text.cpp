@@ -16,28 +16,28 @@ locale_t caseLocale() {
     return loc;
 }
 
-char32_t asciiUpper(char32_t c) {
-    return c >= 'a' && c <= 'z' ? c - 32 : c;
+char32_t asciiUpper(char32_t codePoint) {
+    return codePoint >= 'a' && codePoint <= 'z' ? codePoint - 32 : codePoint;
 }
-char32_t asciiLower(char32_t c) {
-    return c >= 'A' && c <= 'Z' ? c + 32 : c;
-}
-
-char32_t upper(char32_t c) {
-    locale_t loc = caseLocale();
-    if (loc == static_cast<locale_t>(nullptr)) return asciiUpper(c);
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), loc));
+char32_t asciiLower(char32_t codePoint) {
+    return codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 32 : codePoint;
 }
 
-char32_t lower(char32_t c) {
+char32_t upper(char32_t codePoint) {
     locale_t loc = caseLocale();
-    if (loc == static_cast<locale_t>(nullptr)) return asciiLower(c);
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), loc));
+    if (loc == static_cast<locale_t>(nullptr)) return asciiUpper(codePoint);
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(codePoint), loc));
+}
+
+char32_t lower(char32_t codePoint) {
+    locale_t loc = caseLocale();
+    if (loc == static_cast<locale_t>(nullptr)) return asciiLower(codePoint);
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(codePoint), loc));
 }
 
 // Lower of upper maps the variant forms (final sigma, Kelvin sign) onto one character.
-char32_t fold(char32_t c) {
-    return c < 0x80 ? asciiLower(c) : lower(upper(c));
+char32_t fold(char32_t codePoint) {
+    return codePoint < 0x80 ? asciiLower(codePoint) : lower(upper(codePoint));
 }
 
 bool isContinuation(unsigned char b) {
@@ -91,31 +91,31 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = kReplacement;
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
 }
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+bool SameTextIgnoringCase(std::string_view left, std::string_view right) {
     std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (fold(DecodeUtf8(a, i)) != fold(DecodeUtf8(b, j))) return false;
+    while (i < left.size() && j < right.size()) {
+        if (fold(DecodeUtf8(left, i)) != fold(DecodeUtf8(right, j))) return false;
     }
-    return i == a.size() && j == b.size();
+    return i == left.size() && j == right.size();
 }
 
 std::size_t MatchPrefixIgnoringCase(std::string_view text, std::string_view prefix) {

@@ -11,7 +11,7 @@ namespace quill {
 
 // True when the texts are equal after simple case folding of every character, so Greek,
 // Cyrillic and accented Latin titles match as a user expects. Invalid UTF-8 compares as U+FFFD.
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+bool SameTextIgnoringCase(std::string_view left, std::string_view right);
 
 // When text begins with prefix (ignoring case as above), the number of bytes of text that
 // the prefix covers; otherwise npos.
@@ -29,6 +29,6 @@ std::string TrimBlanks(std::string_view text);
 
 // Decodes one character at pos and advances pos past it; U+FFFD for an invalid sequence.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
-void AppendUtf8(std::string& out, char32_t ch);
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace quill

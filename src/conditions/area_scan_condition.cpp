@@ -15,9 +15,9 @@ Size ClientSize(const ConditionContext& context) {
 }
 
 // Offsets from a damaged text must not overflow; such points lie off every screen anyway.
-int Saturate(std::int64_t v) {
+int Saturate(std::int64_t value) {
     return static_cast<int>(
-        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

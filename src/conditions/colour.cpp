@@ -27,13 +27,13 @@ bool ColourInRange(Rgb screenColour, TColor colour, int negative, int positive, 
         return screenColour == ColourToRgb(colour, screen);
     }
     const Rgb c = ColourToRgb(screenColour, screen);
-    if (!low.gotRGB_) {
+    if (!low.gotRGB) {
         const ColourRange range = GetColourRange(colour, negative, positive, screen);
         low = {true, RedOf(range.low), GreenOf(range.low), BlueOf(range.low)};
         high = {true, RedOf(range.high), GreenOf(range.high), BlueOf(range.high)};
     }
     const std::uint8_t r = RedOf(c), g = GreenOf(c), b = BlueOf(c);
-    return low.r_ <= r && r <= high.r_ && low.g_ <= g && g <= high.g_ && low.b_ <= b && b <= high.b_;
+    return low.r <= r && r <= high.r && low.g <= g && g <= high.g && low.b <= b && b <= high.b;
 }
 
 std::string ColourToHexText(TColor colour, Screen& screen) {

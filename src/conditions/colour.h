@@ -15,14 +15,14 @@ using TColor = std::uint32_t;
 constexpr TColor clNone = 0x1FFFFFFFu;
 constexpr TColor clBtnFace = 0xFF00000Fu;
 
-inline std::uint8_t RedOf(Rgb c) {
-    return static_cast<std::uint8_t>(c & 0xFFu);
+inline std::uint8_t RedOf(Rgb colour) {
+    return static_cast<std::uint8_t>(colour & 0xFFu);
 }
-inline std::uint8_t GreenOf(Rgb c) {
-    return static_cast<std::uint8_t>((c >> 8) & 0xFFu);
+inline std::uint8_t GreenOf(Rgb colour) {
+    return static_cast<std::uint8_t>((colour >> 8) & 0xFFu);
 }
-inline std::uint8_t BlueOf(Rgb c) {
-    return static_cast<std::uint8_t>((c >> 16) & 0xFFu);
+inline std::uint8_t BlueOf(Rgb colour) {
+    return static_cast<std::uint8_t>((colour >> 16) & 0xFFu);
 }
 inline Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return static_cast<Rgb>(r) | (static_cast<Rgb>(g) << 8) | (static_cast<Rgb>(b) << 16);
@@ -30,16 +30,16 @@ inline Rgb MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 // System colours resolve through the screen; every other value passes unchanged (also clNone
 // and colours with stray high bits, which channel arithmetic ignores).
-inline Rgb ColourToRgb(TColor c, Screen& screen) {
-    return (c & 0x80000000u) != 0 ? screen.systemColour(static_cast<int>(c & 0xFFu)) : c;
+inline Rgb ColourToRgb(TColor colour, Screen& screen) {
+    return (colour & 0x80000000u) != 0 ? screen.systemColour(static_cast<int>(colour & 0xFFu)) : colour;
 }
 
 // A cached range bound of one trigger pixel; zeroed means "not computed yet".
 struct TSharedGlobal_RGBInfo {
-    bool gotRGB_ = false;
-    std::uint8_t r_ = 0;
-    std::uint8_t g_ = 0;
-    std::uint8_t b_ = 0;
+    bool gotRGB = false;
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
 };
 static_assert(sizeof(TSharedGlobal_RGBInfo) == 4);
 

@@ -11,15 +11,15 @@ constexpr int kMaxSquaredDistance = 3 * 255 * 255;
 // The percentage for a squared channel distance (0..kMaxSquaredDistance).
 double DistancePercentOfSquared(int squared);
 
-inline int SquaredDistance(Rgb a, Rgb b) {
-    const int dr = RedOf(a) - RedOf(b);
-    const int dg = GreenOf(a) - GreenOf(b);
-    const int db = BlueOf(a) - BlueOf(b);
+inline int SquaredDistance(Rgb first, Rgb second) {
+    const int dr = RedOf(first) - RedOf(second);
+    const int dg = GreenOf(first) - GreenOf(second);
+    const int db = BlueOf(first) - BlueOf(second);
     return dr * dr + dg * dg + db * db;
 }
 
-inline double ColourDistancePercent(Rgb a, Rgb b) {
-    return DistancePercentOfSquared(SquaredDistance(a, b));
+inline double ColourDistancePercent(Rgb first, Rgb second) {
+    return DistancePercentOfSquared(SquaredDistance(first, second));
 }
 
 // The largest squared distance whose percentage is at most `maxPercent`, -1 when none is.

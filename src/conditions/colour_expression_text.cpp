@@ -3,12 +3,12 @@
 namespace quill {
 namespace {
 
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+char AsciiUpper(char character) {
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
 }
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+bool IsAsciiLetter(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
 
 // word is upper case.
@@ -46,11 +46,11 @@ std::string BuildColourExpression(const std::vector<TColorData>& list) {
         const TColorData& pixel = list[i];
         // The first pixel's links mean nothing; the list evaluation ignores them too.
         if (i > 0) {
-            if (pixel.isAnd_) text += " and ";
-            if (pixel.isOr_) text += " or ";
-            if (!pixel.isAnd_ && !pixel.isOr_) text += " ? ";
+            if (pixel.isAnd) text += " and ";
+            if (pixel.isOr) text += " or ";
+            if (!pixel.isAnd && !pixel.isOr) text += " ? ";
         }
-        if (pixel.isNot_) text += "not ";
+        if (pixel.isNot) text += "not ";
         text += PixelLetter(i);
     }
     return text;
@@ -63,7 +63,9 @@ std::string NormaliseColourExpression(std::string_view input) {
 }
 
 bool CheckExpressionTokens(std::string_view input) {
-    const auto isDelimiter = [](char c) { return c == ' ' || c == '(' || c == ')'; };
+    const auto isDelimiter = [](char character) {
+        return character == ' ' || character == '(' || character == ')';
+    };
     std::size_t i = 0;
     while (i < input.size()) {
         if (isDelimiter(input[i])) {

@@ -5,16 +5,17 @@
 namespace quill {
 namespace {
 
-std::uint8_t Blend(std::uint8_t from, std::uint8_t to, int i, int n) {
-    if (n <= 1) return from;
-    const double v = from + (static_cast<double>(to) - from) * i / (n - 1);
+std::uint8_t Blend(std::uint8_t from, std::uint8_t to, int step, int steps) {
+    if (steps <= 1) return from;
+    const double v = from + (static_cast<double>(to) - from) * step / (steps - 1);
     return static_cast<std::uint8_t>(RoundHalfEven(v));
 }
 
-void Gradient(Rgb from, Rgb to, int n, std::vector<Rgb>& out) {
-    for (int i = 0; i < n; ++i) {
-        out.push_back(MakeRgb(Blend(RedOf(from), RedOf(to), i, n), Blend(GreenOf(from), GreenOf(to), i, n),
-                              Blend(BlueOf(from), BlueOf(to), i, n)));
+void Gradient(Rgb from, Rgb to, int steps, std::vector<Rgb>& out) {
+    for (int i = 0; i < steps; ++i) {
+        out.push_back(MakeRgb(Blend(RedOf(from), RedOf(to), i, steps),
+                              Blend(GreenOf(from), GreenOf(to), i, steps),
+                              Blend(BlueOf(from), BlueOf(to), i, steps)));
     }
 }
 

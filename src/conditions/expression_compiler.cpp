@@ -33,14 +33,14 @@ std::size_t CharIndex(std::string_view text, std::size_t bytePos) {
     throw QuillError("Syntax error in expression " + std::string(text));
 }
 
-bool IsOpen(char c) {
-    return c == '(' || c == '[' || c == '{';
+bool IsOpen(char character) {
+    return character == '(' || character == '[' || character == '{';
 }
-bool IsClose(char c) {
-    return c == ')' || c == ']' || c == '}';
+bool IsClose(char character) {
+    return character == ')' || character == ']' || character == '}';
 }
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+bool IsLetter(char character) {
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
 }
 
 void CheckBrackets(std::string_view text) {
@@ -98,14 +98,15 @@ public:
     }
 
 private:
-    std::string_view TextOf(std::size_t b, std::size_t e) const {
-        if (b >= e) return {};
-        return text_.substr(tokens_[b].pos, tokens_[e - 1].pos + 1 - tokens_[b].pos);
+    std::string_view TextOf(std::size_t begin, std::size_t end) const {
+        if (begin >= end) return {};
+        return text_.substr(tokens_[begin].pos, tokens_[end - 1].pos + 1 - tokens_[begin].pos);
     }
 
-    [[noreturn]] void ThrowSubExpression(std::size_t ob, std::size_t oe, std::size_t b, std::size_t e) const {
-        throw QuillError("Sub expression <" + std::string(TextOf(ob, oe)) + "> in <" +
-                         std::string(TextOf(b, e)) + "> is not valid.");
+    [[noreturn]] void ThrowSubExpression(std::size_t subBegin, std::size_t subEnd, std::size_t begin,
+                                         std::size_t end) const {
+        throw QuillError("Sub expression <" + std::string(TextOf(subBegin, subEnd)) + "> in <" +
+                         std::string(TextOf(begin, end)) + "> is not valid.");
     }
 
     void Emit(ExpressionOp::Kind kind, char letter = 0) {
@@ -119,42 +120,43 @@ private:
 
     // Parses tokens [b, e); false when they do not form an operand and no operator inside
     // is to blame (the caller names the operand then).
-    bool Parse(std::size_t b, std::size_t e, int nesting) {
+    bool Parse(std::size_t begin, std::size_t end, int nesting) {
         if (nesting > kMaxExpressionNesting) ThrowSyntaxError(text_);
         // Enclosing brackets only group.
-        while (b < e && tokens_[b].kind == Token::Open && tokens_[b].match == e - 1) {
-            ++b;
-            --e;
+        while (begin < end && tokens_[begin].kind == Token::Open && tokens_[begin].match == end - 1) {
+            ++begin;
+            --end;
         }
-        if (b == e) return false;
-        if (ParseChain(b, e, Token::Or, nesting) || ParseChain(b, e, Token::And, nesting)) return true;
+        if (begin == end) return false;
+        if (ParseChain(begin, end, Token::Or, nesting) || ParseChain(begin, end, Token::And, nesting))
+            return true;
 
-        std::size_t operand = b;
-        while (operand < e && tokens_[operand].kind == Token::Not) ++operand;
-        if (operand > b) {
-            if (!Parse(operand, e, nesting + 1)) ThrowSubExpression(operand, e, operand - 1, e);
-            for (std::size_t i = b; i < operand; ++i) Emit(ExpressionOp::Not);
+        std::size_t operand = begin;
+        while (operand < end && tokens_[operand].kind == Token::Not) ++operand;
+        if (operand > begin) {
+            if (!Parse(operand, end, nesting + 1)) ThrowSubExpression(operand, end, operand - 1, end);
+            for (std::size_t i = begin; i < operand; ++i) Emit(ExpressionOp::Not);
             return true;
         }
-        if (e - b == 1 && tokens_[b].kind == Token::Identifier) {
-            Emit(ExpressionOp::Identifier, tokens_[b].ch);
+        if (end - begin == 1 && tokens_[begin].kind == Token::Identifier) {
+            Emit(ExpressionOp::Identifier, tokens_[begin].ch);
             return true;
         }
         return false;
     }
 
     // A chain of operands joined by op outside brackets; false when there is none.
-    bool ParseChain(std::size_t b, std::size_t e, Token::Kind op, int nesting) {
-        std::size_t start = b;
+    bool ParseChain(std::size_t begin, std::size_t end, Token::Kind op, int nesting) {
+        std::size_t start = begin;
         bool any = false;
-        for (std::size_t i = b; i <= e; ++i) {
-            if (i < e && tokens_[i].kind == Token::Open) {
+        for (std::size_t i = begin; i <= end; ++i) {
+            if (i < end && tokens_[i].kind == Token::Open) {
                 i = tokens_[i].match;
                 continue;
             }
-            if (i < e && tokens_[i].kind != op) continue;
-            if (i == e && !any) return false;
-            if (!Parse(start, i, nesting + 1)) ThrowSubExpression(start, i, b, e);
+            if (i < end && tokens_[i].kind != op) continue;
+            if (i == end && !any) return false;
+            if (!Parse(start, i, nesting + 1)) ThrowSubExpression(start, i, begin, end);
             if (any) Emit(op == Token::Or ? ExpressionOp::Or : ExpressionOp::And);
             any = true;
             start = i + 1;

@@ -32,9 +32,9 @@ double HueToChannel(double m1, double m2, double hue) {
     return RoundHalfEven(v);
 }
 
-std::uint8_t FinalChannel(double v) {
-    if (v > RGBMAX) return 255;
-    const double r = RoundHalfEven(v);
+std::uint8_t FinalChannel(double value) {
+    if (value > RGBMAX) return 255;
+    const double r = RoundHalfEven(value);
     // Only lightness far outside 0..240 (a tolerance beyond 0..100) gets below 0.
     return r < 0.0 ? 0 : static_cast<std::uint8_t>(r);
 }

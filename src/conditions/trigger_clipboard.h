@@ -18,8 +18,8 @@ public:
     // The cached bounds of the copy start afresh: they belong to the pixel they were cached for.
     void Copy(const TColorData& pixel) {
         pixel_ = pixel;
-        pixel_.cdRGB1_ = {};
-        pixel_.cdRGB2_ = {};
+        pixel_.cdRGB1 = {};
+        pixel_.cdRGB2 = {};
         filled_ = true;
     }
 

@@ -19,12 +19,11 @@ double ResolvePixelVariable(const ConditionContext& context, std::vector<TColorD
     }
     TColorData& pixel = list[static_cast<std::size_t>(index)];
     bool match;
-    if (pixel.radius_ > 0) {
+    if (pixel.radius > 0) {
         match = TestPixelRadius(context, pixel, scratch);
     } else {
-        match =
-            ColourInRange(ReadSendToPixel(context, pixel.x_, pixel.y_), pixel.color_, pixel.colorRangeNeg_,
-                          pixel.colorRangePos_, pixel.cdRGB1_, pixel.cdRGB2_, context.screen);
+        match = ColourInRange(ReadSendToPixel(context, pixel.x, pixel.y), pixel.color, pixel.colorRangeNeg,
+                              pixel.colorRangePos, pixel.cdRGB1, pixel.cdRGB2, context.screen);
     }
     return match ? 1.0 : 0.0;
 }

@@ -25,36 +25,36 @@ int OptionalField(std::string_view record, int index) {
 
 TColorData DecodeRecord(std::string_view record) {
     TColorData pixel;
-    pixel.isAnd_ = RequiredField(record, 0) != 0;
-    pixel.isOr_ = RequiredField(record, 1) != 0;
-    pixel.isNot_ = RequiredField(record, 2) != 0;
-    pixel.x_ = RequiredField(record, 3);
-    pixel.y_ = RequiredField(record, 4);
-    pixel.color_ = static_cast<TColor>(RequiredField(record, 5));
-    pixel.wizardRect_ = Rect{OptionalField(record, 6), OptionalField(record, 7), OptionalField(record, 8),
-                             OptionalField(record, 9)};
-    pixel.colorRangeNeg_ = OptionalField(record, 10);
-    pixel.colorRangePos_ = OptionalField(record, 11);
-    pixel.radius_ = OptionalField(record, 12);
+    pixel.isAnd = RequiredField(record, 0) != 0;
+    pixel.isOr = RequiredField(record, 1) != 0;
+    pixel.isNot = RequiredField(record, 2) != 0;
+    pixel.x = RequiredField(record, 3);
+    pixel.y = RequiredField(record, 4);
+    pixel.color = static_cast<TColor>(RequiredField(record, 5));
+    pixel.wizardRect = Rect{OptionalField(record, 6), OptionalField(record, 7), OptionalField(record, 8),
+                            OptionalField(record, 9)};
+    pixel.colorRangeNeg = OptionalField(record, 10);
+    pixel.colorRangePos = OptionalField(record, 11);
+    pixel.radius = OptionalField(record, 12);
     return pixel;
 }
 
 }  // namespace
 
 std::string FormatTriggerPixel(const TColorData& pixel) {
-    const std::int64_t fields[13] = {pixel.isAnd_ ? 1 : 0,
-                                     pixel.isOr_ ? 1 : 0,
-                                     pixel.isNot_ ? 1 : 0,
-                                     pixel.x_,
-                                     pixel.y_,
-                                     static_cast<std::int32_t>(pixel.color_),
-                                     pixel.wizardRect_.left,
-                                     pixel.wizardRect_.top,
-                                     pixel.wizardRect_.right,
-                                     pixel.wizardRect_.bottom,
-                                     pixel.colorRangeNeg_,
-                                     pixel.colorRangePos_,
-                                     pixel.radius_};
+    const std::int64_t fields[13] = {pixel.isAnd ? 1 : 0,
+                                     pixel.isOr ? 1 : 0,
+                                     pixel.isNot ? 1 : 0,
+                                     pixel.x,
+                                     pixel.y,
+                                     static_cast<std::int32_t>(pixel.color),
+                                     pixel.wizardRect.left,
+                                     pixel.wizardRect.top,
+                                     pixel.wizardRect.right,
+                                     pixel.wizardRect.bottom,
+                                     pixel.colorRangeNeg,
+                                     pixel.colorRangePos,
+                                     pixel.radius};
     std::string text;
     for (int i = 0; i < 13; ++i) {
         if (i > 0) text += kPixelFieldSeparator;

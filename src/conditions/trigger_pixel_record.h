@@ -14,32 +14,32 @@
 namespace quill {
 
 struct TColorData {
-    bool isAnd_ = false;
-    bool isOr_ = false;
-    bool isNot_ = false;
-    int x_ = 0;
-    int y_ = 0;
-    TColor color_ = 0;
-    int colorRangeNeg_ = 0;
-    int colorRangePos_ = 0;
-    Rect wizardRect_{};               // stored and shown, never evaluated
-    TSharedGlobal_RGBInfo cdRGB1_{};  // cached bounds, not stored
-    TSharedGlobal_RGBInfo cdRGB2_{};
-    int radius_ = 0;
+    bool isAnd = false;
+    bool isOr = false;
+    bool isNot = false;
+    int x = 0;
+    int y = 0;
+    TColor color = 0;
+    int colorRangeNeg = 0;
+    int colorRangePos = 0;
+    Rect wizardRect{};               // stored and shown, never evaluated
+    TSharedGlobal_RGBInfo cdRGB1{};  // cached bounds, not stored
+    TSharedGlobal_RGBInfo cdRGB2{};
+    int radius = 0;
 
     TColorData() = default;
-    TColorData(bool isAnd, bool isOr, bool isNot, int x, int y, TColor color, int colorRangeNeg,
-               int colorRangePos, int radius, const Rect& wizardRect)
-        : isAnd_(isAnd),
-          isOr_(isOr),
-          isNot_(isNot),
-          x_(x),
-          y_(y),
-          color_(color),
-          colorRangeNeg_(colorRangeNeg),
-          colorRangePos_(colorRangePos),
-          wizardRect_(wizardRect),
-          radius_(radius) {}
+    TColorData(bool andLink, bool orLink, bool negated, int pixelX, int pixelY, TColor reference,
+               int rangeNeg, int rangePos, int searchRadius, const Rect& area)
+        : isAnd(andLink),
+          isOr(orLink),
+          isNot(negated),
+          x(pixelX),
+          y(pixelY),
+          color(reference),
+          colorRangeNeg(rangeNeg),
+          colorRangePos(rangePos),
+          wizardRect(area),
+          radius(searchRadius) {}
 };
 
 constexpr char kPixelRecordSeparator = '\x03';

@@ -8,19 +8,19 @@ void ByteWriter::writeText(std::string_view text) {
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
-void ByteWriter::writeInt16(std::int16_t v) {
-    const auto u = static_cast<std::uint16_t>(v);
+void ByteWriter::writeInt16(std::int16_t value) {
+    const auto u = static_cast<std::uint16_t>(value);
     writeByte(static_cast<std::uint8_t>(u));
     writeByte(static_cast<std::uint8_t>(u >> 8));
 }
 
-void ByteWriter::writeInt32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
+void ByteWriter::writeInt32(std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) writeByte(static_cast<std::uint8_t>(u >> shift));
 }
 
-void ByteWriter::writeUInt64(std::uint64_t v) {
-    for (int shift = 0; shift < 64; shift += 8) writeByte(static_cast<std::uint8_t>(v >> shift));
+void ByteWriter::writeUInt64(std::uint64_t value) {
+    for (int shift = 0; shift < 64; shift += 8) writeByte(static_cast<std::uint8_t>(value >> shift));
 }
 
 void ByteWriter::writeShortString(std::string_view text) {

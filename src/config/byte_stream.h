@@ -19,9 +19,9 @@ public:
         bytes_.insert(bytes_.end(), data.begin(), data.end());
     }
     void writeText(std::string_view text);
-    void writeInt16(std::int16_t v);
-    void writeInt32(std::int32_t v);
-    void writeUInt64(std::uint64_t v);
+    void writeInt16(std::int16_t value);
+    void writeInt32(std::int32_t value);
+    void writeUInt64(std::uint64_t value);
     // One length byte, then the bytes; throws QuillError for more than 255 bytes.
     void writeShortString(std::string_view text);
 

@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::size_t kBlock = 16;
 
-crypto::Block xorBlocks(const crypto::Block& a, const crypto::Block& b) {
+crypto::Block xorBlocks(const crypto::Block& left, const crypto::Block& right) {
     crypto::Block out{};
-    for (std::size_t i = 0; i < kBlock; ++i) out[i] = static_cast<std::uint8_t>(a[i] ^ b[i]);
+    for (std::size_t i = 0; i < kBlock; ++i) out[i] = static_cast<std::uint8_t>(left[i] ^ right[i]);
     return out;
 }
 

@@ -70,11 +70,14 @@ constexpr std::array<ColourName, 52> kColourNames{{
     {kSystem + 30, "clMenuBar"},
 }};
 
-bool sameAsciiIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+bool sameAsciiIgnoringCase(std::string_view left, std::string_view right) {
+    if (left.size() != right.size()) return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        auto lower = [](char character) {
+            return (character >= 'A' && character <= 'Z') ? static_cast<char>(character - 'A' + 'a')
+                                                          : character;
+        };
+        if (lower(left[i]) != lower(right[i])) return false;
     }
     return true;
 }

@@ -20,8 +20,8 @@ constexpr std::string_view kSignature = "TPF0";
     throw QuillError("Invalid stream format");
 }
 
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+char lowerAscii(char character) {
+    return (character >= 'A' && character <= 'Z') ? static_cast<char>(character - 'A' + 'a') : character;
 }
 
 std::size_t readLength(ByteReader& in) {
@@ -67,15 +67,17 @@ bool isText(ValueTag tag) {
 
 }  // namespace
 
-bool SamePropertyName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+bool SamePropertyName(std::string_view left, std::string_view right) {
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 ValueTag ChooseStringKind(std::string_view text) {
     const std::size_t utf16Length = Utf8ToUtf16(text).size();
     if (text.size() < 2 * utf16Length) {
-        const bool nonAscii = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        const bool nonAscii =
+            std::any_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) != 0; });
         if (nonAscii) return ValueTag::vaUTF8String;
         return text.size() > 255 ? ValueTag::vaLString : ValueTag::vaString;
     }

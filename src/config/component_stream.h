@@ -75,7 +75,7 @@ void WritePropertyRecord(ByteWriter& out, std::string_view name, PropertyKind ki
 FieldValue PropertyValueFromStream(PropertyKind kind, std::span<const std::string_view> enumNames,
                                    const StreamValue& value);
 
-bool SamePropertyName(std::string_view a, std::string_view b);
+bool SamePropertyName(std::string_view left, std::string_view right);
 
 template <class T>
 void WriteComponent(ByteWriter& out, const T& object, std::string_view className) {

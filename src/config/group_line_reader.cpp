@@ -124,116 +124,116 @@ private:
     char separator_;
 };
 
-void readGroupField(FieldReader& in, G field, ImportedGroup& g) {
+void readGroupField(FieldReader& in, G field, ImportedGroup& group) {
     switch (field) {
         case G::Description:
-            g.description = in.text();
+            group.description = in.text();
             break;
         case G::Interrupt:
-            g.interrupt = in.flag();
+            group.interrupt = in.flag();
             break;
         case G::ActivateOn: {
             const std::int32_t ordinal = in.integer();
             if (ordinal < aoInterval || ordinal > aoAreaScan) {
                 throw QuillError("Invalid property value (ActivateOn = " + std::to_string(ordinal) + ")");
             }
-            g.activateOn = ordinal;
+            group.activateOn = ordinal;
             break;
         }
         case G::Frequency:
-            g.frequency = in.integer();
+            group.frequency = in.integer();
             break;
         case G::Idle:
-            g.idle = in.integer();
+            group.idle = in.integer();
             break;
         case G::PelColor:
-            g.pelColor = in.colour();
+            group.pelColor = in.colour();
             break;
         case G::PelColorNOT:
-            g.pelColorNOT = in.flag();
+            group.pelColorNOT = in.flag();
             break;
         case G::PelXClient:
-            g.pelXClient = in.real();
+            group.pelXClient = in.real();
             break;
         case G::PelXScreen:
-            g.pelXScreen = in.integer();
+            group.pelXScreen = in.integer();
             break;
         case G::PelYClient:
-            g.pelYClient = in.real();
+            group.pelYClient = in.real();
             break;
         case G::PelYScreen:
-            g.pelYScreen = in.integer();
+            group.pelYScreen = in.integer();
             break;
         case G::Instant:
-            g.instant = in.flag();
+            group.instant = in.flag();
             break;
         case G::StatusOffOn:
-            g.statusOffOn = in.integer();
+            group.statusOffOn = in.integer();
             break;
         case G::Active:
-            g.active = in.flag();
+            group.active = in.flag();
             break;
         case G::ColorExpression:
-            g.colorExpression = in.text();
+            group.colorExpression = in.text();
             break;
         case G::AreaScanData:
-            g.areaScanData = in.text();
+            group.areaScanData = in.text();
             break;
         case G::ID:
-            g.oldId = in.text();
+            group.oldId = in.text();
             break;
         case G::ColorExpressionManual:
-            g.colorExpressionManual = in.text();
+            group.colorExpressionManual = in.text();
             break;
         case G::ColorExpressionManualUse:
-            g.colorExpressionManualUse = in.flag();
+            group.colorExpressionManualUse = in.flag();
             break;
     }
 }
 
-void readActionField(FieldReader& in, A field, ImportedAction& a) {
+void readActionField(FieldReader& in, A field, ImportedAction& action) {
     switch (field) {
         case A::Shift:
-            a.shift = in.flag();
+            action.shift = in.flag();
             break;
         case A::Ctrl:
-            a.ctrl = in.flag();
+            action.ctrl = in.flag();
             break;
         case A::Alt:
-            a.alt = in.flag();
+            action.alt = in.flag();
             break;
         case A::Keys:
-            a.keys = in.text();
+            action.keys = in.text();
             break;
         case A::Raw:
-            a.raw = in.flag();
+            action.raw = in.flag();
             break;
         case A::XCoordClient:
-            a.xCoordClient = in.real();
+            action.xCoordClient = in.real();
             break;
         case A::XCoordScreen:
-            a.xCoordScreen = in.integer();
+            action.xCoordScreen = in.integer();
             break;
         case A::YCoordClient:
-            a.yCoordClient = in.real();
+            action.yCoordClient = in.real();
             break;
         case A::YCoordScreen:
-            a.yCoordScreen = in.integer();
+            action.yCoordScreen = in.integer();
             break;
         case A::Duration:
-            a.duration = in.integer();
+            action.duration = in.integer();
             break;
         case A::PreDelay:
-            a.preDelay = in.integer();
+            action.preDelay = in.integer();
             break;
         case A::Delay:
-            a.delay = in.integer();
+            action.delay = in.integer();
             break;
         case A::Active:
-            a.active = in.flag();
+            action.active = in.flag();
             break;
         case A::Comment:
-            a.comment = in.text();
+            action.comment = in.text();
             break;
     }
 }

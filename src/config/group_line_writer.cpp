@@ -28,7 +28,7 @@ private:
 
 std::string AsString(const TSettingsIO_User& configuration, std::string_view id, char decimalSeparator) {
     const TSettingsIO_UserProfile& g = configuration.Profile(configuration.IndexOfProfile(id));
-    auto real = [&](double v) { return FormatExportReal(v, decimalSeparator); };
+    auto real = [&](double value) { return FormatExportReal(value, decimalSeparator); };
 
     std::string line;
     RecordWriter w(line);

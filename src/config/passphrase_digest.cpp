@@ -34,17 +34,17 @@ Word loadWord(const std::uint8_t* b) {
            static_cast<Word>(b[3]) << 24;
 }
 
-void storeWord(std::uint8_t* b, Word w) {
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<std::uint8_t>(w >> (8 * i));
+void storeWord(std::uint8_t* bytes, Word word) {
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
 // The subkeys of the digest's block cipher: ISAAC's mixing step over the key and four salts.
-std::array<Word, 32> makeSubkeys(const std::array<Word, 4>& k) {
+std::array<Word, 32> makeSubkeys(const std::array<Word, 4>& key) {
     constexpr std::array<Word, 4> kSalts{0x55555555u, 0xAAAAAAAAu, 0x33333333u, 0xCCCCCCCCu};
     std::array<Word, 32> out{};
     for (std::size_t i = 0; i < 4; ++i) {
         const Word salt = kSalts[i];
-        Word a = k[0], b = salt, c = k[1], d = salt, e = k[2], f = salt, g = k[3], h = salt;
+        Word a = key[0], b = salt, c = key[1], d = salt, e = key[2], f = salt, g = key[3], h = salt;
         for (int round = 0; round < 8; ++round) {
             // clang-format off
             a ^= b << 11; d += a; b += c;

@@ -15,8 +15,8 @@ PublishedProperty<T> BooleanProperty(std::string_view name, bool (T::*get)() con
     return {name,
             PropertyKind::Boolean,
             {},
-            [get](const T& o) { return FieldValue((o.*get)()); },
-            [set](T& o, const FieldValue& v) { (o.*set)(v.toBoolean()); }};
+            [get](const T& object) { return FieldValue((object.*get)()); },
+            [set](T& object, const FieldValue& value) { (object.*set)(value.toBoolean()); }};
 }
 
 template <class T>
@@ -26,8 +26,8 @@ PublishedProperty<T> IntegerProperty(std::string_view name, std::int32_t (T::*ge
     return {name,
             kind,
             {},
-            [get](const T& o) { return FieldValue((o.*get)()); },
-            [set](T& o, const FieldValue& v) { (o.*set)(v.toInteger()); }};
+            [get](const T& object) { return FieldValue((object.*get)()); },
+            [set](T& object, const FieldValue& value) { (object.*set)(value.toInteger()); }};
 }
 
 template <class T>
@@ -35,8 +35,8 @@ PublishedProperty<T> RealProperty(std::string_view name, double (T::*get)() cons
     return {name,
             PropertyKind::Real,
             {},
-            [get](const T& o) { return FieldValue((o.*get)()); },
-            [set](T& o, const FieldValue& v) { (o.*set)(v.toReal()); }};
+            [get](const T& object) { return FieldValue((object.*get)()); },
+            [set](T& object, const FieldValue& value) { (object.*set)(value.toReal()); }};
 }
 
 template <class T>
@@ -45,8 +45,8 @@ PublishedProperty<T> StringProperty(std::string_view name, const std::string& (T
     return {name,
             PropertyKind::String,
             {},
-            [get](const T& o) { return FieldValue((o.*get)()); },
-            [set](T& o, const FieldValue& v) { (o.*set)(v.toString()); }};
+            [get](const T& object) { return FieldValue((object.*get)()); },
+            [set](T& object, const FieldValue& value) { (object.*set)(value.toString()); }};
 }
 
 }  // namespace quill

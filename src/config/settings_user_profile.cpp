@@ -32,9 +32,10 @@ std::string TSettingsIO_UserProfile::GetDescription(bool full) const {
 std::span<const PublishedProperty<TSettingsIO_UserProfile>> TSettingsIO_UserProfile::publishedProperties() {
     using P = TSettingsIO_UserProfile;
     static const std::array<PublishedProperty<P>, 19> table = {
-        PublishedProperty<P>{"ActivateOn", PropertyKind::Enumeration, ActivateOnIdents,
-                             [](const P& p) { return FieldValue(static_cast<int>(p.ActivateOn())); },
-                             [](P& p, const FieldValue& v) { p.SetActivateOnOrdinal(v.toInteger()); }},
+        PublishedProperty<P>{
+            "ActivateOn", PropertyKind::Enumeration, ActivateOnIdents,
+            [](const P& profile) { return FieldValue(static_cast<int>(profile.ActivateOn())); },
+            [](P& profile, const FieldValue& value) { profile.SetActivateOnOrdinal(value.toInteger()); }},
         BooleanProperty<P>("Active", &P::Active, &P::SetActive),
         StringProperty<P>("AreaScanData", &P::AreaScanData, &P::SetAreaScanData),
         StringProperty<P>("ColorExpression", &P::ColorExpression, &P::SetColorExpression),

@@ -109,7 +109,7 @@ TEST_F(CtrlPointingTest, TriggerPixelsDialogRecordsALoneCtrlOverTheTargetOnly) {
     const TColorData before = dialog.pixels()[1];
     auto unchanged = [&] {
         const TColorData& now = dialog.pixels()[1];
-        return now.x_ == before.x_ && now.y_ == before.y_ && now.color_ == before.color_;
+        return now.x == before.x && now.y == before.y && now.color == before.color;
     };
 
     // Ctrl+Delete in the grid's editor, the pointer over the target and then over the dialog:
@@ -126,7 +126,7 @@ TEST_F(CtrlPointingTest, TriggerPixelsDialogRecordsALoneCtrlOverTheTargetOnly) {
         ASSERT_TRUE(waitProcessing([&] { return !prompter.messages.isEmpty(); }));
         pump(300);
         release();
-        EXPECT_TRUE(unchanged()) << dialog.pixels()[1].x_ << "," << dialog.pixels()[1].y_;
+        EXPECT_TRUE(unchanged()) << dialog.pixels()[1].x << "," << dialog.pixels()[1].y;
         EXPECT_EQ(dialog.pixels().size(), std::size_t{2});
     }
 
@@ -154,10 +154,10 @@ TEST_F(CtrlPointingTest, TriggerPixelsDialogRecordsALoneCtrlOverTheTargetOnly) {
         const int y = ctrl == XK_Control_L ? 36 : 38;
         pointAt(onTarget(45, y));
         hold({ctrl});
-        EXPECT_TRUE(waitProcessing([&] { return dialog.pixels()[1].y_ == y; }));
+        EXPECT_TRUE(waitProcessing([&] { return dialog.pixels()[1].y == y; }));
         release();
-        EXPECT_EQ(dialog.pixels()[1].x_, 45);
-        EXPECT_EQ(dialog.pixels()[1].color_, bgr(0x12AB34));
+        EXPECT_EQ(dialog.pixels()[1].x, 45);
+        EXPECT_EQ(dialog.pixels()[1].color, bgr(0x12AB34));
     }
 }
 

@@ -89,8 +89,8 @@ TEST_F(ScaledGuiTest, TheTestersPreviewShowsTheAreaAndPointsIntoIt) {
     target->command("fill 56 166 16 16 FFFF00");
     TSettingsIO_Quillane settings;
     gui::SendToTarget sendTo(desktop->platform(), kTitle, 1);
-    gui::TTweakDialog tester(nullptr, sendTo, settings, gui::TweakPixel{false, Point{50, 160}, 0, 0, 0, area},
-                             false);
+    gui::TTweakDialog tester(nullptr, sendTo, settings,
+                             TColorData(false, false, false, 50, 160, 0, 0, 0, 0, area), false);
     tester.show();
     tester.move(500, 40);  // beside the target at every scale
     ASSERT_TRUE(waitProcessing([&] {

@@ -47,9 +47,9 @@ TEST_F(TriggerDialogsTest, PointerAndCtrlThroughXTestRecordTheTargetsColour) {
     ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
     dialog.TimerTimer();
     input().inject({{InputRecord::Kind::Key, kVkControl, true, {}}});
-    EXPECT_EQ(dialog.pixels()[0].x_, 45);
-    EXPECT_EQ(dialog.pixels()[0].y_, 36);
-    EXPECT_EQ(dialog.pixels()[0].color_, bgr(0x12AB34));
+    EXPECT_EQ(dialog.pixels()[0].x, 45);
+    EXPECT_EQ(dialog.pixels()[0].y, 36);
+    EXPECT_EQ(dialog.pixels()[0].color, bgr(0x12AB34));
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.texts().join(' ').toStdString();
 }
 
@@ -67,7 +67,7 @@ TEST_F(TriggerDialogsTest, SavedRecordingFiresUnderTheCommandLineRunner) {
         ASSERT_TRUE(waitUntil([&] { return input().isKeyDown(kVkControl); }));
         dialog.TimerTimer();
         input().inject({{InputRecord::Kind::Key, kVkControl, true, {}}});
-        ASSERT_EQ(dialog.pixels()[0].color_, bgr(0x6633CC));
+        ASSERT_EQ(dialog.pixels()[0].color, bgr(0x6633CC));
         TSettingsIO_UserProfile& group = configuration.Profile(0);
         group.SetActivateOn(aoPelColor);
         group.SetColorExpression(dialog.EncodeColorData());
@@ -100,7 +100,8 @@ TEST_F(TriggerDialogsTest, TesterPreviewShowsTheTargetsArea) {
     target->command(fill(68, 50, 8, 8, 0x0000FF));
     gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TTweakDialog tester(nullptr, sendTo, settings,
-                             gui::TweakPixel{false, Point{62, 52}, 0, 0, 0, Rect{60, 50, 76, 66}}, false);
+                             TColorData(false, false, false, 62, 52, 0, 0, 0, 0, Rect{60, 50, 76, 66}),
+                             false);
     tester.PreviewRefreshClick();
     const QImage& image = tester.preview()->image();
     ASSERT_EQ(image.size(), QSize(16, 16));
@@ -115,7 +116,7 @@ TEST_F(TriggerDialogsTest, KeyTestPressReachesTheTarget) {
     target->command(fill(10, 10, 4, 4, 0x336699));
     gui::SendToTarget sendTo(desktop->platform(), kPracticeTitle, 1);
     gui::TTweakDialog tester(nullptr, sendTo, settings,
-                             gui::TweakPixel{false, Point{11, 11}, bgr(0x336699), 0, 0, Rect{}}, false);
+                             TColorData(false, false, false, 11, 11, bgr(0x336699), 0, 0, 0, Rect{}), false);
     tester.findChild<QCheckBox*>(QStringLiteral("TestingPressKey"))->click();
     tester.findChild<QLineEdit*>(QStringLiteral("TestingPressKeyKey"))->setText(QStringLiteral("1"));
     tester.findChild<QSpinBox*>(QStringLiteral("TestingPressKeyCast"))->setValue(0);

@@ -16,18 +16,13 @@
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
 #include "gui/widgets/dialog_placement.h"
+#include "gui/widgets/named_controls.h"
 #include "gui/widgets/prompter.h"
 #include "gui/widgets/stay_on_top.h"
 #include "gui/widgets/typed_char_filter.h"
 
 namespace quill::gui {
 namespace {
-
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -46,22 +41,22 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& settings, Pro
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Preferences"));
 
-    UpdateCheckBox = named(new QCheckBox(QStringLiteral(" Check For Updates On Startup ")), "UpdateCheckBox");
+    UpdateCheckBox = Named(new QCheckBox(QStringLiteral(" Check For Updates On Startup ")), "UpdateCheckBox");
     NotificationCheckBox =
-        named(new QCheckBox(QStringLiteral(" Show Notification Panel ")), "NotificationCheckBox");
+        Named(new QCheckBox(QStringLiteral(" Show Notification Panel ")), "NotificationCheckBox");
     StopOnNoSendToCheckBox =
-        named(new QCheckBox(QStringLiteral(" Stop If Send To Not Found ")), "StopOnNoSendToCheckBox");
+        Named(new QCheckBox(QStringLiteral(" Stop If Send To Not Found ")), "StopOnNoSendToCheckBox");
     auto* general = new QGroupBox(QStringLiteral(" General Settings "));
     auto* generalLayout = new QVBoxLayout(general);
     generalLayout->addWidget(UpdateCheckBox);
     generalLayout->addWidget(NotificationCheckBox);
     generalLayout->addWidget(StopOnNoSendToCheckBox);
 
-    StartSoundEdit = named(new QLineEdit, "StartSoundEdit");
-    StartSoundButton = named(new QPushButton(QStringLiteral("...")), "StartSoundButton");
-    StopSoundEdit = named(new QLineEdit, "StopSoundEdit");
-    StopSoundButton = named(new QPushButton(QStringLiteral("...")), "StopSoundButton");
-    PlaySoundsCheckBox = named(new QCheckBox(QStringLiteral(" Play Sounds ")), "PlaySoundsCheckBox");
+    StartSoundEdit = Named(new QLineEdit, "StartSoundEdit");
+    StartSoundButton = Named(new QPushButton(QStringLiteral("...")), "StartSoundButton");
+    StopSoundEdit = Named(new QLineEdit, "StopSoundEdit");
+    StopSoundButton = Named(new QPushButton(QStringLiteral("...")), "StopSoundButton");
+    PlaySoundsCheckBox = Named(new QCheckBox(QStringLiteral(" Play Sounds ")), "PlaySoundsCheckBox");
     for (QPushButton* button : {StartSoundButton, StopSoundButton}) {
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 12);
@@ -79,15 +74,15 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& settings, Pro
     soundsLayout->addWidget(StopSoundButton, 1, 2);
     soundsLayout->addWidget(PlaySoundsCheckBox, 2, 1, 1, 2);
 
-    UserNameEdit = named(new QLineEdit, "UserNameEdit");
-    PasswordEdit = named(new QLineEdit, "PasswordEdit");
+    UserNameEdit = Named(new QLineEdit, "UserNameEdit");
+    PasswordEdit = Named(new QLineEdit, "PasswordEdit");
     PasswordEdit->setEchoMode(QLineEdit::Password);
     PasswordEdit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    ServerEdit = named(new QLineEdit, "ServerEdit");
-    PortEdit = named(new QLineEdit, "PortEdit");
+    ServerEdit = Named(new QLineEdit, "ServerEdit");
+    PortEdit = Named(new QLineEdit, "PortEdit");
     PortEdit->setAlignment(Qt::AlignRight);
     AcceptTypedChars(PortEdit, QStringLiteral("0123456789"));
-    AuthenticateCheckBox = named(new QCheckBox(QStringLiteral(" Authenticate ")), "AuthenticateCheckBox");
+    AuthenticateCheckBox = Named(new QCheckBox(QStringLiteral(" Authenticate ")), "AuthenticateCheckBox");
     auto* proxy = new QGroupBox(QStringLiteral("Proxy Settings"));
     auto* proxyLayout = new QGridLayout(proxy);
     proxyLayout->addWidget(new QLabel(QStringLiteral("User Name :")), 0, 0);
@@ -100,9 +95,9 @@ TPreferencesDialog::TPreferencesDialog(const TSettingsIO_Quillane& settings, Pro
     proxyLayout->addWidget(PortEdit, 3, 1);
     proxyLayout->addWidget(AuthenticateCheckBox, 4, 1);
 
-    auto* ok = named(new QPushButton(QStringLiteral(" Ok ")), "OkButton");
+    auto* ok = Named(new QPushButton(QStringLiteral(" Ok ")), "OkButton");
     ok->setDefault(true);
-    auto* cancel = named(new QPushButton(QStringLiteral(" Cancel ")), "CancelButton");
+    auto* cancel = Named(new QPushButton(QStringLiteral(" Cancel ")), "CancelButton");
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

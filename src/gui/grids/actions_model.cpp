@@ -32,16 +32,16 @@ QVariant ActionsModel::cellData(int row, int col, int role) const {
         case Qt::DisplayRole:
             return displayText(row, col);
         case TickRole:
-            if (column.editType_ != cieCheckBox) return {};
-            return static_cast<int>(column.field_ == ufSendActive ? activeTick(row)
-                                                                  : plainTick(column.field_, row));
+            if (column.editType != cieCheckBox) return {};
+            return static_cast<int>(column.field == ufSendActive ? activeTick(row)
+                                                                 : plainTick(column.field, row));
         default:
             return {};
     }
 }
 
 QString ActionsModel::displayText(int row, int col) const {
-    const TSettingsIO_User_Field field = columnInfo(col).field_;
+    const TSettingsIO_User_Field field = columnInfo(col).field;
     switch (field) {
         case ufSendPreDelay:
         case ufSendDuration:

@@ -8,15 +8,12 @@
 #include "conditions/colour.h"
 #include "conditions/colour_swatch.h"
 #include "gui/grids/grid_model.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
 
 constexpr int kTextMargin = 3;
-
-QColor toQColor(Rgb colour) {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
 
 QFont symbolFont(int pointSize, bool bold) {
     QFont font = GridFont();
@@ -101,11 +98,11 @@ void PaintGridCell(QPainter& painter, const QRect& section, const QModelIndex& i
     painter.setFont(GridFont());
     painter.setPen(kGridTextColour);
     QRect text = area.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    const Qt::Alignment alignment = ToQtAlignment(column.alignment_);
+    const Qt::Alignment alignment = ToQtAlignment(column.alignment);
     const QVariant swatch = index.data(SwatchRole);
     if (swatch.isValid()) {
         PaintSwatch(painter, area, swatch.value<CellSwatch>(), screen);
-    } else if (column.editType_ == cieCheckBox) {
+    } else if (column.editType == cieCheckBox) {
         paintTick(painter, text, static_cast<CellTick>(index.data(TickRole).toInt()), alignment);
     } else {
         if (buttonShown) text.setRight(text.right() - kCellButtonWidth);
@@ -144,7 +141,7 @@ void PaintIndicatorCell(QPainter& painter, const QRect& section, bool current, c
 
 void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch, Screen& screen) {
     if (swatch.bands.empty()) {
-        painter.fillRect(area, toQColor(swatch.fill));
+        painter.fillRect(area, ToQColor(swatch.fill));
     } else {
         const int count = static_cast<int>(swatch.bands.size());
         const int bandHeight = area.height() / count;
@@ -154,7 +151,7 @@ void PaintSwatch(QPainter& painter, const QRect& area, const CellSwatch& swatch,
                 DrawColourRange(area.width(), band.low, band.high, band.colour, screen);
             QImage line(static_cast<int>(columns.size()), 1, QImage::Format_RGB32);
             for (int x = 0; x < line.width(); ++x)
-                line.setPixel(x, 0, toQColor(columns[static_cast<std::size_t>(x)]).rgb());
+                line.setPixel(x, 0, ToQColor(columns[static_cast<std::size_t>(x)]).rgb());
             if (!line.isNull()) {
                 painter.drawImage(QRect(area.left(), area.top() + i * bandHeight, area.width(), bandHeight),
                                   line);

@@ -30,12 +30,12 @@ enum TGlobal_ColInPlaceEdit : int {
 enum class TGlobal_ColAlignment { Left, Right, Centre };
 
 struct TGlobal_ColInfo {
-    TGlobal_ColAlignment alignment_;
-    TGlobal_ColInPlaceEdit editType_;
-    TSettingsIO_User_Field field_;
+    TGlobal_ColAlignment alignment;
+    TGlobal_ColInPlaceEdit editType;
+    TSettingsIO_User_Field field;
     // Digits only; an empty text is stored as 0.
-    bool number_;
-    std::string_view title_;
+    bool number;
+    std::string_view title;
 };
 
 // Entry c describes data column c; the row indicator column has no entry.

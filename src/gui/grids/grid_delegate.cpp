@@ -43,7 +43,7 @@ bool GridDelegate::cellButtonShown(const QModelIndex& modelIndex) const {
 
 QWidget* GridDelegate::makeEditor(QWidget* parent, const QPersistentModelIndex& index,
                                   const TGlobal_ColInfo& column) const {
-    switch (column.editType_) {
+    switch (column.editType) {
         case cieEdit:
             return createLineEdit(parent, index, column);
         case cieCheckBox:
@@ -66,12 +66,12 @@ QWidget* GridDelegate::makeEditor(QWidget* parent, const QPersistentModelIndex& 
 QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelIndex& modelIndex,
                                       const TGlobal_ColInfo& column) const {
     auto* edit = newLineEdit(parent);
-    if (hooks_.editsAlignedAsColumns) edit->setAlignment(ToQtAlignment(column.alignment_) | Qt::AlignVCenter);
-    if (column.number_) edit->setValidator(new DigitsValidator(edit));
+    if (hooks_.editsAlignedAsColumns) edit->setAlignment(ToQtAlignment(column.alignment) | Qt::AlignVCenter);
+    if (column.number) edit->setValidator(new DigitsValidator(edit));
     edit->load(
-        QString::fromStdString(view().gridModel().readField(column.field_, modelIndex.row()).toString()));
-    const TSettingsIO_User_Field field = column.field_;
-    const bool number = column.number_;
+        QString::fromStdString(view().gridModel().readField(column.field, modelIndex.row()).toString()));
+    const TSettingsIO_User_Field field = column.field;
+    const bool number = column.number;
     connect(edit, &InPlaceLineEdit::userChanged, this,
             [this, modelIndex, field, number](const QString& text) {
                 write(modelIndex, field, number ? QVariant(numberText(text)) : QVariant(text));
@@ -81,9 +81,8 @@ QWidget* GridDelegate::createLineEdit(QWidget* parent, const QPersistentModelInd
 
 QWidget* GridDelegate::createCheckBox(QWidget* parent, const QPersistentModelIndex& modelIndex,
                                       const TGlobal_ColInfo& column) const {
-    auto* box =
-        newCheckBox(parent, view().gridModel().readField(column.field_, modelIndex.row()).toBoolean());
-    const TSettingsIO_User_Field field = column.field_;
+    auto* box = newCheckBox(parent, view().gridModel().readField(column.field, modelIndex.row()).toBoolean());
+    const TSettingsIO_User_Field field = column.field;
     connect(box, &QCheckBox::clicked, this, [this, modelIndex, field](bool checked) {
         if (!write(modelIndex, field, checked)) return;
         if ((field == ufProfileActive || field == ufSendActive) && hooks_.activeChanged)

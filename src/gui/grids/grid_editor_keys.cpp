@@ -29,15 +29,15 @@ InPlaceLineEdit* undoTarget() {
 
 void escape(GridView& view, const TGlobal_ColInfo& column) {
     InPlaceLineEdit* edit = undoTarget();
-    const bool canUndo = edit && (column.editType_ != cieActivateOn || isNumberEdit(edit));
-    if (column.editType_ != cieCheckBox && canUndo && edit->undoChange()) return;
+    const bool canUndo = edit && (column.editType != cieActivateOn || isNumberEdit(edit));
+    if (column.editType != cieCheckBox && canUndo && edit->undoChange()) return;
     view.editing().end();
 }
 
 bool typedCharacter(const TGlobal_ColInfo& column, QObject* watched, const QKeyEvent& key) {
     const QString text = key.text();
     if (text.isEmpty() || !text.front().isPrint()) return false;
-    switch (column.editType_) {
+    switch (column.editType) {
         // Shift is an Action column of its own: what is typed with it held is dropped.
         case cieSend:
             return (key.modifiers() & Qt::ShiftModifier) != 0;
@@ -51,7 +51,7 @@ bool typedCharacter(const TGlobal_ColInfo& column, QObject* watched, const QKeyE
 
 bool keyPress(GridView& view, const TGlobal_ColInfo& column, QWidget* editorWidget, QObject* watched,
               const QKeyEvent& key) {
-    const TGlobal_ColInPlaceEdit kind = column.editType_;
+    const TGlobal_ColInPlaceEdit kind = column.editType;
     // The status panel and the method list take no typing of their own.
     const bool characters = kind != cieStatusOffOn && kind != cieSendMethodCombo;
     switch (key.key()) {

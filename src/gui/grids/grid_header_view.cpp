@@ -39,7 +39,7 @@ void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     if (orientation() == Qt::Horizontal) {
         const GridModel& model = grid_->gridModel();
         PaintTitleCell(*painter, rect, model.headerData(logicalIndex, Qt::Horizontal).toString(),
-                       ToQtAlignment(model.columnInfo(logicalIndex).alignment_));
+                       ToQtAlignment(model.columnInfo(logicalIndex).alignment));
         return;
     }
     const bool current = grid_->gridModel().hasItems() && !grid_->cellChanging() &&

@@ -30,10 +30,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(columnInfo(section).title_.data(),
-                                     static_cast<qsizetype>(columnInfo(section).title_.size()));
+            return QString::fromUtf8(columnInfo(section).title.data(),
+                                     static_cast<qsizetype>(columnInfo(section).title.size()));
         case Qt::TextAlignmentRole:
-            return static_cast<int>(ToQtAlignment(columnInfo(section).alignment_) | Qt::AlignVCenter);
+            return static_cast<int>(ToQtAlignment(columnInfo(section).alignment) | Qt::AlignVCenter);
         case Qt::ToolTipRole: {
             const std::string_view key = hintKeys_[static_cast<std::size_t>(section)];
             return HintToolTip(
@@ -53,9 +53,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !hasItems()) return {};
     if (role == Qt::TextAlignmentRole) {
-        return static_cast<int>(ToQtAlignment(columnInfo(index.column()).alignment_) | Qt::AlignVCenter);
+        return static_cast<int>(ToQtAlignment(columnInfo(index.column()).alignment) | Qt::AlignVCenter);
     }
-    if (role == Qt::EditRole) return toVariant(readField(columnInfo(index.column()).field_, index.row()));
+    if (role == Qt::EditRole) return toVariant(readField(columnInfo(index.column()).field, index.row()));
     return cellData(index.row(), index.column(), role);
 }
 
@@ -63,7 +63,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || !hasItems())
         return false;
     try {
-        writeField(columnInfo(index.column()).field_, index.row(), fromVariant(value));
+        writeField(columnInfo(index.column()).field, index.row(), fromVariant(value));
     } catch (const QuillError&) {
         return false;
     }

@@ -59,14 +59,14 @@ CellSwatch GroupsModel::makeSwatch(const TSettingsIO_UserProfile& group) const {
     }
     for (const TColorData& pixel : pixels) {
         const ColourRange range =
-            GetColourRange(pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, screen_);
-        result.bands.push_back({range.low, ColourToRgb(pixel.color_, screen_), range.high});
+            GetColourRange(pixel.color, pixel.colorRangeNeg, pixel.colorRangePos, screen_);
+        result.bands.push_back({range.low, ColourToRgb(pixel.color, screen_), range.high});
     }
     if (pixels.empty()) {
         result.fill = ColourToRgb(static_cast<TColor>(group.PelColor()), screen_);
         result.notText = group.PelColorNOT();
     } else {
-        result.notText = pixels.size() == 1 && pixels.front().isNot_;
+        result.notText = pixels.size() == 1 && pixels.front().isNot;
     }
     return result;
 }
@@ -76,12 +76,12 @@ void GroupsModel::moveInList(int from, int to) {
 }
 
 QVariant GroupsModel::cellData(int row, int column, int role) const {
-    const TSettingsIO_User_Field field = columnInfo(column).field_;
+    const TSettingsIO_User_Field field = columnInfo(column).field;
     switch (role) {
         case Qt::DisplayRole:
             return displayText(row, column);
         case TickRole:
-            if (columnInfo(column).editType_ != cieCheckBox) return {};
+            if (columnInfo(column).editType != cieCheckBox) return {};
             return static_cast<int>(field == ufProfileActive ? activeTick(row) : plainTick(field, row));
         case SwatchRole:
             if (field != ufProfileActivateOn || activateOn(row) != aoPelColor) return {};
@@ -98,7 +98,7 @@ QVariant GroupsModel::cellData(int row, int column, int role) const {
 }
 
 QString GroupsModel::displayText(int row, int column) const {
-    switch (columnInfo(column).field_) {
+    switch (columnInfo(column).field) {
         case ufProfileDescription: {
             const std::string name = readField(ufProfileDescription, row).toString();
             if (!TrimBlanks(name).empty()) return QString::fromStdString(name);

@@ -10,6 +10,7 @@
 #include "config/settings_user.h"
 #include "gui/grids/grid_editors.h"
 #include "gui/widgets/control_hints.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
@@ -25,8 +26,7 @@ QLineEdit* delayEdit(const char* name) {
 }
 
 QCheckBox* checkBox(const QString& caption, const char* name, QStringView hintKey) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(QString::fromLatin1(name));
+    QCheckBox* box = NamedCheckBox(name, caption);
     SetControlHint(box, hintKey);
     return box;
 }

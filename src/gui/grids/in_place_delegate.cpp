@@ -42,7 +42,7 @@ QWidget* InPlaceDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 void InPlaceDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {
     const QRect cell = CellArea(option.rect);
-    if (view_.gridModel().columnInfo(index.column()).editType_ != cieCheckBox) {
+    if (view_.gridModel().columnInfo(index.column()).editType != cieCheckBox) {
         editor->setGeometry(cell);
         return;
     }

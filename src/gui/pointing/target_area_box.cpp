@@ -10,23 +10,17 @@
 
 #include "gui/pointing/send_to_target.h"
 #include "gui/pointing/target_preview.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
 
 constexpr int kCoordinateMaximum = 99999;
 
-QSpinBox* spinEdit(const char* name, int minimum, int maximum) {
-    auto* spin = new QSpinBox;
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(minimum, maximum);
-    return spin;
-}
-
 }  // namespace
 
 QSpinBox* CoordinateEdit(const char* name) {
-    QSpinBox* spin = spinEdit(name, 0, kCoordinateMaximum);
+    QSpinBox* spin = NamedSpinBox(name, 0, kCoordinateMaximum);
     spin->setMinimumWidth(spin->minimumSizeHint().width());
     spin->setMaximumWidth(spin->sizeHint().width());
     spin->setMaximum(std::numeric_limits<int>::max());
@@ -35,12 +29,12 @@ QSpinBox* CoordinateEdit(const char* name) {
 
 TargetAreaBox::TargetAreaBox(const Look& look, int areaMinimum, int areaMaximum) {
     const auto coordinate = [&](const char* name) {
-        return look.unboundedCoordinates ? CoordinateEdit(name) : spinEdit(name, 0, kCoordinateMaximum);
+        return look.unboundedCoordinates ? CoordinateEdit(name) : NamedSpinBox(name, 0, kCoordinateMaximum);
     };
     PosSizeTop = coordinate("PosSizeTop");
     PosSizeLeft = coordinate("PosSizeLeft");
-    PosSizeWidth = spinEdit("PosSizeWidth", areaMinimum, areaMaximum);
-    PosSizeHeight = spinEdit("PosSizeHeight", areaMinimum, areaMaximum);
+    PosSizeWidth = NamedSpinBox("PosSizeWidth", areaMinimum, areaMaximum);
+    PosSizeHeight = NamedSpinBox("PosSizeHeight", areaMinimum, areaMaximum);
     posSizeBox = new QGroupBox(QStringLiteral("Position && Size"));
     posSizeBox->setObjectName(QStringLiteral("SettingsPosSizeGroupBox"));
     auto* fields = new QGridLayout(posSizeBox);

@@ -6,6 +6,7 @@
 #include "gui/pointing/ctrl_pointing.h"
 #include "gui/pointing/device_pixels.h"
 #include "gui/pointing/send_to_target.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
@@ -20,7 +21,7 @@ QImage ToQImage(const Image& image) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < image.width; ++x) {
             const Rgb colour = image.at(x, y);
-            line[x] = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+            line[x] = ToQColor(colour).rgb();
         }
     }
     return result;

@@ -26,17 +26,12 @@
 #include "gui/shell/shell_glyphs.h"
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/gui_resources.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
 
 constexpr int kSideMargin = 8;
-
-template <class W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QAction* namedAction(QMenu* menu, const QString& text, const char* name) {
     QAction* action = menu->addAction(text);
@@ -45,7 +40,7 @@ QAction* namedAction(QMenu* menu, const QString& text, const char* name) {
 }
 
 QGroupBox* captionedPanel(const QString& caption, const char* name) {
-    auto* panel = named(new QGroupBox(caption), name);
+    auto* panel = Named(new QGroupBox(caption), name);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(3, 0, 3, 2);
     layout->setSpacing(3);
@@ -72,7 +67,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     column->setContentsMargins(kSideMargin, 4, kSideMargin, 0);
     column->setSpacing(4);
 
-    TopPanel = named(new QWidget, "TopPanel");
+    TopPanel = Named(new QWidget, "TopPanel");
     TopPanel->setFixedHeight(46);
     // The designed 8 points: at the window's least width the stock fonts' larger default would
     // squeeze the start/stop hot key boxes to their first letters.
@@ -81,25 +76,25 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
 
-    ActiveButton = named(new QPushButton, "ActiveButton");
+    ActiveButton = Named(new QPushButton, "ActiveButton");
     ActiveButton->setFixedSize(46, 46);
     ActiveButton->setIconSize(QSize(32, 32));
     row->addWidget(ActiveButton);
 
     SendToPanel = captionedPanel(QStringLiteral("Send To"), "SendToPanel");
     SendToComboBox =
-        named(new SendToCombo(windows, [window] { return window->windowTitle(); }), "SendToCombo");
+        Named(new SendToCombo(windows, [window] { return window->windowTitle(); }), "SendToCombo");
     SendToPanel->layout()->addWidget(SendToComboBox);
     row->addWidget(SendToPanel);
 
-    SendToFind = named(new QToolButton, "SendToFind");
+    SendToFind = Named(new QToolButton, "SendToFind");
     SendToFind->setFixedSize(32, 31);
     SendToFind->setIcon(FindGlyph());
     SendToFind->setIconSize(QSize(20, 20));
     row->addWidget(SendToFind, 0, Qt::AlignBottom);
 
     InstancePanel = captionedPanel(QStringLiteral("Instance"), "InstancePanel");
-    SendToInstEdit = named(new QSpinBox, "SendToInstEdit");
+    SendToInstEdit = Named(new QSpinBox, "SendToInstEdit");
     SendToInstEdit->setRange(1, 99);
     SendToInstEdit->setValue(1);
     SendToInstEdit->setAlignment(Qt::AlignCenter);
@@ -108,16 +103,16 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     InstancePanel->layout()->addWidget(SendToInstEdit);
     row->addWidget(InstancePanel);
 
-    WizardButton = named(new QPushButton(QStringLiteral(" Wizard ")), "WizardButton");
+    WizardButton = Named(new QPushButton(QStringLiteral(" Wizard ")), "WizardButton");
     // As wide as its caption, not the style's least button width.
     WizardButton->setFixedWidth(WizardButton->fontMetrics().horizontalAdvance(WizardButton->text()) + 12);
     row->addWidget(WizardButton, 0, Qt::AlignBottom);
 
     StartStopPanel = captionedPanel(QStringLiteral("Start / Stop Hot key"), "StartStopPanel");
-    StartStopShift = named(new QCheckBox(QStringLiteral("Shift")), "StartStopShift");
-    StartStopCtrl = named(new QCheckBox(QStringLiteral("Ctrl")), "StartStopCtrl");
-    StartStopAlt = named(new QCheckBox(QStringLiteral("Alt")), "StartStopAlt");
-    StartStopCombo = named(new QComboBox, "StartStopCombo");
+    StartStopShift = Named(new QCheckBox(QStringLiteral("Shift")), "StartStopShift");
+    StartStopCtrl = Named(new QCheckBox(QStringLiteral("Ctrl")), "StartStopCtrl");
+    StartStopAlt = Named(new QCheckBox(QStringLiteral("Alt")), "StartStopAlt");
+    StartStopCombo = Named(new QComboBox, "StartStopCombo");
     StartStopCombo->setEditable(true);
     StartStopCombo->setInsertPolicy(QComboBox::NoInsert);
     StartStopCombo->setCompleter(nullptr);
@@ -137,13 +132,13 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     row->addWidget(StartStopPanel, 1);
     column->addWidget(TopPanel);
 
-    Splitter = named(new QSplitter(Qt::Vertical), "Splitter");
+    Splitter = Named(new QSplitter(Qt::Vertical), "Splitter");
     Splitter->setHandleWidth(kSplitterHeight);
     Splitter->setChildrenCollapsible(false);
     Splitter->setStyleSheet(kActiveSplitterStyle);
     column->addWidget(Splitter, 1);
 
-    StatusBar = named(new QFrame, "StatusBar");
+    StatusBar = Named(new QFrame, "StatusBar");
     StatusBar->setFixedHeight(20);
     StatusBar->setFrameShape(QFrame::StyledPanel);
     StatusBar->setAutoFillBackground(true);
@@ -152,7 +147,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     StatusBar->setPalette(statusPalette);
     auto* statusRow = new QHBoxLayout(StatusBar);
     statusRow->setContentsMargins(4, 0, 4, 1);
-    SentLabel = named(new QLabel, "SentLabel");
+    SentLabel = Named(new QLabel, "SentLabel");
     SentLabel->setTextFormat(Qt::PlainText);
     SentLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     SentLabel->setMinimumWidth(1);
@@ -162,7 +157,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     window->setCentralWidget(central);
 
     QMenuBar* bar = window->menuBar();
-    FileMenu = named(bar->addMenu(QStringLiteral("File")), "FileMenu");
+    FileMenu = Named(bar->addMenu(QStringLiteral("File")), "FileMenu");
     NewItem = namedAction(FileMenu, QStringLiteral("New"), "NewItem");
     NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     OpenItem = namedAction(FileMenu, QStringLiteral("Open..."), "OpenItem");
@@ -174,7 +169,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     RecentSeparator->setObjectName(QStringLiteral("RecentSeparator"));
     ExitItem = namedAction(FileMenu, QStringLiteral("Exit"), "ExitItem");
 
-    OptionsMenu = named(bar->addMenu(QStringLiteral("Options")), "OptionsMenu");
+    OptionsMenu = Named(bar->addMenu(QStringLiteral("Options")), "OptionsMenu");
     ImportItem = namedAction(OptionsMenu, QStringLiteral("Import..."), "ImportItem");
     ExportItem = namedAction(OptionsMenu, QStringLiteral("Export..."), "ExportItem");
     OptionsMenu->addSeparator();
@@ -185,7 +180,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     OptionsMenu->addSeparator();
     PreferencesItem = namedAction(OptionsMenu, QStringLiteral("Preferences..."), "PreferencesItem");
 
-    HelpMenu = named(bar->addMenu(QStringLiteral("Help")), "HelpMenu");
+    HelpMenu = Named(bar->addMenu(QStringLiteral("Help")), "HelpMenu");
     HelpTopicsItem = namedAction(HelpMenu, QStringLiteral("Help Topics"), "HelpTopicsItem");
     HelpTopicsItem->setShortcut(QKeySequence(Qt::Key_F1));
     HelpMenu->addSeparator();
@@ -197,7 +192,7 @@ void MainWindowUi::setupUi(QMainWindow* window, Windows& windows) {
     AboutItem = namedAction(HelpMenu, QStringLiteral("About..."), "AboutItem");
 
     // Stands in for the button on the title bar, which belongs to the window manager here.
-    CompactView = named(new QToolButton, "CompactView");
+    CompactView = Named(new QToolButton, "CompactView");
     CompactView->setIcon(CompactViewGlyph());
     CompactView->setAutoRaise(true);
     CompactView->setFixedHeight(22);

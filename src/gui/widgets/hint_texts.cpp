@@ -16,11 +16,11 @@ constexpr char16_t kHighControls[32] = {
 };
 
 // Keys are plain identifiers: only A to Z fold.
-bool sameKey(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode();
-        char16_t y = b.at(i).unicode();
+bool sameKey(QStringView left, QStringView right) {
+    if (left.size() != right.size()) return false;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        char16_t x = left.at(i).unicode();
+        char16_t y = right.at(i).unicode();
         if (x >= u'a' && x <= u'z') x = static_cast<char16_t>(x - 32);
         if (y >= u'a' && y <= u'z') y = static_cast<char16_t>(y - 32);
         if (x != y) return false;

@@ -87,8 +87,9 @@ const std::vector<Shown>& dialogs() {
          }},
         {"trigger tester", QSize(400, 460),
          [](Program& p) {
-             return std::make_unique<TTweakDialog>(&p.main, p.target, p.settings,
-                                                   TweakPixel{false, Point{40, 40}, 0, 0, 0, Rect{}}, false);
+             return std::make_unique<TTweakDialog>(
+                 &p.main, p.target, p.settings, TColorData(false, false, false, 40, 40, 0, 0, 0, 0, Rect{}),
+                 false);
          }},
         {"Trigger Pixel(s)", QSize(522, 288),
          [](Program& p) {

@@ -65,11 +65,11 @@ private slots:
         auto dialog = f.dialog();
         QCOMPARE(dialog->pixels().size(), std::size_t{1});
         const TColorData& a = dialog->pixels().front();
-        QCOMPARE(a.x_, 10);
-        QCOMPARE(a.y_, 20);
-        QCOMPARE(a.color_, TColor{0x0000FF});
-        QVERIFY(a.isNot_);
-        QVERIFY(!a.isAnd_ && !a.isOr_);
+        QCOMPARE(a.x, 10);
+        QCOMPARE(a.y, 20);
+        QCOMPARE(a.color, TColor{0x0000FF});
+        QVERIFY(a.isNot);
+        QVERIFY(!a.isAnd && !a.isOr);
         TriggerFixture::showAndSettle(*dialog);
         QCOMPARE(dialog->ManualExprEdit->text(), QStringLiteral("not A"));
         QVERIFY(!dialog->ManualExprEdit->isEnabled());
@@ -93,15 +93,15 @@ private slots:
         dialog->move(kGameClient.right + 10, kGameClient.top);
         f.desktop.placeCursor(Point{kGameClient.left + client.x(), kGameClient.top + client.y()});
         dialog->TimerTimer();
-        QCOMPARE(dialog->pixels()[0].x_, 0);  // Ctrl is not held yet
+        QCOMPARE(dialog->pixels()[0].x, 0);  // Ctrl is not held yet
         f.desktop.setKeyDown(kVkCtrl, true);
         dialog->TimerTimer();
         f.desktop.setKeyDown(kVkCtrl, false);
         f.desktop.placeCursor(Point{0, 0});
         dialog->TimerTimer();  // released: the last position and colour stay
-        QCOMPARE(dialog->pixels()[0].x_, client.x());
-        QCOMPARE(dialog->pixels()[0].y_, client.y());
-        QCOMPARE(dialog->pixels()[0].color_, TColor{colour});
+        QCOMPARE(dialog->pixels()[0].x, client.x());
+        QCOMPARE(dialog->pixels()[0].y, client.y());
+        QCOMPARE(dialog->pixels()[0].color, TColor{colour});
     }
 
     void shiftRRefreshesAndBeepsAndARefusalIsToldOnce() {
@@ -114,7 +114,7 @@ private slots:
             QVERIFY(f.registered.IsRegistered(kRefreshHotKeyId));
             f.desktop.press(kHotShift, 'R');
             f.desktop.dispatchPending();
-            QCOMPARE(dialog->pixels()[0].color_, TColor{0x00ABCDEF});
+            QCOMPARE(dialog->pixels()[0].color, TColor{0x00ABCDEF});
             QCOMPARE(f.desktop.soundEvents().size(), std::size_t{1});
             QCOMPARE(f.desktop.soundEvents()[0].kind, FakeSoundEvent::Kind::Beep);
         }
@@ -127,7 +127,7 @@ private slots:
         // Usable without it: Refresh still reads the colour.
         f.desktop.setWindowPixel(kGame, Point{5, 6}, 0x00010203);
         refused->RefreshColour();
-        QCOMPARE(refused->pixels()[0].color_, TColor{0x00010203});
+        QCOMPARE(refused->pixels()[0].color, TColor{0x00010203});
     }
 
     void refreshWithTheTargetGoneRecordsNothing() {
@@ -137,9 +137,9 @@ private slots:
         TriggerFixture::showAndSettle(*dialog);
         f.desktop.removeWindow(kGame);
         dialog->RefreshColour();
-        QCOMPARE(dialog->pixels()[0].color_, TColor{0x00102030});
+        QCOMPARE(dialog->pixels()[0].color, TColor{0x00102030});
         dialog->ColorAddClick();
-        QCOMPARE(dialog->pixels()[1].color_, TColor{0});
+        QCOMPARE(dialog->pixels()[1].color, TColor{0});
     }
 
     void everyColumnIsEdited() {
@@ -158,25 +158,25 @@ private slots:
         auto* x = editorOf<InPlaceLineEdit>(*dialog, 1, kTriggerColX);
         x->selectAll();
         QTest::keyClicks(x, QStringLiteral("4-2"));  // the minus is dropped
-        QCOMPARE(pixels[1].x_, 42);
-        QCOMPARE(pixels[1].color_, TColor{0x00445566});  // read at the new position
+        QCOMPARE(pixels[1].x, 42);
+        QCOMPARE(pixels[1].color, TColor{0x00445566});  // read at the new position
         auto* y = editorOf<InPlaceLineEdit>(*dialog, 1, kTriggerColY);
         y->selectAll();
         QTest::keyClick(y, Qt::Key_Backspace);
-        QCOMPARE(pixels[1].y_, 0);  // empty is 0
+        QCOMPARE(pixels[1].y, 0);  // empty is 0
 
         auto* orBox = editorOf<QCheckBox>(*dialog, 1, kTriggerColOr);
         QTest::mouseClick(orBox, Qt::LeftButton);
-        QVERIFY(pixels[1].isOr_ && !pixels[1].isAnd_);
+        QVERIFY(pixels[1].isOr && !pixels[1].isAnd);
         QCOMPARE(dialog->ManualExprEdit->text(), QStringLiteral("A or B"));
         QTest::mouseClick(orBox, Qt::LeftButton);
-        QVERIFY(!pixels[1].isOr_ && !pixels[1].isAnd_);  // unticking Or leaves And unticked
+        QVERIFY(!pixels[1].isOr && !pixels[1].isAnd);  // unticking Or leaves And unticked
         auto* andBox = editorOf<QCheckBox>(*dialog, 1, kTriggerColAnd);
         QTest::keyClick(andBox, Qt::Key_Space);
-        QVERIFY(pixels[1].isAnd_ && !pixels[1].isOr_);
+        QVERIFY(pixels[1].isAnd && !pixels[1].isOr);
         auto* notBox = editorOf<QCheckBox>(*dialog, 1, kTriggerColAnd + 2);
         QTest::mouseClick(notBox, Qt::LeftButton);
-        QVERIFY(pixels[1].isNot_);
+        QVERIFY(pixels[1].isNot);
         QCOMPARE(dialog->ManualExprEdit->text(), QStringLiteral("A and not B"));
 
         auto* range = editorOf<ColourRangeEditor>(*dialog, 1, kTriggerColColour);
@@ -187,16 +187,16 @@ private slots:
         QWheelEvent down(QPointF(2, 2), range->radiusEdit()->mapToGlobal(QPointF(2, 2)), QPoint(),
                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(range->radiusEdit(), &down);
-        QCOMPARE(pixels[1].colorRangeNeg_, -20);
-        QCOMPARE(pixels[1].colorRangePos_, 35);
-        QCOMPARE(pixels[1].radius_, 8);  // a wheel notch down over the focused spin box
+        QCOMPARE(pixels[1].colorRangeNeg, -20);
+        QCOMPARE(pixels[1].colorRangePos, 35);
+        QCOMPARE(pixels[1].radius, 8);  // a wheel notch down over the focused spin box
         QCOMPARE(dialog->grid()->currentIndex().row(), 1);
     }
 
     void colourEditorOpensOnItsOffsetForTheArrowKeys() {
         TriggerFixture f;
         std::vector<TColorData> pixels{pixelAt(1, 2, false), pixelAt(3, 4)};
-        pixels[1].colorRangeNeg_ = -20;
+        pixels[1].colorRangeNeg = -20;
         setPixels(f.group(0), pixels);
         auto dialog = f.dialog();
         TriggerFixture::showAndSettle(*dialog);
@@ -207,7 +207,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(dialog->pixels()[1].colorRangeNeg_, -19);
+        QCOMPARE(dialog->pixels()[1].colorRangeNeg, -19);
         QCOMPARE(dialog->grid()->currentIndex().row(), 1);
     }
 
@@ -275,9 +275,9 @@ private slots:
         TriggerFixture::showAndSettle(*dialog);
         emit dialog->grid()->rowMoveRequested(2, 0);
         const auto& pixels = dialog->pixels();
-        QCOMPARE(pixels[0].x_, 3);
-        QVERIFY(!pixels[0].isAnd_ && !pixels[0].isOr_);
-        QCOMPARE(pixels[1].x_, 1);
+        QCOMPARE(pixels[0].x, 3);
+        QVERIFY(!pixels[0].isAnd && !pixels[0].isOr);
+        QCOMPARE(pixels[1].x, 1);
         QCOMPARE(dialog->grid()->model()->index(0, 0).data().toString(), QStringLiteral("A"));
         QCOMPARE(dialog->ManualExprEdit->text(), QStringLiteral("A ? B or C"));
         dialog->accept();
@@ -304,7 +304,7 @@ private slots:
         for (int i = 1; i < kMaxTriggerPixels; ++i) dialog->ColorAddClick();
         QCOMPARE(dialog->pixels().size(), std::size_t{26});
         QVERIFY(f.prompter.messages.isEmpty());
-        QCOMPARE(dialog->pixels().back().isAnd_, true);
+        QCOMPARE(dialog->pixels().back().isAnd, true);
         dialog->ColorAddClick();
         QCOMPARE(dialog->pixels().size(), std::size_t{26});
         QCOMPARE(f.prompter.messages.size(), 1);
@@ -326,8 +326,8 @@ private slots:
         f.prompter.answer = MessageButton::Yes;
         dialog->ColorDeleteClick();
         QCOMPARE(dialog->pixels().size(), std::size_t{2});
-        QCOMPARE(dialog->pixels()[0].x_, 2);
-        QVERIFY(!dialog->pixels()[0].isOr_);  // the new first pixel has no link
+        QCOMPARE(dialog->pixels()[0].x, 2);
+        QVERIFY(!dialog->pixels()[0].isOr);  // the new first pixel has no link
         QVERIFY(f.configuration.Modified());
         dialog->reject();
         QVERIFY(f.group(0).ColorExpression() ==
@@ -461,9 +461,9 @@ private slots:
         dialog->grid()->selectCell(1, kTriggerColButtons);
         QTRY_COMPARE(dialog->grid()->currentIndex().row(), 1);
         WhenModal<TTweakDialog>([](TTweakDialog& tester) {
-            const TweakPixel shown = tester.result();
-            QCOMPARE(shown.hotSpot, (Point{10, 20}));
-            QCOMPARE(shown.area, (Rect{0, 0, 64, 64}));
+            const TColorData shown = tester.result();
+            QCOMPARE((Point{shown.x, shown.y}), (Point{10, 20}));
+            QCOMPARE(shown.wizardRect, (Rect{0, 0, 64, 64}));
             tester.findChild<QCheckBox*>(QStringLiteral("ColorSettingsNot"))->setChecked(true);
             tester.findChild<QSpinBox*>(QStringLiteral("PosSizeWidth"))->setValue(20);
             tester.findChild<QSpinBox*>(QStringLiteral("TriggerColorNeg"))->setValue(-40);
@@ -474,15 +474,15 @@ private slots:
         f.desktop.setWindowPixel(kGame, Point{12, 20}, 0x00ABCDEF);
         dialog->TweakButtonClick();
         const TColorData& pixel = dialog->pixels()[1];
-        QVERIFY(pixel.isNot_);
-        QCOMPARE(pixel.x_, 12);
-        QCOMPARE(pixel.y_, 20);
-        QCOMPARE(pixel.color_, TColor{0x00ABCDEF});
-        QCOMPARE(pixel.colorRangeNeg_, -40);
-        QCOMPARE(pixel.colorRangePos_, 50);
-        QCOMPARE(pixel.wizardRect_, (Rect{0, 0, 20, 64}));
-        QCOMPARE(pixel.radius_, 4);
-        QVERIFY(pixel.isOr_ && !pixel.isAnd_);
+        QVERIFY(pixel.isNot);
+        QCOMPARE(pixel.x, 12);
+        QCOMPARE(pixel.y, 20);
+        QCOMPARE(pixel.color, TColor{0x00ABCDEF});
+        QCOMPARE(pixel.colorRangeNeg, -40);
+        QCOMPARE(pixel.colorRangePos, 50);
+        QCOMPARE(pixel.wizardRect, (Rect{0, 0, 20, 64}));
+        QCOMPARE(pixel.radius, 4);
+        QVERIFY(pixel.isOr && !pixel.isAnd);
         QCOMPARE(dialog->ManualExprEdit->text(), QStringLiteral("A or not B"));
         // The hot key is held again once the tester is closed.
         QVERIFY(f.registered.IsRegistered(kRefreshHotKeyId));

@@ -3,6 +3,7 @@
 // indicator and the key test with its cast time.
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "gui/dialogs/trigger_pixels/trigger_tester_dialog.h"
 #include "gui/pointing/send_to_target.h"
 #include "gui/pointing/target_preview.h"
+#include "gui/widgets/named_controls.h"
 #include "trigger_pixels_test_support.h"
 
 using namespace quill;
@@ -24,11 +26,21 @@ constexpr int kVk1 = 0x31;
 
 struct TesterFixture : TriggerFixture {
     TesterFixture() : target(desktop.platform(), "Game", 1) {}
-    std::unique_ptr<TTweakDialog> tester(const TweakPixel& pixel, bool ownerStayOnTop = false) {
+    std::unique_ptr<TTweakDialog> tester(const TColorData& pixel, bool ownerStayOnTop = false) {
         return std::make_unique<TTweakDialog>(&main, target, settings, pixel, ownerStayOnTop);
     }
     SendToTarget target;
 };
+
+// The pixel the Trigger Pixel(s) dialog hands over: its point, its area (empty without one),
+// colour and Not.
+TColorData pixelAt(Point spot, Rect area, TColor colour = 0, bool isNot = false) {
+    return TColorData(false, false, isNot, spot.x, spot.y, colour, 0, 0, 0, area);
+}
+
+Point hotSpotOf(const TColorData& pixel) {
+    return Point{pixel.x, pixel.y};
+}
 
 template <typename T>
 T* child(QWidget& dialog, const char* name) {
@@ -54,19 +66,45 @@ private slots:
         QFETCH(QPoint, hotSpot);
         QFETCH(QRect, area);
         TesterFixture f;
-        auto tester = f.tester(TweakPixel{false, Point{hotSpot.x(), hotSpot.y()}, 0, 0, 0, Rect{}});
-        const Rect shown = tester->result().area;
+        auto tester = f.tester(pixelAt(Point{hotSpot.x(), hotSpot.y()}, Rect{}));
+        const Rect shown = tester->result().wizardRect;
         QCOMPARE(QRect(shown.left, shown.top, shown.width(), shown.height()), area);
         // A stored rectangle is kept, held to 8..64.
-        auto stored = f.tester(TweakPixel{false, Point{5, 5}, 0, 0, 0, Rect{3, 4, 100, 9}});
-        QCOMPARE(stored->result().area, (Rect{3, 4, 67, 12}));
+        auto stored = f.tester(pixelAt(Point{5, 5}, Rect{3, 4, 100, 9}));
+        QCOMPARE(stored->result().wizardRect, (Rect{3, 4, 67, 12}));
+    }
+
+    void handsBackTheLinkAndRadiusItDoesNotEdit() {
+        TesterFixture f;
+        auto tester = f.tester(TColorData(false, true, true, 10, 20, 0x000000FF, -5, 5, 4, Rect{}));
+        const TColorData pixel = tester->result();
+        QVERIFY(!pixel.isAnd);
+        QVERIFY(pixel.isOr);
+        QVERIFY(pixel.isNot);
+        QCOMPARE(pixel.radius, 4);
+        QCOMPARE(pixel.colorRangeNeg, -5);
+        QCOMPARE(pixel.colorRangePos, 5);
+    }
+
+    void colourPickerStartsFromTheColourShown() {
+        // A system colour is offered as the colour it stands for.
+        TesterFixture f;
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, clBtnFace));
+        QColor offered;
+        WhenModal<QColorDialog>([&offered](QColorDialog& picker) {
+            offered = picker.currentColor();
+            picker.reject();
+        });
+        child<QPushButton>(*tester, "ColorSelect")->click();
+        QCOMPARE(offered, ToQColor(ColourToRgb(clBtnFace, f.desktop.platform().screen)));
+        QCOMPARE(tester->result().color, clBtnFace);
     }
 
     void previewCapturesTheAreaAndSnapshotColoursComeFromIt() {
         TesterFixture f;
         f.desktop.fillWindowRect(kGame, Rect{40, 30, 50, 40}, 0x0000FF00);
         f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00FF0000);
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 50, 40}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 50, 40}));
         tester->PreviewTimerTimer();
         const QImage& image = tester->preview()->image();
         QCOMPARE(image.size(), QSize(10, 10));
@@ -94,7 +132,7 @@ private slots:
     void refreshWithTheTargetGoneKeepsTheColour() {
         TesterFixture f;
         f.desktop.setWindowPixel(kGame, Point{45, 35}, 0x00FF0000);
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 50, 40}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 50, 40}));
         auto* colour = child<QLineEdit>(*tester, "SettingsTriggerColor");
         child<QPushButton>(*tester, "ColorSettingsRefresh")->click();
         QCOMPARE(colour->text(), QStringLiteral("0000FF"));
@@ -106,30 +144,30 @@ private slots:
 
     void ctrlPointsInTheTargetOrInThePreviewAndAltPlacesTheArea() {
         TesterFixture f;
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 60, 50}));
         tester->show();
         tester->PreviewTimerTimer();
         QTRY_VERIFY(!tester->preview()->drawnRect().isEmpty());
         f.desktop.setKeyDown(kVkCtrl, true);
         f.desktop.placeCursor(Point{kGameClient.left + 7, kGameClient.top + 9});
         tester->XYTimerTimer();
-        QCOMPARE(tester->result().hotSpot, (Point{7, 9}));
+        QCOMPARE(hotSpotOf(tester->result()), (Point{7, 9}));
         const QPoint inPreview = tester->preview()->drawnRect().topLeft() + QPoint(3, 4);
         f.desktop.placeCursor(Point{inPreview.x(), inPreview.y()});
         tester->XYTimerTimer();
-        QCOMPARE(tester->result().hotSpot, (Point{43, 34}));
+        QCOMPARE(hotSpotOf(tester->result()), (Point{43, 34}));
         f.desktop.setKeyDown(kVkCtrl, false);
         f.desktop.setKeyDown(kVkAlt, true);
         f.desktop.placeCursor(Point{kGameClient.left + 70, kGameClient.top + 80});
         tester->PosTimerTimer();
-        QCOMPARE(tester->result().area, (Rect{70, 80, 90, 100}));
+        QCOMPARE(tester->result().wizardRect, (Rect{70, 80, 90, 100}));
     }
 
     void aCtrlReadingLooksTheTargetUpOnce() {
         // The point and its colour come from one lookup: each lookup walks the desktop.
         TesterFixture f;
         f.desktop.setWindowPixel(kGame, Point{7, 9}, 0x00FF0000);
-        auto tester = f.tester(TweakPixel{false, Point{45, 35}, 0, 0, 0, Rect{40, 30, 60, 50}});
+        auto tester = f.tester(pixelAt(Point{45, 35}, Rect{40, 30, 60, 50}));
         f.desktop.setKeyDown(kVkCtrl, true);
         f.desktop.placeCursor(Point{kGameClient.left + 7, kGameClient.top + 9});
         const int listed = f.desktop.windowListCount();
@@ -142,7 +180,7 @@ private slots:
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);
         f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
-        auto tester = f.tester(TweakPixel{false, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, 0x00204060));
         child<QCheckBox>(*tester, "TestingPressKey")->click();
         child<QCheckBox>(*tester, "TestingPressKeyShift")->setChecked(true);
         child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
@@ -172,7 +210,7 @@ private slots:
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);
         f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
-        auto tester = f.tester(TweakPixel{true, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, 0x00204060, true));
         child<QCheckBox>(*tester, "TestingPressKey")->click();
         child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
         tester->DetectTimerTimer();
@@ -191,7 +229,7 @@ private slots:
         TesterFixture f;
         f.desktop.setCharKey(U'1', kVk1);
         f.desktop.setWindowPixel(kGame, Point{10, 10}, 0x00204060);
-        auto tester = f.tester(TweakPixel{false, Point{10, 10}, 0x00204060, 0, 0, Rect{}});
+        auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, 0x00204060));
         child<QCheckBox>(*tester, "TestingPressKey")->click();
         child<QLineEdit>(*tester, "TestingPressKeyKey")->setText(QStringLiteral("1"));
         child<QSpinBox>(*tester, "TestingPressKeyCast")->setValue(5000);

@@ -490,7 +490,7 @@ private slots:
         std::vector<TColorData> stored;
         DecodeColorData(main.configuration().Profile(0).ColorExpression(), stored);
         QCOMPARE(stored.size(), std::size_t{2});
-        QCOMPARE(stored[1].color_, TColor{0x00224466});
+        QCOMPARE(stored[1].color, TColor{0x00224466});
         QCOMPARE(main.configuration().Profile(0).ColorExpressionManual(), std::string("A and B"));
         QVERIFY(main.configuration().Modified());
     }

@@ -64,21 +64,21 @@ TEST_F(ColourModel, SystemColourReferencesResolveToTheCurrentRgb) {
     TSharedGlobal_RGBInfo low, high;
     EXPECT_TRUE(ColourInRange(RGB(212, 208, 200), clBtnFace, 0, 0, low, high, screen));
     EXPECT_TRUE(ColourInRange(RGB(202, 198, 190), clBtnFace, -10, 5, low, high, screen));
-    EXPECT_EQ(low.r_, 202);
-    EXPECT_EQ(high.b_, 205);
+    EXPECT_EQ(low.r, 202);
+    EXPECT_EQ(high.b, 205);
     EXPECT_EQ(ColourToHexText(clBtnFace, screen), "D4D0C8");
 }
 
 TEST_F(ColourModel, BoundsAreComputedOnceAndThenUsedAsCached) {
     TSharedGlobal_RGBInfo low, high;
     EXPECT_FALSE(ColourInRange(RGB(50, 50, 50), RGB(100, 150, 200), 0, 0, low, high, screen));
-    EXPECT_FALSE(low.gotRGB_) << "an exact test leaves the records alone";
+    EXPECT_FALSE(low.gotRGB) << "an exact test leaves the records alone";
 
     EXPECT_TRUE(ColourInRange(RGB(95, 145, 195), RGB(100, 150, 200), -10, 10, low, high, screen));
-    EXPECT_TRUE(low.gotRGB_);
-    EXPECT_TRUE(high.gotRGB_);
-    EXPECT_EQ((std::array<int, 3>{low.r_, low.g_, low.b_}), (std::array<int, 3>{90, 140, 190}));
-    EXPECT_EQ((std::array<int, 3>{high.r_, high.g_, high.b_}), (std::array<int, 3>{110, 160, 210}));
+    EXPECT_TRUE(low.gotRGB);
+    EXPECT_TRUE(high.gotRGB);
+    EXPECT_EQ((std::array<int, 3>{low.r, low.g, low.b}), (std::array<int, 3>{90, 140, 190}));
+    EXPECT_EQ((std::array<int, 3>{high.r, high.g, high.b}), (std::array<int, 3>{110, 160, 210}));
 
     // A different reference with the same records still tests against the cached bounds.
     EXPECT_TRUE(ColourInRange(RGB(95, 145, 195), RGB(0, 0, 0), -10, 10, low, high, screen));

@@ -38,17 +38,17 @@ TEST(ColorData, EncodeAndDecodeRoundTrip) {
     DecodeColorData(text, decoded);
     ASSERT_EQ(decoded.size(), list.size());
     EXPECT_EQ(EncodeColorData(decoded), text);
-    EXPECT_EQ(decoded[1].color_, 0xFFFFFFFFu);
-    EXPECT_EQ(decoded[1].wizardRect_, (Rect{5, 6, 7, 8}));
-    EXPECT_FALSE(decoded[0].cdRGB1_.gotRGB_);
+    EXPECT_EQ(decoded[1].color, 0xFFFFFFFFu);
+    EXPECT_EQ(decoded[1].wizardRect, (Rect{5, 6, 7, 8}));
+    EXPECT_FALSE(decoded[0].cdRGB1.gotRGB);
 }
 
 TEST(ColorData, DecodeAppendsAndReadsNonZeroAsTrue) {
     std::vector<TColorData> list(1);
     DecodeColorData(Record({"5", "0", "-1", "1", "2", "3"}), list);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_TRUE(list[1].isAnd_);
-    EXPECT_TRUE(list[1].isNot_);
+    EXPECT_TRUE(list[1].isAnd);
+    EXPECT_TRUE(list[1].isNot);
 
     DecodeColorData("", list);
     EXPECT_EQ(list.size(), 2u) << "the empty text holds no pixels";
@@ -61,12 +61,12 @@ TEST(ColorData, SixFieldRecordsGetNoRectangleNoRangeNoRadius) {
                     list);
     ASSERT_EQ(list.size(), 2u);
     for (const TColorData& p : list) {
-        EXPECT_EQ(p.colorRangeNeg_, 0);
-        EXPECT_EQ(p.colorRangePos_, 0);
-        EXPECT_EQ(p.radius_, 0);
+        EXPECT_EQ(p.colorRangeNeg, 0);
+        EXPECT_EQ(p.colorRangePos, 0);
+        EXPECT_EQ(p.radius, 0);
     }
-    EXPECT_EQ(list[0].wizardRect_, Rect{});
-    EXPECT_EQ(list[1].wizardRect_, (Rect{0, 0, 9, 0})) << "a non-numeric later field reads as 0";
+    EXPECT_EQ(list[0].wizardRect, Rect{});
+    EXPECT_EQ(list[1].wizardRect, (Rect{0, 0, 9, 0})) << "a non-numeric later field reads as 0";
 }
 
 TEST(ColorData, BadLeadingFieldsFailAndLeaveTheListAlone) {
@@ -107,16 +107,16 @@ TEST(ColorData, AGroupReadsItsListOrItsSinglePixelWhenTheListIsEmpty) {
 TEST(TriggerClipboardTest, StartsEmptyAndCopiesWithoutCachedBounds) {
     TriggerClipboard clipboard;
     EXPECT_FALSE(clipboard.Filled());
-    EXPECT_EQ(clipboard.Pixel().color_, clNone);
+    EXPECT_EQ(clipboard.Pixel().color, clNone);
     EXPECT_EQ(FormatTriggerPixel(clipboard.Pixel()),
               Record({"0", "0", "0", "0", "0", "536870911", "0", "0", "0", "0", "0", "0", "0"}));
 
     TColorData pixel(false, true, true, 4, 5, 0x123456, -1, 1, 3, Rect{1, 1, 2, 2});
-    pixel.cdRGB1_ = {true, 1, 2, 3};
+    pixel.cdRGB1 = {true, 1, 2, 3};
     clipboard.Copy(pixel);
     EXPECT_TRUE(clipboard.Filled());
     EXPECT_EQ(FormatTriggerPixel(clipboard.Pixel()), FormatTriggerPixel(pixel));
-    EXPECT_FALSE(clipboard.Pixel().cdRGB1_.gotRGB_);
+    EXPECT_FALSE(clipboard.Pixel().cdRGB1.gotRGB);
 }
 
 }  // namespace

@@ -79,10 +79,10 @@ TEST_F(TriggerPixels, RadiusSearchCoversTheSquareAndNothingBeyond) {
 // What the search means: each point of the square read on its own, in order.
 bool SearchPointByPoint(const ConditionContext& context, const TColorData& pixel) {
     TSharedGlobal_RGBInfo low, high;
-    for (int y = pixel.y_ - pixel.radius_; y <= pixel.y_ + pixel.radius_; ++y) {
-        for (int x = pixel.x_ - pixel.radius_; x <= pixel.x_ + pixel.radius_; ++x) {
-            const Rgb seen = ReadPixelAtReferenceValue(context, pixel.color_, x, y);
-            if (ColourInRange(seen, pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, low, high,
+    for (int y = pixel.y - pixel.radius; y <= pixel.y + pixel.radius; ++y) {
+        for (int x = pixel.x - pixel.radius; x <= pixel.x + pixel.radius; ++x) {
+            const Rgb seen = ReadPixelAtReferenceValue(context, pixel.color, x, y);
+            if (ColourInRange(seen, pixel.color, pixel.colorRangeNeg, pixel.colorRangePos, low, high,
                               context.screen)) {
                 return true;
             }
@@ -105,12 +105,12 @@ TEST_F(TriggerPixels, OneCaptureGivesWhatPointByPointReadsGive) {
         TColorData pixel =
             PixelAt(static_cast<int>(random() % 50), static_cast<int>(random() % 50), palette[random() % 6],
                     false, false, false, 1 + static_cast<int>(random() % 9));
-        pixel.colorRangeNeg_ = -static_cast<int>(random() % 3) * 10;
-        pixel.colorRangePos_ = static_cast<int>(random() % 3) * 10;
+        pixel.colorRangeNeg = -static_cast<int>(random() % 3) * 10;
+        pixel.colorRangePos = static_cast<int>(random() % 3) * 10;
         const bool expected = SearchPointByPoint(context, pixel);
         matches += expected;
         ASSERT_EQ(TestPixelRadius(context, pixel, scratch), expected)
-            << pixel.x_ << "," << pixel.y_ << " r" << pixel.radius_;
+            << pixel.x << "," << pixel.y << " r" << pixel.radius;
     }
     EXPECT_GT(matches, 0);
     EXPECT_LT(matches, 400);
@@ -118,11 +118,11 @@ TEST_F(TriggerPixels, OneCaptureGivesWhatPointByPointReadsGive) {
 
 TEST_F(TriggerPixels, FarCoordinatesReadAsUnreadableWithoutOverflow) {
     TColorData pixel = PixelAt(2147483647, -2147483647 - 1, RGB(90, 90, 90), false, false, false, 9);
-    pixel.colorRangeNeg_ = -10;
-    pixel.colorRangePos_ = 10;
+    pixel.colorRangeNeg = -10;
+    pixel.colorRangePos = 10;
     // Unreadable resolves like a system colour (black on the fake), i.e. the reference grey.
     EXPECT_TRUE(TestPixelRadius(context, pixel, scratch));
-    pixel.radius_ = 1000;  // searched as radius 9
+    pixel.radius = 1000;  // searched as radius 9
     EXPECT_TRUE(TestPixelRadius(context, pixel, scratch));
     EXPECT_EQ(ReadSendToPixel(context, 2147483647, 0), kUnreadablePixel);
 }
@@ -140,12 +140,12 @@ TEST_F(TriggerPixels, ListResultIsAlwaysTheFullLeftToRightCombination) {
             target.set(i, 0, match ? kRed : kWhite);
             matches.push_back(match);
         }
-        bool full = matches[0] != list[0].isNot_;
+        bool full = matches[0] != list[0].isNot;
         for (int i = 1; i < n; ++i) {
-            const bool v = matches[static_cast<std::size_t>(i)] != list[static_cast<std::size_t>(i)].isNot_;
-            if (list[static_cast<std::size_t>(i)].isAnd_) {
+            const bool v = matches[static_cast<std::size_t>(i)] != list[static_cast<std::size_t>(i)].isNot;
+            if (list[static_cast<std::size_t>(i)].isAnd) {
                 full = full && v;
-            } else if (list[static_cast<std::size_t>(i)].isOr_) {
+            } else if (list[static_cast<std::size_t>(i)].isOr) {
                 full = full || v;
             }
         }

@@ -32,6 +32,7 @@
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
 #include "gui/widgets/dialog_placement.h"
+#include "gui/widgets/named_controls.h"
 #include "gui/widgets/prompter.h"
 #include "gui/widgets/stay_on_top.h"
 
@@ -72,13 +73,9 @@ QString hexOfLowBytes(TColor colour) {
         .toUpper();
 }
 
-QColor qColourOf(Rgb rgb) {
-    return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
-}
-
 void paintSwatch(QLabel* swatch, Rgb rgb) {
     QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, qColourOf(rgb));
+    palette.setColor(QPalette::Window, ToQColor(rgb));
     swatch->setPalette(palette);
 }
 
@@ -237,8 +234,8 @@ void TAreaScanDialog::refreshColourDisplay() {
     // the screen shows for it.
     const Rgb shown = ColourToRgb(colour_, deps_.platform.screen);
     QPalette palette = ColorPickedEdit->palette();
-    palette.setColor(QPalette::Base, qColourOf(shown));
-    palette.setColor(QPalette::Text, qColourOf(HexTextColour(shown)));
+    palette.setColor(QPalette::Base, ToQColor(shown));
+    palette.setColor(QPalette::Text, ToQColor(HexTextColour(shown)));
     ColorPickedEdit->setPalette(palette);
     ColorPickedEdit->setText(hexOfLowBytes(colour_));
     TColor rangeColour = colour_;
@@ -269,11 +266,10 @@ void TAreaScanDialog::ColorSelectClick() {
     if (!deps_.chooseColour) return;
     // The picker must come up above this dialog.
     SetStayOnTop(this, false);
-    const QColor chosen = deps_.chooseColour(this, qColourOf(ColourToRgb(colour_, deps_.platform.screen)));
+    const QColor chosen = deps_.chooseColour(this, ToQColor(ColourToRgb(colour_, deps_.platform.screen)));
     if (stayOnTop_) SetStayOnTop(this, true);
     if (!chosen.isValid()) return;
-    colour_ = MakeRgb(static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
-                      static_cast<std::uint8_t>(chosen.blue()));
+    colour_ = ToRgb(chosen);
     refreshColourDisplay();
 }
 

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "gui/widgets/named_controls.h"
 #include "gui/widgets/spin_edit.h"
 
 // The Area Scan dialog's three boxes and their controls, under the names the program gives them.
@@ -22,9 +23,7 @@ namespace quill::gui {
 namespace {
 
 QSpinBox* spinEdit(const char* name, int minimum, int maximum) {
-    auto* edit = new SpinEdit;
-    edit->setObjectName(QLatin1String(name));
-    edit->setRange(minimum, maximum);
+    auto* edit = NamedSpinBox<SpinEdit>(name, minimum, maximum);
     edit->setAlignment(Qt::AlignRight);
     return edit;
 }

@@ -23,7 +23,8 @@ QStringList HotKeyKeyNames() {
 }
 
 bool HoldsHotKeySeparator(const QString& text) {
-    return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x05 && c.unicode() <= 0x07; });
+    return std::ranges::any_of(
+        text, [](QChar character) { return character.unicode() >= 0x05 && character.unicode() <= 0x07; });
 }
 
 QValidator::State HotKeyTextValidator::validate(QString& input, int& /*pos*/) const {

@@ -28,7 +28,7 @@ QWidget* HotKeysDelegate::makeEditor(QWidget* parent, const QPersistentModelInde
     auto* self = const_cast<HotKeysDelegate*>(this);
     const int row = index.row();
     const auto field = static_cast<HotKeyField>(index.column());
-    switch (column.editType_) {
+    switch (column.editType) {
         case cieEdit: {
             auto* edit = newLineEdit(parent);
             edit->setValidator(new HotKeyTextValidator(edit));
@@ -92,10 +92,10 @@ bool HotKeysDelegate::filterEditorEvent(const TGlobal_ColInfo& column, QWidget* 
         // (the combo's validator keeps it to one).
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
-            if (column.editType_ == cieCheckBox || column.editType_ == cieSend) view().editing().end();
+            if (column.editType == cieCheckBox || column.editType == cieSend) view().editing().end();
             return true;
         }
-        if (column.editType_ == cieSend && !key->text().isEmpty() && key->text().front().isPrint())
+        if (column.editType == cieSend && !key->text().isEmpty() && key->text().front().isPrint())
             return false;
     }
     return InPlaceDelegate::filterEditorEvent(column, editor, watched, event);

@@ -43,7 +43,7 @@ int HotKeysModel::itemCount() const {
 QVariant HotKeysModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !hasItems()) return {};
     if (role == Qt::TextAlignmentRole) {
-        return static_cast<int>(ToQtAlignment(columnInfo(index.column()).alignment_) | Qt::AlignVCenter);
+        return static_cast<int>(ToQtAlignment(columnInfo(index.column()).alignment) | Qt::AlignVCenter);
     }
     if (role == Qt::EditRole) return value(index.row(), static_cast<HotKeyField>(index.column()));
     return cellData(index.row(), index.column(), role);
@@ -132,7 +132,7 @@ QVariant HotKeysModel::cellData(int row, int column, int role) const {
             if (field == hkKey) return value(row, hkKey);
             return {};
         case TickRole:
-            if (columnInfo(column).editType_ != cieCheckBox) return {};
+            if (columnInfo(column).editType != cieCheckBox) return {};
             return static_cast<int>(value(row, field).toBool() ? CellTick::Plain : CellTick::None);
         default:
             return {};

@@ -9,14 +9,14 @@
 #include "gui/dialogs/trigger_pixels/trigger_pixels_model.h"
 #include "gui/grids/grid_cell_painter.h"
 #include "gui/grids/grid_model.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
 
+// Bare, as the cell it sits in.
 QSpinBox* spinEdit(const char* name, int minimum, int maximum, QWidget* parent) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(minimum, maximum);
+    auto* spin = NamedSpinBox(name, minimum, maximum, parent);
     spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     spin->setAlignment(Qt::AlignRight);
     spin->setFrame(false);
@@ -84,7 +84,7 @@ void ColourRangeEditor::reload() {
     sSpinEdit3->setValue(model_.readField(PixelColumnField(tpfRadius), row).toInteger());
     loading_ = false;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    colours.setColor(QPalette::Window, ToQColor(colour));
     setPalette(colours);
     PaintBox1->showRange(colour, negative, positive);
 }

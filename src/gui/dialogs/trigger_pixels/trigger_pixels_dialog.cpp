@@ -355,7 +355,7 @@ void TColorExprDialog::RefreshColour() {
     const int row = currentRow();
     if (row < 0) return;
     const TColorData& pixel = colorData_[static_cast<std::size_t>(row)];
-    const Rgb colour = target_.readPixel(Point{pixel.x_, pixel.y_});
+    const Rgb colour = target_.readPixel(Point{pixel.x, pixel.y});
     // Without the target there is no colour to record.
     if (colour == kUnreadablePixel) return;
     model_->writePixelField(row, tpfColor, static_cast<int>(colour));
@@ -404,8 +404,8 @@ void TColorExprDialog::ColorDeleteClick() {
     editing_->end();
     colorData_.erase(colorData_.begin() + row);
     if (row == 0) {
-        colorData_.front().isAnd_ = false;
-        colorData_.front().isOr_ = false;
+        colorData_.front().isAnd = false;
+        colorData_.front().isOr = false;
     }
     // Told at once, also when the dialog is cancelled later.
     deps_.configuration.SetModified(true);
@@ -415,8 +415,8 @@ void TColorExprDialog::ColorDeleteClick() {
 void TColorExprDialog::rowMoved(int from, int to) {
     model_->moveItem(from, to);
     if (from == 0 || to == 0) {
-        colorData_.front().isAnd_ = false;
-        colorData_.front().isOr_ = false;
+        colorData_.front().isAnd = false;
+        colorData_.front().isOr = false;
         editing_->end();
         model_->repaintAll();
     }
@@ -439,16 +439,16 @@ void TColorExprDialog::ColorPasteClick() {
     const TColorData& copy = deps_.clipboard.Pixel();
     const int row = static_cast<int>(colorData_.size()) - 1;
     // Through the field writer, so that And and Or stay exclusive.
-    model_->writePixelField(row, tpfAnd, copy.isAnd_);
-    model_->writePixelField(row, tpfOr, copy.isOr_);
-    model_->writePixelField(row, tpfNot, copy.isNot_);
-    model_->writePixelField(row, tpfX, copy.x_);
-    model_->writePixelField(row, tpfY, copy.y_);
-    model_->writePixelField(row, tpfColor, static_cast<int>(copy.color_));
-    model_->writePixelField(row, tpfRangeNeg, copy.colorRangeNeg_);
-    model_->writePixelField(row, tpfRangePos, copy.colorRangePos_);
-    model_->writePixelField(row, tpfRadius, copy.radius_);
-    colorData_[static_cast<std::size_t>(row)].wizardRect_ = copy.wizardRect_;
+    model_->writePixelField(row, tpfAnd, copy.isAnd);
+    model_->writePixelField(row, tpfOr, copy.isOr);
+    model_->writePixelField(row, tpfNot, copy.isNot);
+    model_->writePixelField(row, tpfX, copy.x);
+    model_->writePixelField(row, tpfY, copy.y);
+    model_->writePixelField(row, tpfColor, static_cast<int>(copy.color));
+    model_->writePixelField(row, tpfRangeNeg, copy.colorRangeNeg);
+    model_->writePixelField(row, tpfRangePos, copy.colorRangePos);
+    model_->writePixelField(row, tpfRadius, copy.radius);
+    colorData_[static_cast<std::size_t>(row)].wizardRect = copy.wizardRect;
     // An editor opened on the new row before the paste shows the pasted values.
     editing_->end();
     ColorsGrid->beginInPlaceEdit();
@@ -459,20 +459,16 @@ void TColorExprDialog::TweakButtonClick() {
     if (row < 0) return;
     Timer->stop();
     unregisterRefreshHotKey();
-    const TColorData& pixel = colorData_[static_cast<std::size_t>(row)];
-    TTweakDialog tester(this, target_, deps_.settings,
-                        TweakPixel{pixel.isNot_, Point{pixel.x_, pixel.y_}, pixel.color_,
-                                   pixel.colorRangeNeg_, pixel.colorRangePos_, pixel.wizardRect_},
-                        stayOnTop_);
+    TTweakDialog tester(this, target_, deps_.settings, colorData_[static_cast<std::size_t>(row)], stayOnTop_);
     if (tester.exec() == QDialog::Accepted && row < static_cast<int>(colorData_.size())) {
-        const TweakPixel result = tester.result();
+        const TColorData result = tester.result();
         model_->writePixelField(row, tpfNot, result.isNot);
-        model_->writePixelField(row, tpfX, result.hotSpot.x);
-        model_->writePixelField(row, tpfY, result.hotSpot.y);
+        model_->writePixelField(row, tpfX, result.x);
+        model_->writePixelField(row, tpfY, result.y);
         model_->writePixelField(row, tpfColor, static_cast<int>(result.color));
-        model_->writePixelField(row, tpfRangeNeg, result.colorNeg);
-        model_->writePixelField(row, tpfRangePos, result.colorPos);
-        colorData_[static_cast<std::size_t>(row)].wizardRect_ = result.area;
+        model_->writePixelField(row, tpfRangeNeg, result.colorRangeNeg);
+        model_->writePixelField(row, tpfRangePos, result.colorRangePos);
+        colorData_[static_cast<std::size_t>(row)].wizardRect = result.wizardRect;
         reloadRangeEditor();
         rebuildManualText();
     }
@@ -511,7 +507,7 @@ bool TColorExprDialog::canClose() {
         return false;
     }
     for (std::size_t i = 1; i < colorData_.size(); ++i) {
-        if (colorData_[i].isAnd_ || colorData_[i].isOr_) continue;
+        if (colorData_[i].isAnd || colorData_[i].isOr) continue;
         ColorsGrid->selectCell(static_cast<int>(i), kTriggerColAnd);
         deps_.prompter.messageDialog(
             this, QStringLiteral("Missing \"And\" or \"Or\" in expression. Please select one."),

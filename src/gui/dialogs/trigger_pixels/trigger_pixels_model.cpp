@@ -30,7 +30,7 @@ TriggerPixelsModel::TriggerPixelsModel(TSettingsIO_User& configuration, std::vec
 Qt::ItemFlags TriggerPixelsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = GridModel::flags(index);
     if (!index.isValid()) return result;
-    const TGlobal_ColInPlaceEdit kind = columnInfo(index.column()).editType_;
+    const TGlobal_ColInPlaceEdit kind = columnInfo(index.column()).editType;
     const bool firstLink =
         index.row() == 0 && (index.column() == kTriggerColAnd || index.column() == kTriggerColOr);
     // The ID and the buttons column open no editor; the first pixel has no link.
@@ -43,24 +43,24 @@ quill::FieldValue TriggerPixelsModel::readField(TSettingsIO_User_Field field, in
     const TColorData& pixel = pixels_[static_cast<std::size_t>(row)];
     switch (PixelFieldOf(field)) {
         case tpfAnd:
-            return pixel.isAnd_;
+            return pixel.isAnd;
         case tpfOr:
-            return pixel.isOr_;
+            return pixel.isOr;
         case tpfNot:
-            return pixel.isNot_;
+            return pixel.isNot;
         case tpfX:
-            return pixel.x_;
+            return pixel.x;
         case tpfY:
-            return pixel.y_;
+            return pixel.y;
         case tpfColor:
             // As stored: a signed 32-bit value (system colours are negative).
-            return static_cast<int>(static_cast<std::int32_t>(pixel.color_));
+            return static_cast<int>(static_cast<std::int32_t>(pixel.color));
         case tpfRangeNeg:
-            return pixel.colorRangeNeg_;
+            return pixel.colorRangeNeg;
         case tpfRangePos:
-            return pixel.colorRangePos_;
+            return pixel.colorRangePos;
         case tpfRadius:
-            return pixel.radius_;
+            return pixel.radius;
         default:
             return {};
     }
@@ -80,38 +80,38 @@ void TriggerPixelsModel::writePixelField(int row, TriggerPixelField field, int v
     TColorData& pixel = pixels_[static_cast<std::size_t>(row)];
     switch (field) {
         case tpfAnd:
-            pixel.isAnd_ = value != 0;
-            if (pixel.isAnd_) pixel.isOr_ = false;
+            pixel.isAnd = value != 0;
+            if (pixel.isAnd) pixel.isOr = false;
             break;
         case tpfOr:
-            pixel.isOr_ = value != 0;
-            if (pixel.isOr_) pixel.isAnd_ = false;
+            pixel.isOr = value != 0;
+            if (pixel.isOr) pixel.isAnd = false;
             break;
         case tpfNot:
-            pixel.isNot_ = value != 0;
+            pixel.isNot = value != 0;
             break;
         case tpfX:
-            pixel.x_ = value;
+            pixel.x = value;
             break;
         case tpfY:
-            pixel.y_ = value;
+            pixel.y = value;
             break;
         case tpfColor:
-            pixel.color_ = static_cast<TColor>(value);
+            pixel.color = static_cast<TColor>(value);
             break;
         case tpfRangeNeg:
-            pixel.colorRangeNeg_ = value;
+            pixel.colorRangeNeg = value;
             break;
         case tpfRangePos:
-            pixel.colorRangePos_ = value;
+            pixel.colorRangePos = value;
             break;
         case tpfRadius:
-            pixel.radius_ = value;
+            pixel.radius = value;
             break;
     }
     // The cached bounds belong to the colour and offsets they were computed for.
-    pixel.cdRGB1_ = {};
-    pixel.cdRGB2_ = {};
+    pixel.cdRGB1 = {};
+    pixel.cdRGB2 = {};
     repaintRow(row);
     emit pixelFieldWritten(row, field);
 }
@@ -129,13 +129,12 @@ QVariant TriggerPixelsModel::cellData(int row, int column, int role) const {
     if (row >= itemCount()) return {};
     const TColorData& pixel = pixels_[static_cast<std::size_t>(row)];
     const TGlobal_ColInfo& info = columnInfo(column);
-    if (role == TickRole && info.editType_ == cieCheckBox)
-        return static_cast<int>(plainTick(info.field_, row));
+    if (role == TickRole && info.editType == cieCheckBox) return static_cast<int>(plainTick(info.field, row));
     if (role == SwatchRole && column == kTriggerColColour) {
         const ColourRange range =
-            GetColourRange(pixel.color_, pixel.colorRangeNeg_, pixel.colorRangePos_, screen_);
+            GetColourRange(pixel.color, pixel.colorRangeNeg, pixel.colorRangePos, screen_);
         CellSwatch swatch;
-        swatch.bands.push_back({range.low, ColourToRgb(pixel.color_, screen_), range.high});
+        swatch.bands.push_back({range.low, ColourToRgb(pixel.color, screen_), range.high});
         return QVariant::fromValue(swatch);
     }
     if (role != Qt::DisplayRole) return {};
@@ -143,9 +142,9 @@ QVariant TriggerPixelsModel::cellData(int row, int column, int role) const {
         case 0:
             return QString(QChar::fromLatin1(PixelLetter(static_cast<std::size_t>(row))));
         case kTriggerColX:
-            return FormatGrouped(pixel.x_);
+            return FormatGrouped(pixel.x);
         case kTriggerColY:
-            return FormatGrouped(pixel.y_);
+            return FormatGrouped(pixel.y);
         default:
             return {};
     }

@@ -26,6 +26,7 @@
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
 #include "gui/widgets/dialog_placement.h"
+#include "gui/widgets/named_controls.h"
 #include "gui/widgets/stay_on_top.h"
 
 namespace quill::gui {
@@ -37,55 +38,31 @@ constexpr int kAreaMinimum = 8;
 constexpr int kCoordinateMaximum = 99999;
 constexpr int kClientWidth = 400;
 
-QSpinBox* spinEdit(const char* name, int minimum, int maximum) {
-    auto* spin = new QSpinBox;
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(minimum, maximum);
-    return spin;
-}
-
-QCheckBox* checkBox(const char* name, const QString& caption, bool checked = false) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(checked);
-    return box;
-}
-
-QPushButton* pushButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QColor toQColor(Rgb colour) {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
 }  // namespace
 
 TTweakDialog::TTweakDialog(QWidget* owner, SendToTarget& target, const TSettingsIO_Quillane& settings,
-                           const TweakPixel& pixel, bool ownerStayOnTop)
+                           const TColorData& pixel, bool ownerStayOnTop)
     : QDialog(owner),
       target_(target),
       presser_(std::make_unique<TrialKeyPresser>(target.platform().input, target.platform().clock,
                                                  [this] { return target_.find().window; })),
-      ownerStayOnTop_(ownerStayOnTop) {
+      ownerStayOnTop_(ownerStayOnTop),
+      pixel_(pixel) {
     setObjectName(QStringLiteral("TweakDialog"));
     UseDesignedFont(this);
     SetFixedDialogBorder(this);
     setWindowTitle(QStringLiteral(" Advanced Trigger Pixel Settings"));
     buildControls(settings);
 
-    ColorSettingsXEdit->setValue(pixel.hotSpot.x);
-    ColorSettingsYEdit->setValue(pixel.hotSpot.y);
+    ColorSettingsXEdit->setValue(pixel.x);
+    ColorSettingsYEdit->setValue(pixel.y);
     ColorSettingsNot->setChecked(pixel.isNot);
-    TriggerColorNeg->setValue(pixel.colorNeg);
-    TriggerColorPos->setValue(pixel.colorPos);
-    Rect area = pixel.area;
+    TriggerColorNeg->setValue(pixel.colorRangeNeg);
+    TriggerColorPos->setValue(pixel.colorRangePos);
+    Rect area = pixel.wizardRect;
     if (area.isEmpty()) {
-        const int left = std::max(pixel.hotSpot.x - kAreaDefault / 2, 0);
-        const int top = std::max(pixel.hotSpot.y - kAreaDefault / 2, 0);
+        const int left = std::max(pixel.x - kAreaDefault / 2, 0);
+        const int top = std::max(pixel.y - kAreaDefault / 2, 0);
         area = Rect{left, top, left + kAreaDefault, top + kAreaDefault};
     }
     area_->setArea(area);
@@ -133,9 +110,9 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     middle->addLayout(buildTriggerBox(), 1);
     settingsLayout->addLayout(middle);
 
-    auto* ok = pushButton("ButtonOk", QStringLiteral(" Ok "));
+    auto* ok = NamedPushButton("ButtonOk", QStringLiteral(" Ok "));
     ok->setDefault(true);
-    auto* cancel = pushButton("ButtonCancel", QStringLiteral(" Cancel "));
+    auto* cancel = NamedPushButton("ButtonCancel", QStringLiteral(" Cancel "));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -165,15 +142,13 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
     for (QSpinBox* edit : {area_->PosSizeLeft, area_->PosSizeTop, area_->PosSizeWidth, area_->PosSizeHeight})
         connect(edit, &QSpinBox::valueChanged, this, [this] { updateCrosshair(); });
     for (QSpinBox* edit : {TriggerColorNeg, TriggerColorPos})
-        connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(colour_); });
+        connect(edit, &QSpinBox::valueChanged, this, [this] { showColour(pixel_.color); });
     connect(TestingDetect, &QCheckBox::clicked, this, &TTweakDialog::detectClicked);
     connect(TestingPressKey, &QCheckBox::clicked, this, &TTweakDialog::pressKeyClicked);
     connect(ColorSelect, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(toQColor(colour_), this);
-        if (chosen.isValid())
-            showColour(MakeRgb(static_cast<std::uint8_t>(chosen.red()),
-                               static_cast<std::uint8_t>(chosen.green()),
-                               static_cast<std::uint8_t>(chosen.blue())));
+        const QColor chosen =
+            QColorDialog::getColor(ToQColor(ColourToRgb(pixel_.color, target_.platform().screen)), this);
+        if (chosen.isValid()) showColour(ToRgb(chosen));
         // The picker was let over the tester; the tester goes back on top as its owner is.
         if (ownerStayOnTop_) SetStayOnTop(this, true);
     });
@@ -212,8 +187,8 @@ void TTweakDialog::buildControls(const TSettingsIO_Quillane& settings) {
 QLayout* TTweakDialog::buildAreaBox() {
     area_ =
         std::make_unique<TargetAreaBox>(TargetAreaBox::Look{kAreaDefault + 16}, kAreaMinimum, kAreaDefault);
-    PreviewRealTime = checkBox("PreviewRealTime", QStringLiteral(" Real Time "), true);
-    PreviewRefresh = pushButton("PreviewRefresh", QStringLiteral("Refresh"));
+    PreviewRealTime = NamedCheckBox("PreviewRealTime", QStringLiteral(" Real Time "), true);
+    PreviewRefresh = NamedPushButton("PreviewRefresh", QStringLiteral("Refresh"));
     area_->previewLayout->addWidget(PreviewRealTime);
     area_->previewLayout->addWidget(PreviewRefresh);
 
@@ -225,22 +200,22 @@ QLayout* TTweakDialog::buildAreaBox() {
 }
 
 QLayout* TTweakDialog::buildTriggerBox() {
-    ColorSettingsXEdit = spinEdit("ColorSettingsXEdit", 0, kCoordinateMaximum);
-    ColorSettingsYEdit = spinEdit("ColorSettingsYEdit", 0, kCoordinateMaximum);
-    ColorSettingsNot = checkBox("ColorSettingsNot", QStringLiteral(" Not "));
+    ColorSettingsXEdit = NamedSpinBox("ColorSettingsXEdit", 0, kCoordinateMaximum);
+    ColorSettingsYEdit = NamedSpinBox("ColorSettingsYEdit", 0, kCoordinateMaximum);
+    ColorSettingsNot = NamedCheckBox("ColorSettingsNot", QStringLiteral(" Not "));
     SettingsTriggerColor = new QLineEdit;
     SettingsTriggerColor->setObjectName(QStringLiteral("SettingsTriggerColor"));
     SettingsTriggerColor->setReadOnly(true);
     SettingsTriggerColor->setAlignment(Qt::AlignCenter);
-    ColorSelect = pushButton("ColorSelect", QStringLiteral("\u2026"));
+    ColorSelect = NamedPushButton("ColorSelect", QStringLiteral("\u2026"));
     // Narrow, so that the colour's text beside it shows whole.
     ColorSelect->setFixedWidth(ColorSelect->fontMetrics().horizontalAdvance(ColorSelect->text()) + 16);
-    ColorSettingsRefresh = pushButton("ColorSettingsRefresh", QStringLiteral("Refresh"));
+    ColorSettingsRefresh = NamedPushButton("ColorSettingsRefresh", QStringLiteral("Refresh"));
     TriggerPixelPaintBox = new ColourRangeSwatch(target_.platform().screen);
     TriggerPixelPaintBox->setObjectName(QStringLiteral("TriggerPixelPaintBox"));
     TriggerPixelPaintBox->setMinimumHeight(16);
-    TriggerColorNeg = spinEdit("TriggerColorNeg", -255, 0);
-    TriggerColorPos = spinEdit("TriggerColorPos", 0, 255);
+    TriggerColorNeg = NamedSpinBox("TriggerColorNeg", -255, 0);
+    TriggerColorPos = NamedSpinBox("TriggerColorPos", 0, 255);
 
     auto* box = new QGroupBox(QStringLiteral("Trigger Pixel"));
     box->setObjectName(QStringLiteral("SettingsTriggerGroupBox"));
@@ -267,16 +242,17 @@ QLayout* TTweakDialog::buildTriggerBox() {
 }
 
 QLayout* TTweakDialog::buildTestingBox() {
-    TestingDetect = checkBox("TestingDetect", QStringLiteral(" Show Preview Detection Indicator "), true);
-    TestingPressKey = checkBox("TestingPressKey", QStringLiteral(" Press Key "));
-    TestingPressKeyShift = checkBox("TestingPressKeyShift", QStringLiteral("Shift"));
-    TestingPressKeyCtrl = checkBox("TestingPressKeyCtrl", QStringLiteral("Ctrl"));
-    TestingPressKeyAlt = checkBox("TestingPressKeyAlt", QStringLiteral("Alt"));
+    TestingDetect =
+        NamedCheckBox("TestingDetect", QStringLiteral(" Show Preview Detection Indicator "), true);
+    TestingPressKey = NamedCheckBox("TestingPressKey", QStringLiteral(" Press Key "));
+    TestingPressKeyShift = NamedCheckBox("TestingPressKeyShift", QStringLiteral("Shift"));
+    TestingPressKeyCtrl = NamedCheckBox("TestingPressKeyCtrl", QStringLiteral("Ctrl"));
+    TestingPressKeyAlt = NamedCheckBox("TestingPressKeyAlt", QStringLiteral("Alt"));
     TestingPressKeyKey = new QLineEdit;
     TestingPressKeyKey->setObjectName(QStringLiteral("TestingPressKeyKey"));
     TestingPressKeyKey->setMaxLength(1);
     TestingPressKeyKey->setFixedWidth(28);
-    TestingPressKeyCast = spinEdit("TestingPressKeyCast", 0, 99999);
+    TestingPressKeyCast = NamedSpinBox("TestingPressKeyCast", 0, 99999);
     TestingPressKeyCast->setValue(100);
     TestingPressKeyPressedKeysLabel = new QLabel;
     TestingPressKeyPressedKeysLabel->setObjectName(QStringLiteral("TestingPressKeyPressedKeysLabel"));
@@ -336,18 +312,24 @@ Point TTweakDialog::hotSpot() const {
     return Point{ColorSettingsXEdit->value(), ColorSettingsYEdit->value()};
 }
 
-TweakPixel TTweakDialog::result() const {
-    return TweakPixel{ColorSettingsNot->isChecked(), hotSpot(), colour_, TriggerColorNeg->value(),
-                      TriggerColorPos->value(),      area()};
+TColorData TTweakDialog::result() const {
+    TColorData pixel = pixel_;
+    pixel.isNot = ColorSettingsNot->isChecked();
+    pixel.x = ColorSettingsXEdit->value();
+    pixel.y = ColorSettingsYEdit->value();
+    pixel.colorRangeNeg = TriggerColorNeg->value();
+    pixel.colorRangePos = TriggerColorPos->value();
+    pixel.wizardRect = area();
+    return pixel;
 }
 
 void TTweakDialog::showColour(TColor colour) {
-    colour_ = colour;
+    pixel_.color = colour;
     Screen& screen = target_.platform().screen;
     const Rgb rgb = ColourToRgb(colour, screen);
     SettingsTriggerColor->setText(QString::fromStdString(ColourToHexText(colour, screen)));
     SettingsTriggerColor->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
-                                            .arg(toQColor(rgb).name(), toQColor(HexTextColour(rgb)).name()));
+                                            .arg(ToQColor(rgb).name(), ToQColor(HexTextColour(rgb)).name()));
     TriggerPixelPaintBox->showRange(colour, TriggerColorNeg->value(), TriggerColorPos->value());
 }
 
@@ -371,11 +353,7 @@ void TTweakDialog::refreshColour(const FoundTarget& found) {
     const Rect current = area();
     const QImage& snapshot = area_->PreviewPaintBox->image();
     const QPoint inside(spot.x - current.left, spot.y - current.top);
-    showColour(snapshot.valid(inside)
-                   ? static_cast<TColor>(MakeRgb(static_cast<std::uint8_t>(qRed(snapshot.pixel(inside))),
-                                                 static_cast<std::uint8_t>(qGreen(snapshot.pixel(inside))),
-                                                 static_cast<std::uint8_t>(qBlue(snapshot.pixel(inside)))))
-                   : 0);
+    showColour(snapshot.valid(inside) ? ToRgb(snapshot.pixelColor(inside)) : 0);
 }
 
 void TTweakDialog::PreviewRefreshClick() {
@@ -440,8 +418,8 @@ void TTweakDialog::DetectTimerTimer() {
     const Rgb seen = target_.readPixel(hotSpot());
     TSharedGlobal_RGBInfo low{};
     TSharedGlobal_RGBInfo high{};
-    const bool matched =
-        ColourInRange(seen, colour_, TriggerColorNeg->value(), TriggerColorPos->value(), low, high, screen);
+    const bool matched = ColourInRange(seen, pixel_.color, TriggerColorNeg->value(), TriggerColorPos->value(),
+                                       low, high, screen);
     detected_ = matched != ColorSettingsNot->isChecked();
     area_->PreviewPaintBox->setIndicator(detected_ ? kDetectedColour : kNotDetectedColour);
     const QString key = TestingPressKeyKey->text();

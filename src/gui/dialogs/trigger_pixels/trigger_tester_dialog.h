@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "conditions/colour.h"
+#include "conditions/trigger_pixel_record.h"
 #include "platform/platform.h"
 
 class QCheckBox;
@@ -34,8 +35,7 @@ class TargetAreaBox;
 class TargetPreview;
 class TrialKeyPresser;
 
-// What the tester starts from and hands back: the rectangle is the area of the Position &
-// Size group.
+// The benchmark's way of opening the tester, kept until bench/gui hands a TColorData itself.
 struct TweakPixel {
     bool isNot = false;
     Point hotSpot;
@@ -43,6 +43,9 @@ struct TweakPixel {
     int colorNeg = 0;
     int colorPos = 0;
     Rect area;
+    operator TColorData() const {
+        return TColorData(false, false, isNot, hotSpot.x, hotSpot.y, color, colorNeg, colorPos, 0, area);
+    }
 };
 
 // The indicator's colours.
@@ -53,11 +56,13 @@ class TTweakDialog final : public QDialog {
     Q_OBJECT
 public:
     // ownerStayOnTop: the Stay On Top box of the Trigger Pixel(s) dialog that opens the tester.
+    // The pixel's wizard rectangle is the area of the Position & Size group.
     TTweakDialog(QWidget* owner, SendToTarget& target, const TSettingsIO_Quillane& settings,
-                 const TweakPixel& pixel, bool ownerStayOnTop);
+                 const TColorData& pixel, bool ownerStayOnTop);
     ~TTweakDialog() override;
 
-    TweakPixel result() const;
+    // The pixel as opened, with what the tester edits: Not, X, Y, colour, offsets and area.
+    TColorData result() const;
     bool detected() const { return detected_; }
     TargetPreview* preview() const;
 
@@ -96,7 +101,7 @@ private:
     SendToTarget& target_;
     std::unique_ptr<TrialKeyPresser> presser_;
     bool ownerStayOnTop_;
-    TColor colour_ = 0;
+    TColorData pixel_;
     bool detected_ = false;
     bool inColorSettingsTimer_ = false;
     bool inDetectTimer_ = false;

@@ -31,6 +31,7 @@
 #include "gui/widgets/compact_layout.h"
 #include "gui/widgets/control_hints.h"
 #include "gui/widgets/dialog_placement.h"
+#include "gui/widgets/named_controls.h"
 #include "gui/widgets/prompter.h"
 #include "gui/widgets/stay_on_top.h"
 
@@ -46,13 +47,6 @@ constexpr double kFirstRelHotSpotX = 38;
 constexpr double kFirstRelHotSpotY = 9;
 constexpr int kPreviewSize = kAreaMaximum + 8;
 constexpr int kSwatchSize = 24;
-
-QPushButton* pushButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // The pixel's offset in an extent at a relative place in percent; halves go to the even
 // neighbour, so the pixel keeps its place in the area as the area moves or changes size.
@@ -121,8 +115,8 @@ void TDizaWizardDialog::buildControls(bool showHints) {
     intro->setObjectName(QStringLiteral("InfoLabel"));
     intro->setWordWrap(true);
 
-    AddButton = pushButton("AddButton", QStringLiteral(" Add Group/Action "));
-    UpdateButton = pushButton("UpdateButton", QStringLiteral(" Update Group/Action "));
+    AddButton = NamedPushButton("AddButton", QStringLiteral(" Add Group/Action "));
+    UpdateButton = NamedPushButton("UpdateButton", QStringLiteral(" Update Group/Action "));
     connect(AddButton, &QPushButton::clicked, this, &TDizaWizardDialog::AddButtonClick);
     connect(UpdateButton, &QPushButton::clicked, this, &TDizaWizardDialog::UpdateButtonClick);
     auto* commands = new QHBoxLayout;
@@ -353,7 +347,7 @@ void TDizaWizardDialog::previewReady(const QImage& image, Rgb colour) {
     if (colour == kUnreadablePixel) return;
     triggerColour_ = colour;
     QPalette palette = SettingsTriggerColorLabel->palette();
-    palette.setColor(QPalette::Window, QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    palette.setColor(QPalette::Window, ToQColor(colour));
     SettingsTriggerColorLabel->setPalette(palette);
 }
 

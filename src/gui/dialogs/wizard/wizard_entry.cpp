@@ -15,6 +15,7 @@
 #include "gui/dialogs/hot_keys/hot_key_validators.h"
 #include "gui/dialogs/wizard/wizard_workers.h"
 #include "gui/widgets/control_hints.h"
+#include "gui/widgets/named_controls.h"
 
 namespace quill::gui {
 namespace {
@@ -23,12 +24,6 @@ constexpr int kSwatchSize = 26;
 constexpr int kFrameWidth = 2;
 constexpr int kCastTimeMaxLength = 9;
 constexpr int kDefaultCastTime = 100;
-
-QCheckBox* checkBox(const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
 
 // The drop-down as wide as its widest entry, as the list draws it, + 1, beside its scroll bar.
 void fitDropDown(QComboBox* combo) {
@@ -64,9 +59,9 @@ TDizaWizardDialogFrame::TDizaWizardDialogFrame(QWidget* owner, const Rect& rect,
     auto* nameLabel = new QLabel(QStringLiteral("Spell/Ability Name : "));
     NameEdit = new QLineEdit;
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    ShiftCheckBox = checkBox("ShiftCheckBox", QStringLiteral("Shift"));
-    CtrlCheckBox = checkBox("CtrlCheckBox", QStringLiteral("Ctrl"));
-    AltCheckBox = checkBox("AltCheckBox", QStringLiteral("Alt"));
+    ShiftCheckBox = NamedCheckBox("ShiftCheckBox", QStringLiteral("Shift"));
+    CtrlCheckBox = NamedCheckBox("CtrlCheckBox", QStringLiteral("Ctrl"));
+    AltCheckBox = NamedCheckBox("AltCheckBox", QStringLiteral("Alt"));
     auto* keyLabel = new QLabel(QStringLiteral(" Key"));
     KeyEdit = new QComboBox;
     KeyEdit->setObjectName(QStringLiteral("KeyEdit"));
@@ -163,7 +158,7 @@ WizardEntryData TDizaWizardDialogFrame::data() const {
 
 void TDizaWizardDialogFrame::showColour() {
     QPalette palette = ColorLabel->palette();
-    palette.setColor(QPalette::Window, QColor(RedOf(colour_), GreenOf(colour_), BlueOf(colour_)));
+    palette.setColor(QPalette::Window, ToQColor(colour_));
     ColorLabel->setPalette(palette);
 }
 
