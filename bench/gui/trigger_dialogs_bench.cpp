@@ -51,7 +51,8 @@ void settle() {
 void BM_TesterPreviewTick(benchmark::State& state) {
     TSettingsIO_Quillane settings;
     SendToTarget target(desktop->platform(), kSendToTitle, 1);
-    TTweakDialog tester(nullptr, target, settings, TweakPixel{false, Point{40, 40}, 0, 0, 0, Rect{}}, false);
+    TTweakDialog tester(nullptr, target, settings,
+                        TColorData(false, false, false, 40, 40, 0, 0, 0, 0, Rect{}), false);
     tester.show();
     settle();
     for (auto _ : state) {

@@ -43,7 +43,7 @@ public:
     // The last hit relative to the rectangle's top-left.
     Point AreaScanPos() const { return areaScanPos_; }
 
-    bool WantsFrame() const { return settings_.areaScanFrame_ != 0; }
+    bool WantsFrame() const { return settings_.areaScanFrame != 0; }
     void AttachFrame(std::unique_ptr<AreaScanFrame> frame) { areaScanFrameDialog_ = std::move(frame); }
     // The frame's close button and the end of the run: the scan goes on without it.
     void CloseAreaScanFrameDialog() { areaScanFrameDialog_.reset(); }

@@ -56,18 +56,18 @@ int PixelField(std::string_view text, int index, int clientExtent) {
 }  // namespace
 
 std::string EncodeAreaScanData(const AreaScanSettings& settings, Size client, char decimalSeparator) {
-    const Rect& r = settings.areaScanRect_;
+    const Rect& r = settings.areaScanRect;
     std::string text = FormatPercent(r.left, client.width, decimalSeparator);
     text += kSeparator + FormatPercent(r.top, client.height, decimalSeparator);
     text += kSeparator + FormatPercent(r.right, client.width, decimalSeparator);
     text += kSeparator + FormatPercent(r.bottom, client.height, decimalSeparator);
     const std::int32_t integers[11] = {
-        settings.areaScanFrame_,      static_cast<std::int32_t>(settings.areaScanColor_),
-        settings.areaScanTolerance_,  settings.areaScanNFF_,
-        settings.areaScanTrack_,      settings.areaScanOfsX_,
-        settings.areaScanOfsY_,       settings.areaScanUseX_,
-        settings.areaScanXThreshold_, settings.areaScanUseY_,
-        settings.areaScanYThreshold_};
+        settings.areaScanFrame,      static_cast<std::int32_t>(settings.areaScanColor),
+        settings.areaScanTolerance,  settings.areaScanNFF,
+        settings.areaScanTrack,      settings.areaScanOfsX,
+        settings.areaScanOfsY,       settings.areaScanUseX,
+        settings.areaScanXThreshold, settings.areaScanUseY,
+        settings.areaScanYThreshold};
     for (std::int32_t value : integers) {
         text += kSeparator;
         text += std::to_string(value);
@@ -78,21 +78,21 @@ std::string EncodeAreaScanData(const AreaScanSettings& settings, Size client, ch
 AreaScanSettings DecodeAreaScanData(std::string_view text, Size client) {
     AreaScanSettings s;
     if (text.empty()) return s;
-    s.areaScanRect_.left = PixelField(text, 0, client.width);
-    s.areaScanRect_.top = PixelField(text, 1, client.height);
-    s.areaScanRect_.right = PixelField(text, 2, client.width);
-    s.areaScanRect_.bottom = PixelField(text, 3, client.height);
-    s.areaScanFrame_ = IntegerField(text, 4);
-    s.areaScanColor_ = static_cast<TColor>(IntegerField(text, 5));
-    s.areaScanTolerance_ = IntegerField(text, 6);
-    s.areaScanNFF_ = IntegerField(text, 7);
-    s.areaScanTrack_ = IntegerField(text, 8);
-    s.areaScanOfsX_ = IntegerField(text, 9);
-    s.areaScanOfsY_ = IntegerField(text, 10);
-    s.areaScanUseX_ = IntegerField(text, 11);
-    s.areaScanXThreshold_ = IntegerField(text, 12);
-    s.areaScanUseY_ = IntegerField(text, 13);
-    s.areaScanYThreshold_ = IntegerField(text, 14);
+    s.areaScanRect.left = PixelField(text, 0, client.width);
+    s.areaScanRect.top = PixelField(text, 1, client.height);
+    s.areaScanRect.right = PixelField(text, 2, client.width);
+    s.areaScanRect.bottom = PixelField(text, 3, client.height);
+    s.areaScanFrame = IntegerField(text, 4);
+    s.areaScanColor = static_cast<TColor>(IntegerField(text, 5));
+    s.areaScanTolerance = IntegerField(text, 6);
+    s.areaScanNFF = IntegerField(text, 7);
+    s.areaScanTrack = IntegerField(text, 8);
+    s.areaScanOfsX = IntegerField(text, 9);
+    s.areaScanOfsY = IntegerField(text, 10);
+    s.areaScanUseX = IntegerField(text, 11);
+    s.areaScanXThreshold = IntegerField(text, 12);
+    s.areaScanUseY = IntegerField(text, 13);
+    s.areaScanYThreshold = IntegerField(text, 14);
     return s;
 }
 

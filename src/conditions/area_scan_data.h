@@ -13,18 +13,18 @@
 namespace quill {
 
 struct AreaScanSettings {
-    Rect areaScanRect_{};  // client pixels
-    int areaScanFrame_ = 0;
-    TColor areaScanColor_ = clBtnFace;
-    int areaScanTolerance_ = 0;
-    int areaScanNFF_ = 0;  // 1: fire when found; 0: when not found
-    int areaScanTrack_ = 0;
-    int areaScanOfsX_ = 0;
-    int areaScanOfsY_ = 0;
-    int areaScanUseX_ = 0;
-    int areaScanXThreshold_ = 0;
-    int areaScanUseY_ = 0;
-    int areaScanYThreshold_ = 0;
+    Rect areaScanRect{};  // client pixels
+    int areaScanFrame = 0;
+    TColor areaScanColor = clBtnFace;
+    int areaScanTolerance = 0;
+    int areaScanNFF = 0;  // 1: fire when found; 0: when not found
+    int areaScanTrack = 0;
+    int areaScanOfsX = 0;
+    int areaScanOfsY = 0;
+    int areaScanUseX = 0;
+    int areaScanXThreshold = 0;
+    int areaScanUseY = 0;
+    int areaScanYThreshold = 0;
     friend bool operator==(const AreaScanSettings&, const AreaScanSettings&) = default;
 };
 

@@ -88,9 +88,9 @@ protected:
     void scanRect(const Rect& rect) {
         const Rect client = windows().clientRect(target->window()).value_or(Rect{});
         AreaScanSettings scan;
-        scan.areaScanRect_ = rect;
-        scan.areaScanFrame_ = 1;
-        scan.areaScanColor_ = 0x00FF00;  // absent: Colour NOT Found fires at every test
+        scan.areaScanRect = rect;
+        scan.areaScanFrame = 1;
+        scan.areaScanColor = 0x00FF00;  // absent: Colour NOT Found fires at every test
         configuration.Profile(0).SetAreaScanData(
             EncodeAreaScanData(scan, Size{client.width(), client.height()}, '.'));
     }

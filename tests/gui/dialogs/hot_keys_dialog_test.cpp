@@ -28,6 +28,7 @@
 #include "gui/grids/grid_view.h"
 #include "hotkeys/hot_key_text.h"
 #include "platform/fake/fake_desktop.h"
+#include "when_modal.h"
 
 using namespace quill;
 using namespace quill::gui;
@@ -47,21 +48,6 @@ THotKeyDataList expectedList(std::initializer_list<std::function<void(THotKeyDat
         make(*list.back());
     }
     return list;
-}
-
-// Runs action on the modal dialog of type T once it is up (the caller then enters its loop).
-template <typename T>
-void whenModal(std::function<void(T*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<T*>(modal)) action(dialog);
-        // A failed check inside must not leave the test waiting on the dialog.
-        if (auto* open = qobject_cast<QDialog*>(modal); open && open->isVisible()) {
-            open->reject();
-            QFAIL("the dialog was left open");
-        }
-        QVERIFY2(qobject_cast<T*>(modal), "the expected dialog is not up");
-    });
 }
 
 struct Fixture {

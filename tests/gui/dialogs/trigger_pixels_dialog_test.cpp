@@ -401,7 +401,7 @@ private slots:
         f.group(0).SetColorExpressionManualUse(true);
         f.settings.SetStayOnTopColorExpr(true);
         f.desktop.setWindowPixel(kGame, Point{0, 0}, 0);  // what an added pixel reads first
-        WhenModal<TColorExprDialog>([](TColorExprDialog& dialog) {
+        whenModal<TColorExprDialog>([](TColorExprDialog& dialog) {
             QCOMPARE(dialog.ManualExprEdit->text(), QStringLiteral("B or A"));
             QVERIFY(dialog.ManualExprCheckBox->isChecked());
             QVERIFY(dialog.StayOnTop->isChecked());
@@ -426,7 +426,7 @@ private slots:
         TriggerFixture f;
         setPixels(f.group(0), {pixelAt(1, 1, false)});
         const std::string before = f.group(0).ColorExpression();
-        WhenModal<TColorExprDialog>([](TColorExprDialog& dialog) {
+        whenModal<TColorExprDialog>([](TColorExprDialog& dialog) {
             dialog.ColorAddClick();
             dialog.ManualExprCheckBox->setChecked(true);
             dialog.StayOnTop->click();
@@ -460,7 +460,7 @@ private slots:
         TriggerFixture::showAndSettle(*dialog);
         dialog->grid()->selectCell(1, kTriggerColButtons);
         QTRY_COMPARE(dialog->grid()->currentIndex().row(), 1);
-        WhenModal<TTweakDialog>([](TTweakDialog& tester) {
+        whenModal<TTweakDialog>([](TTweakDialog& tester) {
             const TColorData shown = tester.result();
             QCOMPARE((Point{shown.x, shown.y}), (Point{10, 20}));
             QCOMPARE(shown.wizardRect, (Rect{0, 0, 64, 64}));

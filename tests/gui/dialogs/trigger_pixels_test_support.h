@@ -14,6 +14,7 @@
 #include "gui/grids/grid_view.h"
 #include "hotkeys/hot_key_registration.h"
 #include "platform/fake/fake_desktop.h"
+#include "when_modal.h"
 
 namespace quill::gui::test {
 
@@ -52,13 +53,5 @@ struct TriggerFixture {
     TriggerClipboard clipboard;
     QWidget main;
 };
-
-// Runs action on the modal dialog of type T once it is shown by the next exec.
-template <typename T, typename Action>
-void WhenModal(Action action) {
-    QTimer::singleShot(0, [action] {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) action(*modal);
-    });
-}
 
 }  // namespace quill::gui::test

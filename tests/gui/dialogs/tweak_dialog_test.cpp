@@ -91,7 +91,7 @@ private slots:
         TesterFixture f;
         auto tester = f.tester(pixelAt(Point{10, 10}, Rect{}, clBtnFace));
         QColor offered;
-        WhenModal<QColorDialog>([&offered](QColorDialog& picker) {
+        whenModal<QColorDialog>([&offered](QColorDialog& picker) {
             offered = picker.currentColor();
             picker.reject();
         });

@@ -437,11 +437,17 @@ private slots:
         MainWindow& window = program.start();
         QVERIFY(window.ui().WizardButton->isEnabled());
         window.configuration().SetSendToName("");
+        // A wizard that opens anyway is closed and noted; the timer ends with this test, so it
+        // cannot act on a later test's wizard.
         bool opened = false;
-        WhenModal<TDizaWizardDialog>([&opened](TDizaWizardDialog& wizard) {
-            opened = true;
-            wizard.reject();
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&opened] {
+            if (auto* wizard = qobject_cast<TDizaWizardDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                wizard->reject();
+            }
         });
+        guard.start(10);
         window.ui().WizardButton->click();
         QVERIFY(!opened);
         QCOMPARE(program.prompter.texts().last(), QStringLiteral("Send To not specified."));
@@ -469,7 +475,7 @@ private slots:
         TSettingsIO_Quillane& settings = program.shell->settings();
         settings.SetStayOnTopButtonWizard(true);
 
-        WhenModal<TDizaWizardDialog>([](TDizaWizardDialog& wizard) {
+        whenModal<TDizaWizardDialog>([](TDizaWizardDialog& wizard) {
             struct Row {
                 Rect area;
                 Rgb colour;
@@ -557,7 +563,7 @@ private slots:
         settings.SetWizardX(9);
         settings.SetWizardY(10);
         const std::size_t asked = static_cast<std::size_t>(program.prompter.messages.size());
-        WhenModal<TDizaWizardDialog>([](TDizaWizardDialog& wizard) {
+        whenModal<TDizaWizardDialog>([](TDizaWizardDialog& wizard) {
             QCOMPARE(wizard.hotSpot(), (Point{9, 10}));
             wizard.AddButtonClick();
             wizard.PosSizeLeft->setValue(100);

@@ -24,6 +24,7 @@
 #include "gui/grids/groups_panel.h"
 #include "hotkeys/hot_key_text.h"
 #include "shell_test_support.h"
+#include "when_modal.h"
 
 using namespace quill;
 using namespace quill::gui;
@@ -34,19 +35,6 @@ namespace {
 constexpr WindowId kTarget = 0x20;
 constexpr int kVkF8 = 0x77;
 constexpr int kPerformColumn = 3;
-
-template <typename T>
-void whenModal(std::function<void(T*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<T*>(modal)) action(dialog);
-        if (auto* open = qobject_cast<QDialog*>(modal); open && open->isVisible()) {
-            open->reject();
-            QFAIL("the dialog was left open");
-        }
-        QVERIFY2(qobject_cast<T*>(modal), "the expected dialog is not up");
-    });
-}
 
 QStringList performEntries(MainWindow& window) {
     GridView* grid = window.ui().SendsGroup->sendGrid();

@@ -17,20 +17,20 @@ constexpr Rgb kGrey = RGB(128, 128, 128);
 
 TEST(AreaScanData, EncodesPercentagesWithEightDecimalsAndTheCallersSeparator) {
     AreaScanSettings s;
-    s.areaScanRect_ = Rect{100, 50, 300, 150};
-    s.areaScanColor_ = 0x0000FF;
-    s.areaScanTolerance_ = 10;
-    s.areaScanNFF_ = 1;
-    s.areaScanTrack_ = 1;
-    s.areaScanOfsX_ = 5;
-    s.areaScanOfsY_ = -3;
+    s.areaScanRect = Rect{100, 50, 300, 150};
+    s.areaScanColor = 0x0000FF;
+    s.areaScanTolerance = 10;
+    s.areaScanNFF = 1;
+    s.areaScanTrack = 1;
+    s.areaScanOfsX = 5;
+    s.areaScanOfsY = -3;
     EXPECT_EQ(EncodeAreaScanData(s, Size{800, 600}, '.'),
               "12.50000000;8.33333333;37.50000000;25.00000000;0;255;10;1;1;5;-3;0;0;0;0");
     EXPECT_EQ(EncodeAreaScanData(s, Size{800, 600}, ','),
               "12,50000000;8,33333333;37,50000000;25,00000000;0;255;10;1;1;5;-3;0;0;0;0");
 
-    s.areaScanColor_ = clBtnFace;
-    s.areaScanRect_ = Rect{0, 0, 1, 3};
+    s.areaScanColor = clBtnFace;
+    s.areaScanRect = Rect{0, 0, 1, 3};
     EXPECT_EQ(EncodeAreaScanData(s, Size{3, 0}, '.'),
               "0.00000000;0.00000000;33.33333333;0.00000000;0;-16777201;10;1;1;5;-3;0;0;0;0");
 }
@@ -38,17 +38,17 @@ TEST(AreaScanData, EncodesPercentagesWithEightDecimalsAndTheCallersSeparator) {
 TEST(AreaScanData, DecodesAgainstTheClientSizeOfTheMoment) {
     const std::string text = "12.50000000;8.33333333;37.50000000;25.00000000;1;255;10;1;1;5;-3;1;7;0;9";
     AreaScanSettings s = DecodeAreaScanData(text, Size{800, 600});
-    EXPECT_EQ(s.areaScanRect_, (Rect{100, 50, 300, 150}));
+    EXPECT_EQ(s.areaScanRect, (Rect{100, 50, 300, 150}));
     EXPECT_EQ(EncodeAreaScanData(s, Size{800, 600}, '.'), text);
-    EXPECT_EQ(s.areaScanFrame_, 1);
-    EXPECT_EQ(s.areaScanXThreshold_, 7);
-    EXPECT_EQ(s.areaScanYThreshold_, 9);
+    EXPECT_EQ(s.areaScanFrame, 1);
+    EXPECT_EQ(s.areaScanXThreshold, 7);
+    EXPECT_EQ(s.areaScanYThreshold, 9);
 
     // 801 / 100 x 12.5 = 100.125; 601 / 100 x 25 = 150.25; ties go to even.
-    EXPECT_EQ(DecodeAreaScanData(text, Size{801, 601}).areaScanRect_, (Rect{100, 50, 300, 150}));
-    EXPECT_EQ(DecodeAreaScanData("12.5;0.5;37.5;50;0;0;0;0;0;0;0;0;0;0;0", Size{4, 100}).areaScanRect_,
+    EXPECT_EQ(DecodeAreaScanData(text, Size{801, 601}).areaScanRect, (Rect{100, 50, 300, 150}));
+    EXPECT_EQ(DecodeAreaScanData("12.5;0.5;37.5;50;0;0;0;0;0;0;0;0;0;0;0", Size{4, 100}).areaScanRect,
               (Rect{0, 0, 2, 50}));  // 0.5 and 1.5 round to 0 and 2
-    EXPECT_EQ(DecodeAreaScanData("37.5;0;62.5;0;0;0;0;0;0;0;0;0;0;0;0", Size{4, 100}).areaScanRect_,
+    EXPECT_EQ(DecodeAreaScanData("37.5;0;62.5;0;0;0;0;0;0;0;0;0;0;0;0", Size{4, 100}).areaScanRect,
               (Rect{2, 0, 2, 0}));
 }
 
@@ -56,17 +56,17 @@ TEST(AreaScanData, ReadsEitherDecimalSeparator) {
     const Size client{800, 600};
     const Rect expected{100, 50, 300, 150};
     EXPECT_EQ(
-        DecodeAreaScanData("12,50000000;8,33333333;37,5;25;0;255;10;1;1;5;-3;0;0;0;0", client).areaScanRect_,
+        DecodeAreaScanData("12,50000000;8,33333333;37,5;25;0;255;10;1;1;5;-3;0;0;0;0", client).areaScanRect,
         expected);
-    EXPECT_EQ(DecodeAreaScanData("12.5;8,33333333;37.5;25,0;0;255;10;1;1;5;-3;0;0;0;0", client).areaScanRect_,
+    EXPECT_EQ(DecodeAreaScanData("12.5;8,33333333;37.5;25,0;0;255;10;1;1;5;-3;0;0;0;0", client).areaScanRect,
               expected);
 }
 
 TEST(AreaScanData, EmptyTextGivesTheDefaults) {
     const AreaScanSettings s = DecodeAreaScanData("", Size{800, 600});
     EXPECT_EQ(s, AreaScanSettings{});
-    EXPECT_EQ(s.areaScanColor_, clBtnFace);
-    EXPECT_TRUE(s.areaScanRect_.isEmpty());
+    EXPECT_EQ(s.areaScanColor, clBtnFace);
+    EXPECT_TRUE(s.areaScanRect.isEmpty());
 }
 
 TEST(AreaScanData, MalformedFieldsFail) {
@@ -177,7 +177,7 @@ TEST_F(AreaScan, PartsOffTheScreenAreNotCapturedAndNeverMatch) {
 
 TEST_F(AreaScan, NotFoundModeFiresExactlyWhenAbsent) {
     AreaScanCondition condition(target.context(), Data(0));
-    EXPECT_EQ(condition.Settings().areaScanRect_, (Rect{10, 10, 40, 40}));
+    EXPECT_EQ(condition.Settings().areaScanRect, (Rect{10, 10, 40, 40}));
     EXPECT_TRUE(condition.IsReady());
     target.set(15, 15, kRed);
     EXPECT_FALSE(condition.IsReady());

@@ -222,11 +222,11 @@ TEST_F(EngineTest, MouseActionWithoutAPointClicksWhereTheAreaScanFoundTheColour)
     desktop.placeCursor(Point{100, 100});
     desktop.setWindowPixel(kTarget, Point{130, 70}, 0x0000FF);
     AreaScanSettings scan;
-    scan.areaScanRect_ = Rect{100, 50, 200, 150};
-    scan.areaScanColor_ = 0x0000FF;
-    scan.areaScanNFF_ = 1;
-    scan.areaScanOfsX_ = 2;
-    scan.areaScanOfsY_ = -1;
+    scan.areaScanRect = Rect{100, 50, 200, 150};
+    scan.areaScanColor = 0x0000FF;
+    scan.areaScanNFF = 1;
+    scan.areaScanOfsX = 2;
+    scan.areaScanOfsY = -1;
     const int g = AddGroup(aoAreaScan);
     Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
     AddAction(g, "Left mouse button", 3);

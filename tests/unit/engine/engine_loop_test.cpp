@@ -220,14 +220,14 @@ TEST_F(EngineTest, MalformedAreaScanFailsTheStartNamingTheGroupAndUndoesIt) {
 
 TEST_F(EngineTest, TheFrameMarksTheScanRectangleUntilClosedAndTheScanGoesOnWithoutIt) {
     AreaScanSettings scan;
-    scan.areaScanRect_ = Rect{100, 50, 200, 150};
-    scan.areaScanFrame_ = 1;
-    scan.areaScanColor_ = 0x0000FF;  // absent: Colour NOT Found fires at every test
+    scan.areaScanRect = Rect{100, 50, 200, 150};
+    scan.areaScanFrame = 1;
+    scan.areaScanColor = 0x0000FF;  // absent: Colour NOT Found fires at every test
     const int g = AddGroup(aoAreaScan, "Watch the bar");
     Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
     AddAction(g, "F1");
     const int noFrame = AddGroup(aoAreaScan);
-    scan.areaScanFrame_ = 0;
+    scan.areaScanFrame = 0;
     Group(noFrame).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
     AddAction(noFrame, "F2");
 

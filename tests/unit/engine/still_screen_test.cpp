@@ -194,11 +194,11 @@ std::vector<StillCase> StillCases() {
             StillCase{"AreaScanWithThresholds",
                       [](EngineTest& t) {
                           AreaScanSettings scan;
-                          scan.areaScanRect_ = Rect{100, 50, 200, 150};
-                          scan.areaScanColor_ = kBlue;
-                          scan.areaScanNFF_ = 1;
-                          scan.areaScanUseX_ = 1;
-                          scan.areaScanXThreshold_ = 30;
+                          scan.areaScanRect = Rect{100, 50, 200, 150};
+                          scan.areaScanColor = kBlue;
+                          scan.areaScanNFF = 1;
+                          scan.areaScanUseX = 1;
+                          scan.areaScanXThreshold = 30;
                           const int g = t.AddGroup(aoAreaScan);
                           t.Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
                           t.AddAction(g, "F1", 3, kHold);
@@ -225,12 +225,12 @@ std::vector<StillCase> StillCases() {
                       [](EngineTest& t) {
                           t.desktop.placeCursor(Point{400, 400});  // over the target: tracking moves it
                           AreaScanSettings scan;
-                          scan.areaScanRect_ = Rect{100, 50, 200, 150};
-                          scan.areaScanColor_ = kBlue;
-                          scan.areaScanNFF_ = 1;
-                          scan.areaScanTrack_ = 1;
-                          scan.areaScanUseY_ = 1;
-                          scan.areaScanYThreshold_ = 20;
+                          scan.areaScanRect = Rect{100, 50, 200, 150};
+                          scan.areaScanColor = kBlue;
+                          scan.areaScanNFF = 1;
+                          scan.areaScanTrack = 1;
+                          scan.areaScanUseY = 1;
+                          scan.areaScanYThreshold = 20;
                           const int g = t.AddGroup(aoAreaScan);
                           t.Group(g).SetAreaScanData(EncodeAreaScanData(scan, Size{800, 600}, '.'));
                           t.AddAction(g, "F1", 3, kHold);

@@ -183,25 +183,25 @@ TAreaScanDialog::TAreaScanDialog(QWidget* owner, int profileIndex, AreaScanDialo
 TAreaScanDialog::~TAreaScanDialog() = default;
 
 void TAreaScanDialog::loadSettings(const AreaScanSettings& settings) {
-    setInteger(LeftEdit, settings.areaScanRect_.left);
-    setInteger(TopEdit, settings.areaScanRect_.top);
-    setInteger(RightEdit, settings.areaScanRect_.right);
-    setInteger(BottomEdit, settings.areaScanRect_.bottom);
-    FrameCheckBox->setChecked(settings.areaScanFrame_ == 1);
-    colour_ = settings.areaScanColor_;
+    setInteger(LeftEdit, settings.areaScanRect.left);
+    setInteger(TopEdit, settings.areaScanRect.top);
+    setInteger(RightEdit, settings.areaScanRect.right);
+    setInteger(BottomEdit, settings.areaScanRect.bottom);
+    FrameCheckBox->setChecked(settings.areaScanFrame == 1);
+    colour_ = settings.areaScanColor;
     {
         // The slider's change refreshes the display below, once the colour is in place.
         const QSignalBlocker quiet(ToleranceTrackBar);
-        ToleranceTrackBar->setValue(settings.areaScanTolerance_);
+        ToleranceTrackBar->setValue(settings.areaScanTolerance);
     }
-    (settings.areaScanNFF_ == 1 ? FoundRadioButton : NotFoundRadioButton)->setChecked(true);
-    TrackCheckBox->setChecked(settings.areaScanTrack_ == 1);
-    setInteger(XOfsEdit, settings.areaScanOfsX_);
-    setInteger(YOfsEdit, settings.areaScanOfsY_);
-    UseXCheckBox->setChecked(settings.areaScanUseX_ == 1);
-    setInteger(XThresholdEdit, settings.areaScanXThreshold_);
-    UseYCheckBox->setChecked(settings.areaScanUseY_ == 1);
-    setInteger(YThresholdEdit, settings.areaScanYThreshold_);
+    (settings.areaScanNFF == 1 ? FoundRadioButton : NotFoundRadioButton)->setChecked(true);
+    TrackCheckBox->setChecked(settings.areaScanTrack == 1);
+    setInteger(XOfsEdit, settings.areaScanOfsX);
+    setInteger(YOfsEdit, settings.areaScanOfsY);
+    UseXCheckBox->setChecked(settings.areaScanUseX == 1);
+    setInteger(XThresholdEdit, settings.areaScanXThreshold);
+    UseYCheckBox->setChecked(settings.areaScanUseY == 1);
+    setInteger(YThresholdEdit, settings.areaScanYThreshold);
     refreshColourDisplay();
     ToleranceTrackBarChange();
     NotFoundRadioButtonClick();
@@ -209,19 +209,19 @@ void TAreaScanDialog::loadSettings(const AreaScanSettings& settings) {
 
 AreaScanSettings TAreaScanDialog::currentSettings() const {
     AreaScanSettings s;
-    s.areaScanRect_ =
+    s.areaScanRect =
         Rect{integerOr0(LeftEdit), integerOr0(TopEdit), integerOr0(RightEdit), integerOr0(BottomEdit)};
-    s.areaScanFrame_ = FrameCheckBox->isChecked() ? 1 : 0;
-    s.areaScanColor_ = colour_;
-    s.areaScanTolerance_ = ToleranceTrackBar->value();
-    s.areaScanNFF_ = FoundRadioButton->isChecked() ? 1 : 0;
-    s.areaScanTrack_ = TrackCheckBox->isChecked() ? 1 : 0;
-    s.areaScanOfsX_ = integerOr0(XOfsEdit);
-    s.areaScanOfsY_ = integerOr0(YOfsEdit);
-    s.areaScanUseX_ = UseXCheckBox->isChecked() ? 1 : 0;
-    s.areaScanXThreshold_ = integerOr0(XThresholdEdit);
-    s.areaScanUseY_ = UseYCheckBox->isChecked() ? 1 : 0;
-    s.areaScanYThreshold_ = integerOr0(YThresholdEdit);
+    s.areaScanFrame = FrameCheckBox->isChecked() ? 1 : 0;
+    s.areaScanColor = colour_;
+    s.areaScanTolerance = ToleranceTrackBar->value();
+    s.areaScanNFF = FoundRadioButton->isChecked() ? 1 : 0;
+    s.areaScanTrack = TrackCheckBox->isChecked() ? 1 : 0;
+    s.areaScanOfsX = integerOr0(XOfsEdit);
+    s.areaScanOfsY = integerOr0(YOfsEdit);
+    s.areaScanUseX = UseXCheckBox->isChecked() ? 1 : 0;
+    s.areaScanXThreshold = integerOr0(XThresholdEdit);
+    s.areaScanUseY = UseYCheckBox->isChecked() ? 1 : 0;
+    s.areaScanYThreshold = integerOr0(YThresholdEdit);
     return s;
 }
 

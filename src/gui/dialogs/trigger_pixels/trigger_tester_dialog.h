@@ -35,19 +35,6 @@ class TargetAreaBox;
 class TargetPreview;
 class TrialKeyPresser;
 
-// The benchmark's way of opening the tester, kept until bench/gui hands a TColorData itself.
-struct TweakPixel {
-    bool isNot = false;
-    Point hotSpot;
-    TColor color = 0;
-    int colorNeg = 0;
-    int colorPos = 0;
-    Rect area;
-    operator TColorData() const {
-        return TColorData(false, false, isNot, hotSpot.x, hotSpot.y, color, colorNeg, colorPos, 0, area);
-    }
-};
-
 // The indicator's colours.
 inline const QColor kNotDetectedColour(0xFF, 0xFF, 0xFF);
 inline const QColor kDetectedColour(0x82, 0xC0, 0x27);
