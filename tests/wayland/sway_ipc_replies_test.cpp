@@ -59,7 +59,8 @@ private:
 };
 
 // Two outputs side by side; tiled views in a split, a floating one, and the scratchpad's.
-constexpr const char* kTree = R"({"id": 1, "type": "root", "name": "root", "rect": {"x": 0, "y": 0, "width": 2560, "height": 720},
+constexpr const char* kTree =
+    R"({"id": 1, "type": "root", "name": "root", "rect": {"x": 0, "y": 0, "width": 2560, "height": 720},
  "nodes": [
   {"id": 2147483647, "type": "output", "name": "__i3", "rect": {"x": 0, "y": 0, "width": 2560, "height": 720},
    "nodes": [{"id": 2147483646, "type": "workspace", "name": "__i3_scratch", "nodes": [], "floating_nodes": [
@@ -198,7 +199,8 @@ TEST(SwayIpcReplies, CommandsSucceedOnlyWhenSwayAgrees) {
         {R"([{"success": true}, {"success": true}])", true, ""},
         {R"([{"success": false, "parse_error": true, "error": "Unknown/invalid command 'frob'"}])", false,
          "Unknown/invalid command 'frob'"},
-        {R"([{"success": true}, {"success": false, "error": "No matching node."}])", false, "No matching node."},
+        {R"([{"success": true}, {"success": false, "error": "No matching node."}])", false,
+         "No matching node."},
         {R"([{"success": false}])", false, "sway refused the command"},
         {R"([])", false, "sway did not answer the command"},
         {R"({"success": true})", false, "sway did not answer the command"},

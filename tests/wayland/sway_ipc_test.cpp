@@ -3,31 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
-#include "child_process.h"
+#include "native_window_process.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wlr_screen.h"
 
 namespace quill::testing {
 namespace {
-
-// A guard against a hang, not a speed requirement.
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class SwayIpcLive : public ::testing::Test {
 protected:
@@ -54,8 +41,8 @@ protected:
     // later, so tests wait for this.
     bool fillsExactly(const Rect& area, Rgb colour) {
         const Size output = screen->screenSize();
-        return area.left >= 0 && area.top >= 0 && area.right <= output.width && area.bottom <= output.height &&
-               screen->pixel({area.left, area.top}) == colour &&
+        return area.left >= 0 && area.top >= 0 && area.right <= output.width &&
+               area.bottom <= output.height && screen->pixel({area.left, area.top}) == colour &&
                screen->pixel({area.right - 1, area.bottom - 1}) == colour &&
                screen->pixel({area.left - 1, area.top}) != colour &&
                screen->pixel({area.left, area.top - 1}) != colour &&
@@ -71,17 +58,9 @@ protected:
 std::string Describe(const std::optional<SwayView>& view) {
     if (!view) return "not listed";
     const Rect& r = view->content;
-    return "content " + std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) +
-           "," + std::to_string(r.bottom) + (view->focused ? ", focused" : ", not focused");
-}
-
-// Started with standard input open: closing it closes the window.
-std::unique_ptr<ChildProcess> StartNativeWindow(const std::string& title, const std::string& rrggbb) {
-    auto window = std::make_unique<ChildProcess>(std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb});
-    for (auto line = window->ReadLine(); line; line = window->ReadLine())
-        if (*line == "shown") return window;
-    ADD_FAILURE() << "the native window did not show: " << window->Err();
-    return nullptr;
+    return "content " + std::to_string(r.left) + "," + std::to_string(r.top) + " to " +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) +
+           (view->focused ? ", focused" : ", not focused");
 }
 
 TEST_F(SwayIpcLive, ListsTheNativeWindowWithItsClientAreaTiledAndFloating) {
@@ -90,7 +69,7 @@ TEST_F(SwayIpcLive, ListsTheNativeWindowWithItsClientAreaTiledAndFloating) {
     ASSERT_NE(window, nullptr);
     constexpr Rgb kColour = 0xCC6633u;
     std::optional<SwayView> tiled;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         tiled = view(title);
         return tiled && tiled->focused && fillsExactly(tiled->content, kColour);
     })) << Describe(tiled);
@@ -101,9 +80,10 @@ TEST_F(SwayIpcLive, ListsTheNativeWindowWithItsClientAreaTiledAndFloating) {
     EXPECT_TRUE(tiled->visible);
 
     std::string error;
-    ASSERT_TRUE(ipc->command("[con_id=" + std::to_string(tiled->conId) + "] floating enable", error)) << error;
+    ASSERT_TRUE(ipc->command("[con_id=" + std::to_string(tiled->conId) + "] floating enable", error))
+        << error;
     std::optional<SwayView> floating;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         floating = view(title);
         return floating && floating->content != tiled->content && fillsExactly(floating->content, kColour);
     })) << Describe(floating);
@@ -123,7 +103,7 @@ TEST_F(SwayIpcLive, TellsXWaylandWindowsByTheirXWindowAndMovesTheFocusOnCommand)
     const auto xWindow = static_cast<std::uint32_t>(std::stoul(line->substr(6), nullptr, 16));
 
     std::optional<SwayView> x;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         x = view(xTitle);
         return x && x->focused;
     }));
@@ -138,7 +118,7 @@ TEST_F(SwayIpcLive, TellsXWaylandWindowsByTheirXWindowAndMovesTheFocusOnCommand)
 
     std::string error;
     ASSERT_TRUE(ipc->command("[con_id=" + std::to_string(n->conId) + "] focus", error)) << error;
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         const auto nowNative = view(nativeTitle), nowX = view(xTitle);
         return nowNative && nowX && nowNative->focused && !nowX->focused;
     }));

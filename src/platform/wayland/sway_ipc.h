@@ -13,7 +13,7 @@
 
 namespace quill {
 
-struct SwayView {  // one window (leaf con or floating con) of sway's tree
+struct SwayView {               // one window (leaf con or floating con) of sway's tree
     std::int64_t conId = 0;     // sway's con id: increases with creation order
     std::string title;          // "name"
     std::string appId;          // "app_id" (native) or "" (X11: see windowClass)
