@@ -1,7 +1,8 @@
 #pragma once
 
 // sway's IPC socket: the window tree with the geometry the Wayland protocols do not give, and
-// sway's commands. Each request waits for its reply on the caller's thread.
+// sway's commands. Each request waits for its reply on the caller's thread; one thread at a
+// time may use a connection.
 
 #include <cstdint>
 #include <memory>
