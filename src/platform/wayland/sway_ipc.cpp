@@ -215,10 +215,6 @@ bool SwayIpc::command(const std::string& command, std::string& error) {
     return true;
 }
 
-}  // namespace quill
-
-namespace quill {
-
 bool SwayIpc::subscribe(const std::string& events) {
     const auto reply = request(kSubscribe, events);
     const Json result = reply ? Json::parse(*reply, nullptr, false) : Json();
@@ -229,23 +225,23 @@ std::vector<std::string> SwayIpc::takeEvents(std::uint32_t type) {
     char chunk[4096];
     ssize_t n = 0;
     while (socket_ >= 0 && (n = recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
-        events_.append(chunk, static_cast<std::size_t>(n));
+        eventBytes_.append(chunk, static_cast<std::size_t>(n));
     std::vector<std::string> taken;
     std::size_t at = 0;
-    while (events_.size() - at >= kHeaderSize) {
+    while (eventBytes_.size() - at >= kHeaderSize) {
         std::uint32_t length = 0, eventType = 0;
-        std::memcpy(&length, events_.data() + at + sizeof kMagic, sizeof length);
-        std::memcpy(&eventType, events_.data() + at + sizeof kMagic + sizeof length, sizeof eventType);
-        if (std::memcmp(events_.data() + at, kMagic, sizeof kMagic) != 0 || length > kMaxReply) {
+        std::memcpy(&length, eventBytes_.data() + at + sizeof kMagic, sizeof length);
+        std::memcpy(&eventType, eventBytes_.data() + at + sizeof kMagic + sizeof length, sizeof eventType);
+        if (std::memcmp(eventBytes_.data() + at, kMagic, sizeof kMagic) != 0 || length > kMaxReply) {
             // Out of step: what came cannot be framed; the socket stays, as its owner watches it.
-            events_.clear();
+            eventBytes_.clear();
             return taken;
         }
-        if (events_.size() - at - kHeaderSize < length) break;
-        if (eventType == type) taken.push_back(events_.substr(at + kHeaderSize, length));
+        if (eventBytes_.size() - at - kHeaderSize < length) break;
+        if (eventType == type) taken.push_back(eventBytes_.substr(at + kHeaderSize, length));
         at += kHeaderSize + length;
     }
-    events_.erase(0, at);
+    eventBytes_.erase(0, at);
     return taken;
 }
 

@@ -66,7 +66,7 @@ private:
     void close();
 
     int socket_;
-    std::string events_;  // bytes of events not yet taken
+    std::string eventBytes_;  // of events not yet taken
 };
 
 }  // namespace quill
