@@ -82,6 +82,7 @@ TEST_F(WlrVirtualKeys, EachVirtualKeyArrivesAsItsKey) {
         {109, 74}, {111, 98}, {144, 69},  {186, 39}, {187, 13}, {188, 51},   // NumLock ; = ,
         {189, 12}, {190, 52}, {191, 53},  {192, 41}, {219, 26}, {220, 43},   // - . / ` [ backslash
         {221, 27}, {222, 40}, {19, 119},  {145, 70}, {44, 99},  {173, 113},  // ] ' Pause Scroll Print Mute
+        {226, 86}, {12, 76},  // the 102nd key's "<" (Shift level of the comma key), keypad 5 without NumLock
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(keyboard->virtualKey(c.virtualKey, false)) << c.virtualKey;
