@@ -29,7 +29,8 @@ inline bool WaitUntil(const std::function<bool()>& condition) {
 // quill_native_window, shown; closing its standard input closes it. nullptr (with a failure)
 // when it did not show.
 inline std::unique_ptr<ChildProcess> StartNativeWindow(const std::string& title, const std::string& rrggbb) {
-    auto window = std::make_unique<ChildProcess>(std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb});
+    auto window =
+        std::make_unique<ChildProcess>(std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb});
     for (auto line = window->ReadLine(); line; line = window->ReadLine())
         if (*line == "shown") return window;
     ADD_FAILURE() << "the native window did not show: " << window->Err();

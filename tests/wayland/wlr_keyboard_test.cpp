@@ -30,8 +30,9 @@ protected:
         ASSERT_NE(keyboard, nullptr) << "sway offers no virtual keyboard";
         ipc = SwayIpc::connect();
         ASSERT_NE(ipc, nullptr) << "no answer on $SWAYSOCK";
-        const std::string title = "Quillane virtual keys " + std::string(
-                                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string title =
+            "Quillane virtual keys " +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
         window = StartNativeWindow(title, "FFFFFF");
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(WaitUntil([&] {
@@ -71,16 +72,17 @@ TEST_F(WlrVirtualKeys, EachVirtualKeyArrivesAsItsKey) {
         int evdev;
     };
     const Case cases[] = {
-        {'A', 30},  {'Z', 44},  {'0', 11},  {'1', 2},    {'9', 10},   {112, 59},  // F1
-        {121, 68},  {122, 87},  {123, 88},  {13, 28},    {27, 1},     {32, 57},   // F10 F11 F12 Enter Esc Space
-        {9, 15},    {8, 14},    {37, 105},  {38, 103},   {39, 106},   {40, 108},  // Tab Back arrows
-        {36, 102},  {35, 107},  {33, 104},  {34, 109},   {45, 110},   {46, 111},  // Home End PgUp PgDn Ins Del
-        {16, 42},   {17, 29},   {18, 56},   {160, 42},   {161, 54},   {162, 29},  // Shift Ctrl Alt, left and right
-        {163, 97},  {164, 56},  {165, 100}, {20, 58},    {91, 125},   {93, 127},  // Caps, Win, Menu
-        {96, 82},   {101, 76},  {105, 73},  {110, 83},   {106, 55},   {107, 78},  // keypad
-        {109, 74},  {111, 98},  {144, 69},  {186, 39},   {187, 13},   {188, 51},  // NumLock ; = ,
-        {189, 12},  {190, 52},  {191, 53},  {192, 41},   {219, 26},   {220, 43},  // - . / ` [ backslash
-        {221, 27},  {222, 40},  {19, 119},  {145, 70},   {44, 99},    {173, 113},  // ] ' Pause Scroll Print Mute
+        {'A', 30}, {'Z', 44}, {'0', 11},  {'1', 2},  {'9', 10}, {112, 59},   // F1
+        {121, 68}, {122, 87}, {123, 88},  {13, 28},  {27, 1},   {32, 57},    // F10 F11 F12 Enter Esc Space
+        {9, 15},   {8, 14},   {37, 105},  {38, 103}, {39, 106}, {40, 108},   // Tab Back arrows
+        {36, 102}, {35, 107}, {33, 104},  {34, 109}, {45, 110}, {46, 111},   // Home End PgUp PgDn Ins Del
+        {16, 42},  {17, 29},  {18, 56},   {160, 42}, {161, 54}, {162, 29},   // Shift Ctrl Alt, left and right
+        {163, 97}, {164, 56}, {165, 100}, {20, 58},  {91, 125}, {93, 127},   // Caps, Win, Menu
+        {96, 82},  {101, 76}, {105, 73},  {110, 83}, {106, 55}, {107, 78},   // keypad
+        {109, 74}, {111, 98}, {144, 69},  {186, 39}, {187, 13}, {188, 51},   // NumLock ; = ,
+        {189, 12}, {190, 52}, {191, 53},  {192, 41}, {219, 26}, {220, 43},   // - . / ` [ backslash
+        {221, 27}, {222, 40}, {19, 119},  {145, 70}, {44, 99},  {173, 113},  // ] ' Pause Scroll Print Mute
+        {226, 86}, {12, 76},  // the 102nd key's "<" (Shift level of the comma key), keypad 5 without NumLock
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(keyboard->virtualKey(c.virtualKey, false)) << c.virtualKey;
@@ -97,7 +99,8 @@ TEST_F(WlrVirtualKeys, EachVirtualKeyArrivesAsItsKey) {
 }
 
 TEST_F(WlrVirtualKeys, KeysTheKeymapLacksAreRefusedAndSendNothing) {
-    for (int lacking : {0, 1, 2, 7, 10, 255, 100000, -5}) EXPECT_FALSE(keyboard->virtualKey(lacking, false)) << lacking;
+    for (int lacking : {0, 1, 2, 7, 10, 255, 100000, -5})
+        EXPECT_FALSE(keyboard->virtualKey(lacking, false)) << lacking;
     ASSERT_TRUE(keyboard->virtualKey('B', false));
     ASSERT_TRUE(keyboard->virtualKey('B', true));
     EXPECT_EQ(nextKey(), "key 48 down");
@@ -124,9 +127,7 @@ TEST_F(WlrVirtualKeys, ModifierKeysHeldChangeTheKeysBetweenThem) {
          {{161, false}, {'2', false}, {'2', true}, {161, true}},
          {"key 54 down", "modifiers 1", "key 3 down", "key 3 up", "key 54 up", "modifiers 0"}},
         // NumLock is locked for the press of a keypad digit and unlocked after it.
-        {"keypad 7",
-         {{103, false}, {103, true}},
-         {"modifiers 0", "key 71 down", "modifiers 0", "key 71 up"}},
+        {"keypad 7", {{103, false}, {103, true}}, {"modifiers 0", "key 71 down", "modifiers 0", "key 71 up"}},
     };
     for (const Case& c : cases) {
         for (const Step& s : c.steps) ASSERT_TRUE(keyboard->virtualKey(s.virtualKey, s.up)) << c.what;

@@ -215,4 +215,34 @@ bool SwayIpc::command(const std::string& command, std::string& error) {
     return true;
 }
 
+bool SwayIpc::subscribe(const std::string& events) {
+    const auto reply = request(kSubscribe, events);
+    const Json result = reply ? Json::parse(*reply, nullptr, false) : Json();
+    return result.is_object() && Flag(result, "success");
+}
+
+std::vector<std::string> SwayIpc::takeEvents(std::uint32_t type) {
+    char chunk[4096];
+    ssize_t n = 0;
+    while (socket_ >= 0 && (n = recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
+        eventBytes_.append(chunk, static_cast<std::size_t>(n));
+    std::vector<std::string> taken;
+    std::size_t at = 0;
+    while (eventBytes_.size() - at >= kHeaderSize) {
+        std::uint32_t length = 0, eventType = 0;
+        std::memcpy(&length, eventBytes_.data() + at + sizeof kMagic, sizeof length);
+        std::memcpy(&eventType, eventBytes_.data() + at + sizeof kMagic + sizeof length, sizeof eventType);
+        if (std::memcmp(eventBytes_.data() + at, kMagic, sizeof kMagic) != 0 || length > kMaxReply) {
+            // Out of step: what came cannot be framed; the socket stays, as its owner watches it.
+            eventBytes_.clear();
+            return taken;
+        }
+        if (eventBytes_.size() - at - kHeaderSize < length) break;
+        if (eventType == type) taken.push_back(eventBytes_.substr(at + kHeaderSize, length));
+        at += kHeaderSize + length;
+    }
+    eventBytes_.erase(0, at);
+    return taken;
+}
+
 }  // namespace quill

@@ -1,7 +1,8 @@
 #pragma once
 
 // sway's IPC socket: the window tree with the geometry the Wayland protocols do not give, and
-// sway's commands. Each request waits for its reply on the caller's thread.
+// sway's commands. Each request waits for its reply on the caller's thread; one thread at a
+// time may use a connection.
 
 #include <cstdint>
 #include <memory>
@@ -40,10 +41,21 @@ public:
     // Runs a sway command ("[con_id=5] focus"); false with `error` set when sway refuses it.
     bool command(const std::string& command, std::string& error);
 
+    // Subscribes the connection to sway's events (a JSON list of their names); from then on it
+    // carries events, so make no more requests on it.
+    bool subscribe(const std::string& events);
+    // The socket: readable when events have come.
+    int descriptor() const { return socket_; }
+    // The payloads of the events of that type that have come, without waiting for more.
+    std::vector<std::string> takeEvents(std::uint32_t type);
+
     // Message types of the protocol.
     static constexpr std::uint32_t kRunCommand = 0;
+    static constexpr std::uint32_t kSubscribe = 2;
     static constexpr std::uint32_t kGetTree = 4;
     static constexpr std::uint32_t kGetVersion = 7;
+    static constexpr std::uint32_t kGetConfig = 9;
+    static constexpr std::uint32_t kBindingEvent = 0x80000005;
 
     // Sends one message and returns the payload of its reply; nullopt when the reply is missing,
     // malformed or too large. A reply out of step with its request closes the connection, since
@@ -54,6 +66,7 @@ private:
     void close();
 
     int socket_;
+    std::string eventBytes_;  // of events not yet taken
 };
 
 }  // namespace quill

@@ -1,10 +1,14 @@
 #include "platform/wayland/wlr_screen.h"
 
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <functional>
 
 #include "platform/wayland/wayland_connection.h"
 #include "screencopy-client.h"
@@ -13,6 +17,37 @@ namespace quill {
 
 namespace {
 constexpr std::uint32_t kYInvert = 1;  // the frame's flags
+// A copy is made at the output's next frame: 16 ms median here, p99 up to 63 ms for a large
+// region on a loaded machine. An output that stops drawing (switched off, disabled) never
+// makes it: after three times the slowest copy seen the point counts as unreadable, and a
+// Group's loop goes on instead of hanging.
+constexpr std::chrono::milliseconds kReadLimit{200};
+
+// Reads and dispatches the compositor's events until `done` holds; false when the deadline
+// passed first or the connection failed.
+bool DispatchUntil(wl_display* display, std::chrono::steady_clock::time_point deadline,
+                   const std::function<bool()>& done) {
+    while (!done()) {
+        if (wl_display_prepare_read(display) != 0) {
+            if (wl_display_dispatch_pending(display) < 0) return false;
+            continue;
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd socket{wl_display_get_fd(display), POLLIN, 0};
+        int ready = 0;
+        if (left > 0 && (wl_display_flush(display) >= 0 || errno == EAGAIN))
+            ready = poll(&socket, 1, static_cast<int>(left));
+        if (ready <= 0) {
+            const bool interrupted = ready < 0 && errno == EINTR;
+            wl_display_cancel_read(display);
+            if (interrupted) continue;
+            return false;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) return false;
+    }
+    return true;
+}
 
 // One 32-bit pixel of a shared-memory format as 0x00BBGGRR; formats are little-endian words.
 Rgb ToRgb(std::uint32_t format, std::uint32_t word) {
@@ -136,10 +171,11 @@ bool WlrScreen::copy(const Rect& region, Frame& frame) {
     zwlr_screencopy_frame_v1* f = zwlr_screencopy_manager_v1_capture_output_region(
         manager_, 0, output_, region.left, region.top, region.width(), region.height());
     zwlr_screencopy_frame_v1_add_listener(f, &listener, &frame);
-    bool alive = true;
-    while (frame.state == Frame::State::Waiting && alive) alive = connection_.dispatch();
+    const bool answered = DispatchUntil(connection_.display(), std::chrono::steady_clock::now() + kReadLimit,
+                                        [&] { return frame.state != Frame::State::Waiting; });
+    // Destroying a frame still waiting withdraws it: no late copy lands in the kept buffer.
     zwlr_screencopy_frame_v1_destroy(f);
-    return alive && frame.state == Frame::State::Ready;
+    return answered && frame.state == Frame::State::Ready;
 }
 
 bool WlrScreen::ensureBuffer(std::uint32_t format, std::uint32_t width, std::uint32_t height,

@@ -30,8 +30,8 @@ public:
 
     // The first output's size in its own coordinates (the screen's).
     Size screenSize() const { return size_; }
-    // As the program's Screen answers: kUnreadablePixel outside the output or when the copy
-    // fails.
+    // As the program's Screen answers: kUnreadablePixel outside the output, when the copy
+    // fails, or when the output makes no frame within a bounded wait (it stopped drawing).
     Rgb pixel(Point screen);
     void capture(const Rect& screen, Image& out);
 
