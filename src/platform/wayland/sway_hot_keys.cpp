@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/wayland/virtual_keysyms.h"
+#include "platform/keysyms/virtual_keysyms.h"
 
 namespace quill {
 

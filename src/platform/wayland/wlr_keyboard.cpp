@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/wayland/virtual_keysyms.h"
+#include "platform/keysyms/virtual_keysyms.h"
 #include "platform/wayland/wayland_connection.h"
 #include "virtual-input-client.h"
 

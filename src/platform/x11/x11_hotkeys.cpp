@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "platform/x11/virtual_keys.h"
+#include "platform/keysyms/virtual_keysyms.h"
 #include "platform/x11/x_error_trap.h"
 
 namespace quill::x11 {

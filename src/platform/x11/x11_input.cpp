@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/keysyms/virtual_keysyms.h"
 #include "platform/x11/key_watchdog.h"
-#include "platform/x11/virtual_keys.h"
 #include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
 
