@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "child_process.h"
 #include "common/unicode_text.h"
+#include "native_window_process.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wlr_keyboard.h"
 #include "platform/wayland/wlr_screen.h"
@@ -19,38 +16,6 @@
 
 namespace quill::testing {
 namespace {
-
-// A guard against a hang, not a speed requirement.
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-class NativeWindow {
-public:
-    NativeWindow(const std::string& title, const std::string& rrggbb)
-        : process_({QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
-    // Keyboard lines may come first, as the window takes the focus.
-    bool shown() {
-        for (auto line = process_.ReadLine(); line; line = process_.ReadLine())
-            if (*line == "shown") return true;
-        return false;
-    }
-    // The next line the window printed about its keyboard; empty when none came.
-    std::string nextLine() { return process_.ReadLine(10000).value_or(""); }
-    void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
-    void close() {
-        process_.CloseInput();
-        process_.Finish();
-    }
-
-private:
-    ChildProcess process_;
-};
 
 class NativeWlr : public ::testing::Test {
 protected:

@@ -1,0 +1,47 @@
+#pragma once
+
+// The tests' native Wayland window (quill_native_window) as a child process, and a guard for
+// waiting on the compositor.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+
+namespace quill::testing {
+
+// A guard against a hang, not a speed requirement.
+inline bool waitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class NativeWindow {
+public:
+    NativeWindow(const std::string& title, const std::string& rrggbb)
+        : process_({QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
+    // Keyboard lines may come first, as the window takes the focus.
+    bool shown() {
+        for (auto line = process_.ReadLine(); line; line = process_.ReadLine())
+            if (*line == "shown") return true;
+        return false;
+    }
+    // The next line the window printed about its keyboard; empty when none came.
+    std::string nextLine() { return process_.ReadLine(10000).value_or(""); }
+    void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
+    void close() {
+        process_.CloseInput();
+        process_.Finish();
+    }
+
+private:
+    ChildProcess process_;
+};
+
+}  // namespace quill::testing
