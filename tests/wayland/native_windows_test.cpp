@@ -71,6 +71,14 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
     ASSERT_TRUE(waitFor([&] {
         return listedTitles() == std::vector<std::string>{"Native left", "Native right"};
     })) << ::testing::PrintToString(listedTitles());
+    // Sway lays the windows out over a few frames: the listed places hold once each shows its colour there.
+    ASSERT_TRUE(waitFor([&] {
+        const TitledWindow a = listed("Native left"), b = listed("Native right");
+        return a.origin && b.origin && screen->pixel(*a.origin) == 0xCC6633u &&
+               screen->pixel(*b.origin) == 0x2030C0u &&
+               windows->clientToScreen(a.window, {0, 0}) == *a.origin &&
+               windows->clientToScreen(b.window, {0, 0}) == *b.origin;
+    }));
     const TitledWindow l = listed("Native left"), r = listed("Native right");
     EXPECT_TRUE(IsNativeWindow(l.window));
     EXPECT_LT(l.window, r.window) << "numbered in the order they appeared";
