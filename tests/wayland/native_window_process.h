@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 
@@ -24,8 +25,10 @@ inline bool waitFor(const std::function<bool()>& condition) {
 
 class NativeWindow {
 public:
-    NativeWindow(const std::string& title, const std::string& rrggbb)
-        : process_({QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
+    // With `stamp`, key lines carry the microsecond they arrived and repaints say when they went out.
+    NativeWindow(const std::string& title, const std::string& rrggbb, bool stamp = false)
+        : process_(stamp ? std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb, "stamp"}
+                         : std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
     // Keyboard lines may come first, as the window takes the focus.
     bool shown() {
         for (auto line = process_.ReadLine(); line; line = process_.ReadLine())
@@ -33,7 +36,7 @@ public:
         return false;
     }
     // The next line the window printed about its keyboard; empty when none came.
-    std::string nextLine() { return process_.ReadLine(10000).value_or(""); }
+    std::string nextLine(int guardMs = 10000) { return process_.ReadLine(guardMs).value_or(""); }
     void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
     void close() {
         process_.CloseInput();

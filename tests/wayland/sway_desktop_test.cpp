@@ -4,7 +4,11 @@
 
 #include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "native_window_process.h"
@@ -109,6 +113,32 @@ TEST_F(SwayDesktopTest, KeysReachTheNativeWindowByInjectionOnly) {
     EXPECT_EQ(line, "key 30 down") << "B (48) would mean a posted key arrived";
     EXPECT_EQ(native->nextLine(), "key 30 up");
     EXPECT_EQ(target->log().size(), 0u) << "the X window got input meant for the native one";
+}
+
+// What a read and a window lookup cost through the routing: printed, not asserted.
+TEST_F(SwayDesktopTest, PrintsTheCostOfOneRead) {
+    Platform platform = sway->platform();
+    auto cost = [](const std::function<void()>& call) {
+        std::vector<double> us;
+        for (int i = 0; i < 100; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            call();
+            us.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(us.begin(), us.end());
+        char text[80];
+        std::snprintf(text, sizeof text, "median %.0f us, p99 %.0f us", us[50], us[99]);
+        return std::string(text);
+    };
+    const Point xPoint = platform.windows.clientToScreen(target->window(), {10, 10});
+    const Point nativePoint = platform.windows.clientToScreen(nativeId, {10, 10});
+    std::printf("one read, 1x1 on the native window: %s\n",
+                cost([&] { platform.screen.pixel(nativePoint); }).c_str());
+    std::printf("one read, 1x1 on the X window: %s\n", cost([&] { platform.screen.pixel(xPoint); }).c_str());
+    std::printf("the visible windows listed: %s\n",
+                cost([&] { platform.windows.visibleTopLevelWindows(); }).c_str());
+    std::printf("the foreground window: %s\n", cost([&] { platform.windows.foregroundWindow(); }).c_str());
 }
 
 }  // namespace
