@@ -78,7 +78,8 @@ protected:
         }
     }
     long Presses(unsigned code) const {
-        return std::count_if(keys_.begin(), keys_.end(), [&](const KeyLine& k) { return k.down && k.code == code; });
+        return std::count_if(keys_.begin(), keys_.end(),
+                             [&](const KeyLine& k) { return k.down && k.code == code; });
     }
 
     // Ends the run as a user does: it said once what native windows allow, and left nothing down.
@@ -116,9 +117,8 @@ TEST_F(NativeRun, AnIntervalGroupTypesByMethodThreeOnly) {
         "KeySends": [
             {"ID": "{5A0C1E10-0000-4000-8000-0000000000E1}", "Keys": "F4", "SendMethod": 1, "Duration": 20},
             {"ID": "{5A0C1E10-0000-4000-8000-0000000000E1}", "Keys": "F3", "SendMethod": 3, "Duration": 20}]})")));
-    EXPECT_TRUE(Collect([&](const auto&) { return Presses(kF3) >= 3; }))
-        << "F3 " << Presses(kF3) << "\n"
-        << run_->Err();
+    EXPECT_TRUE(Collect([&](const auto&) { return Presses(kF3) >= 3; })) << "F3 " << Presses(kF3) << "\n"
+                                                                         << run_->Err();
     EXPECT_EQ(Presses(kF4), 0) << "a method 1 key reached a native window";
     EndRun();
 }
@@ -163,8 +163,10 @@ TEST_F(NativeRun, ATriggerPixelFiresOnlyAfterItsColourAppears) {
         ms.push_back(static_cast<double>(key->us - painted_) / 1000.0);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("colour change to key at the native window, %d runs: median %.1f ms, p99 %.1f ms (min %.1f, max %.1f)\n",
-                runs, ms[ms.size() / 2], ms[(ms.size() * 99) / 100], ms.front(), ms.back());
+    std::printf(
+        "colour change to key at the native window, %d runs: median %.1f ms, p99 %.1f ms (min %.1f, max "
+        "%.1f)\n",
+        runs, ms[ms.size() / 2], ms[(ms.size() * 99) / 100], ms.front(), ms.back());
     window_->paint("000000");
     EndRun();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-// The tests' native Wayland window (quill_native_window) as a child process, and a guard for
-// waiting on the compositor.
+// What the tests of the native backend share: the tests' own native window as a child
+// process, and a guarded wait.
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,7 +17,7 @@
 namespace quill::testing {
 
 // A guard against a hang, not a speed requirement.
-inline bool waitFor(const std::function<bool()>& condition) {
+inline bool WaitUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -23,6 +26,18 @@ inline bool waitFor(const std::function<bool()>& condition) {
     return true;
 }
 
+// quill_native_window, shown; closing its standard input closes it. nullptr (with a failure)
+// when it did not show.
+inline std::unique_ptr<ChildProcess> StartNativeWindow(const std::string& title, const std::string& rrggbb) {
+    auto window =
+        std::make_unique<ChildProcess>(std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb});
+    for (auto line = window->ReadLine(); line; line = window->ReadLine())
+        if (*line == "shown") return window;
+    ADD_FAILURE() << "the native window did not show: " << window->Err();
+    return nullptr;
+}
+
+// quill_native_window driven line by line.
 class NativeWindow {
 public:
     // With `stamp`, key lines carry the microsecond they arrived and repaints say when they went out.

@@ -59,7 +59,7 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
     ASSERT_TRUE(line) << xWindow.Err();
     auto toplevels = WlrToplevels::create(*connection);
     ASSERT_NE(toplevels, nullptr);
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         const auto all = toplevels->snapshot();
         return std::any_of(all.begin(), all.end(), [&](const auto& t) { return t.title == xTitle; });
     })) << "the X window never reached the foreign toplevel list";
@@ -68,11 +68,11 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
     ASSERT_TRUE(left.shown());
     NativeWindow right("Native right", "C03020");
     ASSERT_TRUE(right.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         return listedTitles() == std::vector<std::string>{"Native left", "Native right"};
     })) << ::testing::PrintToString(listedTitles());
     // Sway lays the windows out over a few frames: the listed places hold once each shows its colour there.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         const TitledWindow a = listed("Native left"), b = listed("Native right");
         return a.origin && b.origin && screen->pixel(*a.origin) == 0xCC6633u &&
                screen->pixel(*b.origin) == 0x2030C0u &&
@@ -103,7 +103,7 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
             windows->clientToScreen(c.window.window, {client->width() - 1, client->height() - 1});
         EXPECT_EQ(windows->screenToClient(c.window.window, last),
                   (Point{client->width() - 1, client->height() - 1}));
-        ASSERT_TRUE(waitFor([&] { return screen->pixel(origin) == c.colour; }))
+        ASSERT_TRUE(WaitUntil([&] { return screen->pixel(origin) == c.colour; }))
             << std::hex << screen->pixel(origin);
         EXPECT_EQ(screen->pixel(last), c.colour);
         EXPECT_NE(screen->pixel({origin.x, origin.y - 1}), c.colour);
@@ -123,7 +123,7 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
     EXPECT_EQ(windows->foregroundWindow(), r.window);
     EXPECT_EQ(windows->titledForegroundWindow().title, "Native right");
     ASSERT_TRUE(windows->restore(l.window));
-    ASSERT_TRUE(waitFor([&] { return windows->foregroundWindow() == l.window; }));
+    ASSERT_TRUE(WaitUntil([&] { return windows->foregroundWindow() == l.window; }));
     EXPECT_EQ(windows->titledForegroundWindowAsListed().window, l.window);
 
     // Ids that are not its own or have gone.
@@ -134,7 +134,7 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
         EXPECT_FALSE(windows->restore(other));
     }
     right.close();
-    EXPECT_TRUE(waitFor([&] { return !windows->isWindow(r.window); }));
+    EXPECT_TRUE(WaitUntil([&] { return !windows->isWindow(r.window); }));
     EXPECT_EQ(listedTitles(), std::vector<std::string>{"Native left"});
     xWindow.CloseInput();
     xWindow.Finish();

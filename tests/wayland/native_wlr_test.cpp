@@ -42,7 +42,7 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
     const std::string firstTitle = "Quillane Native Ünïcode";
     NativeWindow first(firstTitle, "3366CC");
     ASSERT_TRUE(first.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         auto t = listed(*toplevels, firstTitle);
         return t && t->activated;
     }));
@@ -56,7 +56,7 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
     // A newer window is numbered after the older one and takes the focus from it.
     NativeWindow second("Second native window", "000000");
     ASSERT_TRUE(second.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         auto t = listed(*toplevels, "Second native window");
         return t && t->activated && !listed(*toplevels, firstTitle)->activated;
     }));
@@ -64,13 +64,13 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
 
     // Activating the older one gives it the focus back.
     ASSERT_TRUE(toplevels->activate(one.id));
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         return listed(*toplevels, firstTitle)->activated &&
                !listed(*toplevels, "Second native window")->activated;
     }));
 
     first.close();
-    ASSERT_TRUE(waitFor([&] { return !listed(*toplevels, firstTitle); }));
+    ASSERT_TRUE(WaitUntil([&] { return !listed(*toplevels, firstTitle); }));
     EXPECT_EQ(toplevels->find(firstTitle, &SameTextIgnoringCase), kNoWindow);
     EXPECT_FALSE(toplevels->activate(one.id));
     EXPECT_TRUE(listed(*toplevels, "Second native window"));
@@ -85,10 +85,10 @@ TEST_F(NativeWlr, ReadsWhatTheNativeWindowShows) {
     const Point middle{size.width / 2, size.height / 2};
     NativeWindow window("Painted native window", "3366CC");
     ASSERT_TRUE(window.shown());
-    ASSERT_TRUE(waitFor([&] { return screen->pixel(middle) == 0xCC6633u; }))
+    ASSERT_TRUE(WaitUntil([&] { return screen->pixel(middle) == 0xCC6633u; }))
         << std::hex << screen->pixel(middle);
     window.paint("C03020");
-    ASSERT_TRUE(waitFor([&] { return screen->pixel(middle) == 0x2030C0u; }))
+    ASSERT_TRUE(WaitUntil([&] { return screen->pixel(middle) == 0x2030C0u; }))
         << std::hex << screen->pixel(middle);
 
     Image image;
@@ -140,7 +140,7 @@ TEST_F(NativeWlr, KeysLandInTheFocusedNativeWindowWithTheirModifiers) {
     ASSERT_NE(toplevels, nullptr) << "sway offers no foreign toplevel list";
     NativeWindow window("Typed native window", "FFFFFF");
     ASSERT_TRUE(window.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         auto t = listed(*toplevels, "Typed native window");
         return t && t->activated;
     }));

@@ -36,13 +36,13 @@ protected:
         native.emplace("Quillane native beside X", "3366CC");
         ASSERT_TRUE(native->shown());
         Windows& windows = sway->platform().windows;
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             const TitledWindow front = windows.titledForegroundWindow();
             return IsNativeWindow(front.window) && front.title == "Quillane native beside X";
         }));
         nativeId = windows.foregroundWindow();
         // The tiles settle once both windows are drawn.
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             return sway->platform().screen.pixel(windows.clientToScreen(nativeId, {5, 5})) == 0xCC6633u;
         }));
     }

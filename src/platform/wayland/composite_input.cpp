@@ -1,7 +1,5 @@
 #include "platform/wayland/composite_input.h"
 
-#include "platform/wayland/sway_ipc_stand_in.h"
-
 namespace quill {
 
 void CompositeInput::postKey(WindowId target, int virtualKey, bool down, int heldModifiers,
@@ -41,7 +39,7 @@ void CompositeInput::inject(const std::vector<InputRecord>& records) {
             continue;
         }
         flush();
-        if (r.kind == InputRecord::Kind::Key) PressVirtualKey(keyboard_, r.virtualKey, r.up);
+        if (r.kind == InputRecord::Kind::Key) keyboard_.virtualKey(r.virtualKey, r.up);
     }
     flush();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/wayland/sway_ipc_stand_in.h"
+#include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wlr_toplevels.h"
 
 namespace quill {

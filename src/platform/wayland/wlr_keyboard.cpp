@@ -3,12 +3,16 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <xkbcommon/xkbcommon-names.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "platform/wayland/virtual_keysyms.h"
 #include "platform/wayland/wayland_connection.h"
 #include "virtual-input-client.h"
 
@@ -37,6 +41,26 @@ bool SendKeymap(zwp_virtual_keyboard_v1* keyboard, xkb_keymap* keymap) {
                                        static_cast<std::uint32_t>(size));
     if (fd >= 0) close(fd);
     return written;
+}
+
+// The evdev code of the first key that has the keysym at the preferred shift level (0 plain, 1
+// with Shift or NumLock), else at the other; the keypad's keys are found at their NumLock level
+// first, as another key may have the same keysym plain (the keypad comma key has KP_Decimal).
+std::optional<std::uint32_t> FindKey(xkb_keymap* keymap, std::uint32_t keysym, xkb_level_index_t preferred) {
+    if (keysym == XKB_KEY_NoSymbol) return std::nullopt;
+    std::optional<std::uint32_t> other;
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    for (xkb_keycode_t keycode = std::max<xkb_keycode_t>(xkb_keymap_min_keycode(keymap), kEvdevToXkb);
+         keycode <= last; ++keycode) {
+        for (xkb_level_index_t level = 0; level < 2; ++level) {
+            const xkb_keysym_t* syms = nullptr;
+            if (xkb_keymap_key_get_syms_by_level(keymap, keycode, 0, level, &syms) != 1 || syms[0] != keysym)
+                continue;
+            if (level == preferred) return keycode - kEvdevToXkb;
+            if (!other) other = keycode - kEvdevToXkb;
+        }
+    }
+    return other;
 }
 }  // namespace
 
@@ -91,12 +115,30 @@ bool WlrKeyboard::key(std::uint32_t evdevCode, bool up) {
     zwp_virtual_keyboard_v1_key(keyboard_, NowMs(), evdevCode,
                                 up ? WL_KEYBOARD_KEY_STATE_RELEASED : WL_KEYBOARD_KEY_STATE_PRESSED);
     if (xkb_state_update_key(state_, evdevCode + kEvdevToXkb, up ? XKB_KEY_UP : XKB_KEY_DOWN) != 0)
-        zwp_virtual_keyboard_v1_modifiers(keyboard_,
-                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
-                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_LATCHED),
-                                          xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED),
-                                          xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE));
+        sendModifiers();
     return connection_.roundtrip();
+}
+
+void WlrKeyboard::sendModifiers(std::uint32_t extraLocked) {
+    zwp_virtual_keyboard_v1_modifiers(keyboard_, xkb_state_serialize_mods(state_, XKB_STATE_MODS_DEPRESSED),
+                                      xkb_state_serialize_mods(state_, XKB_STATE_MODS_LATCHED),
+                                      xkb_state_serialize_mods(state_, XKB_STATE_MODS_LOCKED) | extraLocked,
+                                      xkb_state_serialize_layout(state_, XKB_STATE_LAYOUT_EFFECTIVE));
+}
+
+bool WlrKeyboard::virtualKey(int virtualKey, bool up) {
+    const bool keypad = isKeypadNumberKey(virtualKey);
+    const std::optional<std::uint32_t> code =
+        FindKey(keymap_, keysymForVirtualKey(virtualKey), keypad ? 1 : 0);
+    if (!code) return false;
+    const xkb_mod_index_t numLock = xkb_keymap_mod_get_index(keymap_, XKB_MOD_NAME_NUM);
+    const bool lockNumLock = !up && keypad && numLock < 32 &&
+                             xkb_state_mod_index_is_active(state_, numLock, XKB_STATE_MODS_LOCKED) == 0;
+    if (lockNumLock) sendModifiers(1u << numLock);
+    const bool sent = key(*code, up);
+    if (!lockNumLock) return sent;
+    sendModifiers();
+    return connection_.roundtrip() && sent;
 }
 
 }  // namespace quill

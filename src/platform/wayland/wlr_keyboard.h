@@ -29,8 +29,14 @@ public:
     // held: the compositor does not derive them from a virtual keyboard's keys. Returns once
     // the compositor has handled it; false once the connection has failed.
     bool key(std::uint32_t evdevCode, bool up);
+    // The program's virtual-key code through the keymap; false for a key the keymap lacks.
+    // Keypad digits are meant whatever the NumLock state: NumLock is locked around the press.
+    bool virtualKey(int virtualKey, bool up);
 
 private:
+    // Tells the compositor the modifiers of the keyboard's state, with more locked ones.
+    void sendModifiers(std::uint32_t extraLocked = 0);
+
     WlrKeyboard(WaylandConnection& connection, wl_seat* seat, zwp_virtual_keyboard_manager_v1* manager,
                 zwp_virtual_keyboard_v1* keyboard, xkb_context* context, xkb_keymap* keymap);
 
