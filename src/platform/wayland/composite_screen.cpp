@@ -13,15 +13,15 @@ bool CompositeScreen::touchesNative(const Rect& screen) {
 }
 
 Rgb CompositeScreen::pixel(Point screen) {
-    return touchesNative({screen.x, screen.y, screen.x + 1, screen.y + 1}) ? native_.pixel(screen)
-                                                                           : x11_.pixel(screen);
+    if (!touchesNative({screen.x, screen.y, screen.x + 1, screen.y + 1})) return x11_.pixel(screen);
+    std::lock_guard lock(nativeMutex_);
+    return native_.pixel(screen);
 }
 
 void CompositeScreen::capture(const Rect& screen, Image& out) {
-    if (touchesNative(screen))
-        native_.capture(screen, out);
-    else
-        x11_.capture(screen, out);
+    if (!touchesNative(screen)) return x11_.capture(screen, out);
+    std::lock_guard lock(nativeMutex_);
+    native_.capture(screen, out);
 }
 
 }  // namespace quill

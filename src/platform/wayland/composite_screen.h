@@ -5,6 +5,8 @@
 // from their own pixels at once. So a read touching a native window's client area goes to the
 // compositor, any other to the X11 backend.
 
+#include <mutex>
+
 #include "platform/platform.h"
 #include "platform/wayland/native_windows.h"
 #include "platform/wayland/wlr_screen.h"
@@ -31,6 +33,8 @@ private:
     Screen& x11_;
     WlrScreen& native_;
     NativeWindows& windows_;
+    // A Group run by a status hot key reads on the main thread while the worker reads too.
+    std::mutex nativeMutex_;
 };
 
 }  // namespace quill
