@@ -11,15 +11,18 @@ namespace {
 class X11ConsoleDesktop final : public ConsoleDesktop {
 public:
     X11ConsoleDesktop() = default;
-    Platform platform() override { return desktop_.platform(); }
+    Platform platform() override { return native_ ? native_->platform() : desktop_.platform(); }
     std::string lostConnectionText() override {
         return desktop_.connectionLost() ? desktop_.connectionLostMessage() : std::string();
     }
-    std::string startNote() override { return desktop_.xwaylandNote(); }
+    std::string startNote() override {
+        return native_ ? native_->startNote(desktop_.displayName()) : desktop_.xwaylandNote();
+    }
 
 private:
     // With the watchdog: a killed run leaves no key down. Nothing has started a thread yet.
     x11::X11Desktop desktop_{{}, true};
+    std::unique_ptr<NativeDesktop> native_ = OpenNativeDesktop(desktop_.platform());
 };
 
 }  // namespace

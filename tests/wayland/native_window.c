@@ -1,9 +1,11 @@
 /* A native Wayland window for the tests: an xdg-shell toplevel titled TITLE that fills itself
  * with one colour.
- *   native_window TITLE RRGGBB
+ *   native_window TITLE RRGGBB [stamp]
  * Prints "shown" once its first frame is committed, then "key CODE down|up" for each key it
  * receives and "modifiers DEPRESSED" for each change of the held modifiers. Each line RRGGBB on standard
- * input repaints it; the end of standard input (or the compositor's close) closes it. */
+ * input repaints it; the end of standard input (or the compositor's close) closes it. With
+ * "stamp", each key line ends with the CLOCK_MONOTONIC microsecond it arrived, and each repaint
+ * prints "painted MICROSECOND" once it has gone to the compositor: a reaction's latency. */
 #define _GNU_SOURCE
 #include <poll.h>
 #include <stdint.h>
@@ -11,6 +13,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
@@ -24,8 +27,15 @@ static struct {
     struct wl_surface* surface;
     int width, height;
     uint32_t colour;
-    int configured, shown, closed;
+    int configured, shown, closed, stamp;
+    struct wl_display* display;
 } w = {.width = 320, .height = 240};
+
+static long long now_us(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
+}
 
 static void paint(void) {
     int stride = w.width * 4, size = stride * w.height;
@@ -45,6 +55,10 @@ static void paint(void) {
     wl_surface_commit(w.surface);
     /* The compositor keeps the buffer's contents once committed (shm); the object may go. */
     wl_buffer_destroy(buffer);
+    if (w.stamp && w.shown && wl_display_flush(w.display) >= 0) {
+        printf("painted %lld\n", now_us());
+        fflush(stdout);
+    }
 }
 
 static void on_ping(void* d, struct xdg_wm_base* base, uint32_t serial) {
@@ -87,7 +101,11 @@ static void on_leave(void* d, struct wl_keyboard* k, uint32_t serial, struct wl_
 static void on_key(void* d, struct wl_keyboard* k, uint32_t serial, uint32_t time, uint32_t key,
                    uint32_t state) {
     (void)d, (void)k, (void)serial, (void)time;
-    printf("key %u %s\n", key, state == WL_KEYBOARD_KEY_STATE_PRESSED ? "down" : "up");
+    const char* what = state == WL_KEYBOARD_KEY_STATE_PRESSED ? "down" : "up";
+    if (w.stamp)
+        printf("key %u %s %lld\n", key, what, now_us());
+    else
+        printf("key %u %s\n", key, what);
     fflush(stdout);
 }
 static void on_modifiers(void* d, struct wl_keyboard* k, uint32_t serial, uint32_t depressed,
@@ -132,12 +150,14 @@ static void on_global_remove(void* d, struct wl_registry* r, uint32_t name) {
 static const struct wl_registry_listener registry_listener = {on_global, on_global_remove};
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fprintf(stderr, "usage: native_window TITLE RRGGBB\n");
+    if (argc < 3 || argc > 4 || (argc == 4 && strcmp(argv[3], "stamp") != 0)) {
+        fprintf(stderr, "usage: native_window TITLE RRGGBB [stamp]\n");
         return 2;
     }
     w.colour = (uint32_t)strtoul(argv[2], NULL, 16);
+    w.stamp = argc == 4;
     struct wl_display* display = wl_display_connect(NULL);
+    w.display = display;
     if (!display) {
         fprintf(stderr, "native_window: no Wayland display\n");
         return 1;

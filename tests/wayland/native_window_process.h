@@ -37,4 +37,29 @@ inline std::unique_ptr<ChildProcess> StartNativeWindow(const std::string& title,
     return nullptr;
 }
 
+// quill_native_window driven line by line.
+class NativeWindow {
+public:
+    // With `stamp`, key lines carry the microsecond they arrived and repaints say when they went out.
+    NativeWindow(const std::string& title, const std::string& rrggbb, bool stamp = false)
+        : process_(stamp ? std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb, "stamp"}
+                         : std::vector<std::string>{QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
+    // Keyboard lines may come first, as the window takes the focus.
+    bool shown() {
+        for (auto line = process_.ReadLine(); line; line = process_.ReadLine())
+            if (*line == "shown") return true;
+        return false;
+    }
+    // The next line the window printed about its keyboard; empty when none came.
+    std::string nextLine(int guardMs = 10000) { return process_.ReadLine(guardMs).value_or(""); }
+    void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
+    void close() {
+        process_.CloseInput();
+        process_.Finish();
+    }
+
+private:
+    ChildProcess process_;
+};
+
 }  // namespace quill::testing

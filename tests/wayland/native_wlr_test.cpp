@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "child_process.h"
 #include "common/unicode_text.h"
+#include "native_window_process.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wlr_keyboard.h"
 #include "platform/wayland/wlr_screen.h"
@@ -19,38 +16,6 @@
 
 namespace quill::testing {
 namespace {
-
-// A guard against a hang, not a speed requirement.
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-class NativeWindow {
-public:
-    NativeWindow(const std::string& title, const std::string& rrggbb)
-        : process_({QUILL_NATIVE_WINDOW_PATH, title, rrggbb}) {}
-    // Keyboard lines may come first, as the window takes the focus.
-    bool shown() {
-        for (auto line = process_.ReadLine(); line; line = process_.ReadLine())
-            if (*line == "shown") return true;
-        return false;
-    }
-    // The next line the window printed about its keyboard; empty when none came.
-    std::string nextLine() { return process_.ReadLine(10000).value_or(""); }
-    void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
-    void close() {
-        process_.CloseInput();
-        process_.Finish();
-    }
-
-private:
-    ChildProcess process_;
-};
 
 class NativeWlr : public ::testing::Test {
 protected:
@@ -77,7 +42,7 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
     const std::string firstTitle = "Quillane Native Ünïcode";
     NativeWindow first(firstTitle, "3366CC");
     ASSERT_TRUE(first.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         auto t = listed(*toplevels, firstTitle);
         return t && t->activated;
     }));
@@ -91,7 +56,7 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
     // A newer window is numbered after the older one and takes the focus from it.
     NativeWindow second("Second native window", "000000");
     ASSERT_TRUE(second.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         auto t = listed(*toplevels, "Second native window");
         return t && t->activated && !listed(*toplevels, firstTitle)->activated;
     }));
@@ -99,13 +64,13 @@ TEST_F(NativeWlr, ListsNativeWindowsWithTheirStateUntilTheyClose) {
 
     // Activating the older one gives it the focus back.
     ASSERT_TRUE(toplevels->activate(one.id));
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         return listed(*toplevels, firstTitle)->activated &&
                !listed(*toplevels, "Second native window")->activated;
     }));
 
     first.close();
-    ASSERT_TRUE(waitFor([&] { return !listed(*toplevels, firstTitle); }));
+    ASSERT_TRUE(WaitUntil([&] { return !listed(*toplevels, firstTitle); }));
     EXPECT_EQ(toplevels->find(firstTitle, &SameTextIgnoringCase), kNoWindow);
     EXPECT_FALSE(toplevels->activate(one.id));
     EXPECT_TRUE(listed(*toplevels, "Second native window"));
@@ -120,10 +85,10 @@ TEST_F(NativeWlr, ReadsWhatTheNativeWindowShows) {
     const Point middle{size.width / 2, size.height / 2};
     NativeWindow window("Painted native window", "3366CC");
     ASSERT_TRUE(window.shown());
-    ASSERT_TRUE(waitFor([&] { return screen->pixel(middle) == 0xCC6633u; }))
+    ASSERT_TRUE(WaitUntil([&] { return screen->pixel(middle) == 0xCC6633u; }))
         << std::hex << screen->pixel(middle);
     window.paint("C03020");
-    ASSERT_TRUE(waitFor([&] { return screen->pixel(middle) == 0x2030C0u; }))
+    ASSERT_TRUE(WaitUntil([&] { return screen->pixel(middle) == 0x2030C0u; }))
         << std::hex << screen->pixel(middle);
 
     Image image;
@@ -175,7 +140,7 @@ TEST_F(NativeWlr, KeysLandInTheFocusedNativeWindowWithTheirModifiers) {
     ASSERT_NE(toplevels, nullptr) << "sway offers no foreign toplevel list";
     NativeWindow window("Typed native window", "FFFFFF");
     ASSERT_TRUE(window.shown());
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         auto t = listed(*toplevels, "Typed native window");
         return t && t->activated;
     }));

@@ -1,0 +1,157 @@
+#include "platform/wayland/native_windows.h"
+
+#include <algorithm>
+
+#include "platform/wayland/wayland_connection.h"
+
+namespace quill {
+
+namespace {
+// How old a look may be to route a screen read: a pass looks up its window just before it reads.
+constexpr auto kContentAge = std::chrono::milliseconds(100);
+}  // namespace
+
+std::unique_ptr<NativeWindows> NativeWindows::open() {
+    auto connection = WaylandConnection::connect();
+    if (!connection) return nullptr;
+    auto toplevels = WlrToplevels::create(*connection);
+    auto ipc = SwayIpc::connect();
+    if (!toplevels || !ipc) return nullptr;
+    return std::unique_ptr<NativeWindows>(
+        new NativeWindows(std::move(connection), std::move(toplevels), std::move(ipc)));
+}
+
+NativeWindows::NativeWindows(std::unique_ptr<WaylandConnection> connection,
+                             std::unique_ptr<WlrToplevels> toplevels, std::unique_ptr<SwayIpc> ipc)
+    : connection_(std::move(connection)), toplevels_(std::move(toplevels)), ipc_(std::move(ipc)) {}
+
+NativeWindows::~NativeWindows() {
+    // The toplevel objects belong to the connection: gone before it.
+    toplevels_.reset();
+}
+
+const std::vector<NativeView>& NativeWindows::look() {
+    const auto toplevels = toplevels_->snapshot();
+    views_ = PairNativeViews(toplevels, toplevels.empty() ? std::vector<SwayView>() : ipc_->views());
+    lookedAt_ = std::chrono::steady_clock::now();
+    return views_;
+}
+
+std::optional<NativeView> NativeWindows::find(WindowId w) {
+    if (!IsNativeWindow(w)) return std::nullopt;
+    for (const NativeView& v : look())
+        if (v.id == w) return v;
+    return std::nullopt;
+}
+
+std::vector<WindowId> NativeWindows::topLevelWindows() {
+    std::lock_guard lock(mutex_);
+    std::vector<WindowId> ids;
+    for (const NativeView& v : look()) ids.push_back(v.id);
+    return ids;
+}
+
+bool NativeWindows::isWindow(WindowId w) {
+    std::lock_guard lock(mutex_);
+    return find(w).has_value();
+}
+
+// A native toplevel is mapped for as long as it is listed; one on another workspace is still
+// there to be found, as a window on another virtual desktop is.
+bool NativeWindows::isVisible(WindowId w) {
+    return isWindow(w);
+}
+
+std::string NativeWindows::title(WindowId w) {
+    std::lock_guard lock(mutex_);
+    const auto v = find(w);
+    return v ? v->title : std::string();
+}
+
+WindowId NativeWindows::topLevelAncestor(WindowId w) {
+    return isWindow(w) ? w : kNoWindow;
+}
+
+WindowId NativeWindows::windowFromPoint(Point screen) {
+    std::lock_guard lock(mutex_);
+    const auto& views = look();
+    // The tree lists floating windows after the tiled ones they float over.
+    const auto hit = std::find_if(views.rbegin(), views.rend(), [&](const NativeView& v) {
+        return v.visible && v.content.contains(screen);
+    });
+    return hit == views.rend() ? kNoWindow : hit->id;
+}
+
+WindowId NativeWindows::foregroundWindow() {
+    std::lock_guard lock(mutex_);
+    for (const NativeView& v : look())
+        if (v.activated) return v.id;
+    return kNoWindow;
+}
+
+bool NativeWindows::isMinimised(WindowId w) {
+    std::lock_guard lock(mutex_);
+    const auto v = find(w);
+    return v && v->minimised;
+}
+
+bool NativeWindows::restore(WindowId w) {
+    std::lock_guard lock(mutex_);
+    const auto v = find(w);
+    return v && toplevels_->activate(v->toplevel);
+}
+
+std::optional<Rect> NativeWindows::clientRect(WindowId w) {
+    std::lock_guard lock(mutex_);
+    const auto v = find(w);
+    if (!v) return std::nullopt;
+    return Rect{0, 0, v->content.width(), v->content.height()};
+}
+
+Point NativeWindows::clientToScreen(WindowId w, Point client) {
+    std::lock_guard lock(mutex_);
+    const auto v = find(w);
+    return v ? Point{v->content.left + client.x, v->content.top + client.y} : client;
+}
+
+Point NativeWindows::screenToClient(WindowId w, Point screen) {
+    std::lock_guard lock(mutex_);
+    const auto v = find(w);
+    return v ? Point{screen.x - v->content.left, screen.y - v->content.top} : screen;
+}
+
+std::vector<TitledWindow> NativeWindows::visibleTopLevelWindows() {
+    std::lock_guard lock(mutex_);
+    std::vector<TitledWindow> result;
+    for (const NativeView& v : look())
+        result.push_back({v.id, v.title, Point{v.content.left, v.content.top}});
+    return result;
+}
+
+TitledWindow NativeWindows::titledForegroundWindow() {
+    std::lock_guard lock(mutex_);
+    look();
+    return activatedAsListed();
+}
+
+TitledWindow NativeWindows::titledForegroundWindowAsListed() {
+    std::lock_guard lock(mutex_);
+    return activatedAsListed();
+}
+
+TitledWindow NativeWindows::activatedAsListed() const {
+    for (const NativeView& v : views_)
+        if (v.activated) return {v.id, v.title, std::nullopt};
+    return {};
+}
+
+std::vector<Rect> NativeWindows::visibleContent() {
+    std::lock_guard lock(mutex_);
+    if (std::chrono::steady_clock::now() - lookedAt_ > kContentAge) look();
+    std::vector<Rect> rects;
+    for (const NativeView& v : views_)
+        if (v.visible) rects.push_back(v.content);
+    return rects;
+}
+
+}  // namespace quill

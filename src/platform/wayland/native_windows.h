@@ -1,0 +1,69 @@
+#pragma once
+
+// The native windows of a sway desktop as the program's Windows: the foreign toplevel list for
+// titles and focus, sway's tree for where they lie. Ids of other windows are none of its own.
+// Safe to call from several threads: the run's worker and its main loop both look up windows.
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/wayland/native_views.h"
+
+namespace quill {
+
+class WaylandConnection;
+
+class NativeWindows final : public Windows {
+public:
+    // nullptr when the compositor offers no foreign toplevel list or sway's IPC does not answer.
+    static std::unique_ptr<NativeWindows> open();
+    ~NativeWindows() override;
+    NativeWindows(const NativeWindows&) = delete;
+    NativeWindows& operator=(const NativeWindows&) = delete;
+
+    std::vector<WindowId> topLevelWindows() override;
+    bool isWindow(WindowId w) override;
+    bool isVisible(WindowId w) override;
+    std::string title(WindowId w) override;
+    // Other programs' surfaces have no child windows to count.
+    std::vector<WindowId> descendants(WindowId) override { return {}; }
+    WindowId topLevelAncestor(WindowId w) override;
+    // The native window whose client area holds the point, floating ones first; kNoWindow
+    // elsewhere.
+    WindowId windowFromPoint(Point screen) override;
+    WindowId foregroundWindow() override;
+    bool isMinimised(WindowId w) override;
+    bool restore(WindowId w) override;
+    std::optional<Rect> clientRect(WindowId w) override;
+    Point clientToScreen(WindowId w, Point client) override;
+    Point screenToClient(WindowId w, Point screen) override;
+    // The compositor places its windows' task-bar entries itself.
+    void keepOffTaskBar(WindowId) override {}
+    std::vector<TitledWindow> visibleTopLevelWindows() override;
+    TitledWindow titledForegroundWindow() override;
+    TitledWindow titledForegroundWindowAsListed() override;
+
+    // The client areas of the native windows on view, from a look at the tree no older than a
+    // tenth of a second: whatever lies on them is read through the compositor.
+    std::vector<Rect> visibleContent();
+
+private:
+    NativeWindows(std::unique_ptr<WaylandConnection> connection, std::unique_ptr<WlrToplevels> toplevels,
+                  std::unique_ptr<SwayIpc> ipc);
+    // Asks the compositor and sway afresh; callers hold the lock.
+    const std::vector<NativeView>& look();
+    std::optional<NativeView> find(WindowId w);
+    TitledWindow activatedAsListed() const;
+
+    std::mutex mutex_;
+    std::unique_ptr<WaylandConnection> connection_;
+    std::unique_ptr<WlrToplevels> toplevels_;
+    std::unique_ptr<SwayIpc> ipc_;
+    std::vector<NativeView> views_;  // as of the last look
+    std::chrono::steady_clock::time_point lookedAt_;
+};
+
+}  // namespace quill

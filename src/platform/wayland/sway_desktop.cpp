@@ -1,0 +1,50 @@
+#include "platform/wayland/sway_desktop.h"
+
+#include <cstdlib>
+
+#include "platform/wayland/composite_input.h"
+#include "platform/wayland/composite_screen.h"
+#include "platform/wayland/composite_windows.h"
+#include "platform/wayland/native_windows.h"
+#include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/wlr_keyboard.h"
+#include "platform/wayland/wlr_screen.h"
+
+namespace quill {
+
+std::unique_ptr<SwayDesktop> SwayDesktop::open(const Platform& x11) {
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr || std::getenv("SWAYSOCK") == nullptr) return nullptr;
+    std::unique_ptr<SwayDesktop> desktop(new SwayDesktop(x11));
+    desktop->windows_ = NativeWindows::open();
+    desktop->screenConnection_ = WaylandConnection::connect();
+    desktop->keyboardConnection_ = WaylandConnection::connect();
+    if (!desktop->windows_ || !desktop->screenConnection_ || !desktop->keyboardConnection_) return nullptr;
+    desktop->screen_ = WlrScreen::create(*desktop->screenConnection_);
+    desktop->keyboard_ = WlrKeyboard::create(*desktop->keyboardConnection_);
+    if (!desktop->screen_ || !desktop->keyboard_) return nullptr;
+    desktop->compositeWindows_ = std::make_unique<CompositeWindows>(x11.windows, *desktop->windows_);
+    desktop->compositeScreen_ =
+        std::make_unique<CompositeScreen>(x11.screen, *desktop->screen_, *desktop->windows_);
+    desktop->compositeInput_ =
+        std::make_unique<CompositeInput>(x11.input, *desktop->keyboard_, *desktop->windows_);
+    return desktop;
+}
+
+SwayDesktop::SwayDesktop(const Platform& x11) : x11_(x11) {}
+
+SwayDesktop::~SwayDesktop() = default;
+
+Platform SwayDesktop::platform() {
+    return Platform{*compositeWindows_, *compositeScreen_, *compositeInput_, x11_.hotKeys,
+                    x11_.sound,         x11_.clock,        x11_.system};
+}
+
+std::string SwayDesktop::startNote(const std::string& xDisplay) {
+    return "Note: \"" + xDisplay +
+           "\" is XWayland, the X11 display of a Wayland desktop. The start/stop and status hot keys "
+           "work only while an X11 window has the keyboard focus, and the mouse pointer is known only "
+           "over X11 windows. Native Wayland windows get keys by method 3 only: methods 1 and 2, and "
+           "mouse buttons, press nothing in them.";
+}
+
+}  // namespace quill

@@ -1,0 +1,50 @@
+#pragma once
+
+// The desktop of a sway session: X11 programs through XWayland, driven by the X11 backend the
+// caller opened, and native Wayland windows through sway's protocols and IPC, each call routed by
+// the kind of window. Hot keys, sound, time and the data folder stay the X11 backend's.
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace quill {
+
+class WaylandConnection;
+class NativeWindows;
+class WlrScreen;
+class WlrKeyboard;
+class CompositeWindows;
+class CompositeScreen;
+class CompositeInput;
+
+class SwayDesktop {
+public:
+    // nullptr unless WAYLAND_DISPLAY and SWAYSOCK are set and the compositor answers with its
+    // window list, screen copies and a virtual keyboard. `x11` outlives the desktop.
+    static std::unique_ptr<SwayDesktop> open(const Platform& x11);
+    ~SwayDesktop();
+    SwayDesktop(const SwayDesktop&) = delete;
+    SwayDesktop& operator=(const SwayDesktop&) = delete;
+
+    Platform platform();
+    // What a user must know at the start of a run, with `xDisplay` the name of XWayland's display.
+    static std::string startNote(const std::string& xDisplay);
+
+private:
+    explicit SwayDesktop(const Platform& x11);
+
+    const Platform x11_;
+    // Each on a connection of its own, as the callers' threads need; declared so that what is
+    // bound on a connection goes before it.
+    std::unique_ptr<NativeWindows> windows_;
+    std::unique_ptr<WaylandConnection> screenConnection_, keyboardConnection_;
+    std::unique_ptr<WlrScreen> screen_;
+    std::unique_ptr<WlrKeyboard> keyboard_;
+    std::unique_ptr<CompositeWindows> compositeWindows_;
+    std::unique_ptr<CompositeScreen> compositeScreen_;
+    std::unique_ptr<CompositeInput> compositeInput_;
+};
+
+}  // namespace quill
