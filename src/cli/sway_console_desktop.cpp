@@ -8,7 +8,7 @@ class SwayConsoleDesktop final : public NativeDesktop {
 public:
     explicit SwayConsoleDesktop(std::unique_ptr<SwayDesktop> desktop) : desktop_(std::move(desktop)) {}
     Platform platform() override { return desktop_->platform(); }
-    std::string startNote(const std::string& xDisplay) override { return SwayDesktop::startNote(xDisplay); }
+    std::string startNote(const std::string& xDisplay) override { return desktop_->startNote(xDisplay); }
 
 private:
     std::unique_ptr<SwayDesktop> desktop_;

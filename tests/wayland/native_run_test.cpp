@@ -14,6 +14,8 @@
 
 #include "cli_test_files.h"
 #include "native_window_process.h"
+#include "platform/wayland/wayland_connection.h"
+#include "platform/wayland/wlr_keyboard.h"
 
 namespace quill::testing {
 namespace {
@@ -121,6 +123,30 @@ TEST_F(NativeRun, AnIntervalGroupTypesByMethodThreeOnly) {
                                                                          << run_->Err();
     EXPECT_EQ(Presses(kF4), 0) << "a method 1 key reached a native window";
     EndRun();
+}
+
+// The start/stop hot key is sway's binding: it stops the run while the native window, which
+// XWayland's key grabs never see, has the keyboard focus.
+TEST_F(NativeRun, TheStartStopHotKeyStopsTheRunWhileANativeWindowHasTheFocus) {
+    auto connection = WaylandConnection::connect();
+    ASSERT_NE(connection, nullptr);
+    auto keyboard = WlrKeyboard::create(*connection);
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartRun(nlohmann::json::parse(R"({
+        "Profiles": [
+            {"ActivateOn": "aoInterval", "Frequency": 150, "ID": "{5A0C1E10-0000-4000-8000-0000000000D1}"}],
+        "KeySends": [
+            {"ID": "{5A0C1E10-0000-4000-8000-0000000000D1}", "Keys": "F3", "SendMethod": 3, "Duration": 20}]})"),
+                                     R"({"PlaySounds": false, "SSKey": "F9"})"));
+    // Keys arriving show the run has started, with its hot key bound.
+    ASSERT_TRUE(Collect([&](const auto&) { return Presses(kF3) >= 1; })) << run_->Err();
+    constexpr int kVkF9 = 120;
+    ASSERT_TRUE(keyboard->virtualKey(kVkF9, false));
+    ASSERT_TRUE(keyboard->virtualKey(kVkF9, true));
+    EXPECT_EQ(run_->Finish(20000), 0) << run_->Err();
+    Drain(100);
+    EXPECT_EQ(std::count_if(keys_.begin(), keys_.end(), [](const KeyLine& k) { return k.code == 67; }), 0)
+        << "the bound F9 reached the window";
 }
 
 // The pixel is read through the compositor. An interval Group beside it proves that the pixel

@@ -6,6 +6,7 @@
 #include "platform/wayland/composite_screen.h"
 #include "platform/wayland/composite_windows.h"
 #include "platform/wayland/native_windows.h"
+#include "platform/wayland/sway_hot_keys.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wlr_keyboard.h"
 #include "platform/wayland/wlr_screen.h"
@@ -27,6 +28,7 @@ std::unique_ptr<SwayDesktop> SwayDesktop::open(const Platform& x11) {
         std::make_unique<CompositeScreen>(x11.screen, *desktop->screen_, *desktop->windows_);
     desktop->compositeInput_ =
         std::make_unique<CompositeInput>(x11.input, *desktop->keyboard_, *desktop->windows_);
+    desktop->hotKeys_ = SwayHotKeys::connect();
     return desktop;
 }
 
@@ -35,16 +37,19 @@ SwayDesktop::SwayDesktop(const Platform& x11) : x11_(x11) {}
 SwayDesktop::~SwayDesktop() = default;
 
 Platform SwayDesktop::platform() {
-    return Platform{*compositeWindows_, *compositeScreen_, *compositeInput_, x11_.hotKeys,
+    HotKeys& hotKeys = hotKeys_ ? static_cast<HotKeys&>(*hotKeys_) : x11_.hotKeys;
+    return Platform{*compositeWindows_, *compositeScreen_, *compositeInput_, hotKeys,
                     x11_.sound,         x11_.clock,        x11_.system};
 }
 
-std::string SwayDesktop::startNote(const std::string& xDisplay) {
-    return "Note: \"" + xDisplay +
-           "\" is XWayland, the X11 display of a Wayland desktop. The start/stop and status hot keys "
-           "work only while an X11 window has the keyboard focus, and the mouse pointer is known only "
-           "over X11 windows. Native Wayland windows get keys by method 3 only: methods 1 and 2, and "
-           "mouse buttons, press nothing in them.";
+std::string SwayDesktop::startNote(const std::string& xDisplay) const {
+    std::string note = "Note: \"" + xDisplay + "\" is XWayland, the X11 display of a Wayland desktop. ";
+    note += hotKeys_ ? "The mouse pointer"
+                     : "The start/stop and status hot keys work only while an X11 window has the keyboard "
+                       "focus, and the mouse pointer";
+    return note +
+           " is known only over X11 windows. Native Wayland windows get keys by method 3 only: methods 1 "
+           "and 2, and mouse buttons, press nothing in them.";
 }
 
 }  // namespace quill

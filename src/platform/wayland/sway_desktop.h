@@ -2,7 +2,8 @@
 
 // The desktop of a sway session: X11 programs through XWayland, driven by the X11 backend the
 // caller opened, and native Wayland windows through sway's protocols and IPC, each call routed by
-// the kind of window. Hot keys, sound, time and the data folder stay the X11 backend's.
+// the kind of window. Hot keys are sway's bindings, which fire whichever window has the focus;
+// sound, time and the data folder stay the X11 backend's.
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class WlrKeyboard;
 class CompositeWindows;
 class CompositeScreen;
 class CompositeInput;
+class SwayHotKeys;
 
 class SwayDesktop {
 public:
@@ -30,7 +32,7 @@ public:
 
     Platform platform();
     // What a user must know at the start of a run, with `xDisplay` the name of XWayland's display.
-    static std::string startNote(const std::string& xDisplay);
+    std::string startNote(const std::string& xDisplay) const;
 
 private:
     explicit SwayDesktop(const Platform& x11);
@@ -45,6 +47,8 @@ private:
     std::unique_ptr<CompositeWindows> compositeWindows_;
     std::unique_ptr<CompositeScreen> compositeScreen_;
     std::unique_ptr<CompositeInput> compositeInput_;
+    // nullptr when sway refuses the IPC: XWayland's hot keys serve then.
+    std::unique_ptr<SwayHotKeys> hotKeys_;
 };
 
 }  // namespace quill
