@@ -1,4 +1,5 @@
-// quillane: the desktop program, its shell over the X11 desktop.
+// quillane: the desktop program, its shell over the X11 desktop (on sway, with its native Wayland
+// windows beside XWayland's).
 
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "gui/shell/quillane_shell.h"
 #include "gui/shell/shell_start.h"
 #include "gui/widgets/prompter.h"
+#include "platform/wayland/native_desktop.h"
 #include "platform/x11/x11_desktop.h"
 #include "program_usage.h"
 #include "termination_signals.h"
@@ -26,12 +28,14 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         return gui::ReportNoDesktop(argc, argv, error.what());
     }
-    if (const std::string note = desktop->xwaylandNote(); !note.empty())
+    const std::unique_ptr<NativeDesktop> native = OpenNativeDesktop(desktop->platform());
+    if (const std::string note = native ? native->startNote(desktop->displayName()) : desktop->xwaylandNote();
+        !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
 
     QApplication app(argc, argv);
     gui::DialogPrompter prompter;
-    auto shell = gui::StartShell(desktop->platform(), prompter, argc, argv);
+    auto shell = gui::StartShell(native ? native->platform() : desktop->platform(), prompter, argc, argv);
     if (!shell) return 1;
     shell->window().show();
     app::CloseOnTerminationSignals(shell->window());

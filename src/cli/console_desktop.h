@@ -21,19 +21,6 @@ public:
     virtual std::string startNote() { return {}; }
 };
 
-// Native Wayland windows beside the X11 ones of XWayland.
-class NativeDesktop {
-public:
-    virtual ~NativeDesktop() = default;
-    virtual Platform platform() = 0;
-    // Takes the place of the X11 backend's note; `xDisplay` names XWayland's display.
-    virtual std::string startNote(const std::string& xDisplay) = 0;
-};
-
-// The native windows of the session beside `x11`, which outlives them; nullptr where the session
-// or the build has none to drive.
-std::unique_ptr<NativeDesktop> OpenNativeDesktop(const Platform& x11);
-
 // Opens the desktop of $DISPLAY. Throws QuillError with the text for the user when there is none.
 std::unique_ptr<ConsoleDesktop> OpenConsoleDesktop();
 

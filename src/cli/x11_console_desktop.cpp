@@ -2,6 +2,7 @@
 
 #include "cli/console_desktop.h"
 #include "common/quill_error.h"
+#include "platform/wayland/native_desktop.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/xdg_system_info.h"
 

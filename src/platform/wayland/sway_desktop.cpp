@@ -52,4 +52,8 @@ std::string SwayDesktop::startNote(const std::string& xDisplay) const {
            "and 2, and mouse buttons, press nothing in them.";
 }
 
+std::unique_ptr<NativeDesktop> OpenNativeDesktop(const Platform& x11) {
+    return SwayDesktop::open(x11);
+}
+
 }  // namespace quill

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/wayland/native_desktop.h"
 
 namespace quill {
 
@@ -21,18 +22,18 @@ class CompositeScreen;
 class CompositeInput;
 class SwayHotKeys;
 
-class SwayDesktop {
+class SwayDesktop final : public NativeDesktop {
 public:
     // nullptr unless WAYLAND_DISPLAY and SWAYSOCK are set and the compositor answers with its
     // window list, screen copies and a virtual keyboard. `x11` outlives the desktop.
     static std::unique_ptr<SwayDesktop> open(const Platform& x11);
-    ~SwayDesktop();
+    ~SwayDesktop() override;
     SwayDesktop(const SwayDesktop&) = delete;
     SwayDesktop& operator=(const SwayDesktop&) = delete;
 
-    Platform platform();
+    Platform platform() override;
     // What a user must know at the start of a run, with `xDisplay` the name of XWayland's display.
-    std::string startNote(const std::string& xDisplay) const;
+    std::string startNote(const std::string& xDisplay) const override;
 
 private:
     explicit SwayDesktop(const Platform& x11);
