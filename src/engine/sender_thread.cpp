@@ -80,11 +80,11 @@ void TSenderThread::WaitWhileStill(ScreenWatch& watch) {
     TSenders& s = sendersRef_;
     PassReads& reads = s.reads_;
     if (Terminated() || s.IsSendingStopped(-1)) return;
-    std::optional<std::uint32_t> wait;
-    if (!reads.unwatched()) wait = StillWaitTime(s, *s.settingsUser_, s.GetPlatform().clock.tickCount());
-    // Without a wait the next pass follows at once; the call still takes the reports of what was
-    // drawn meanwhile off the watch.
-    watch.waitForChange(reads.rects(), wait.value_or(0));
+    if (reads.unwatched()) return;
+    // Without a wait the next pass follows at once; its arm() takes the reports off the watch.
+    const std::optional<std::uint32_t> wait =
+        StillWaitTime(s, *s.settingsUser_, s.GetPlatform().clock.tickCount());
+    if (wait) watch.waitForChange(reads.rects(), *wait);
 }
 
 void TSenderThread::OnePass(std::vector<int>& order, std::vector<int>& interruptOrder) {
