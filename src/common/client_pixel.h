@@ -14,6 +14,7 @@ struct PlacedWindow {
         : window(bareWindow), origin(knownOrigin) {}
 
     Point ToScreen(Windows& windows, Point client) const;
+    friend bool operator==(const PlacedWindow&, const PlacedWindow&) = default;
 
     WindowId window;
     std::optional<Point> origin;

@@ -11,6 +11,12 @@ void PassReads::beginPass() {
     recorder_ = std::this_thread::get_id();
     rects_.clear();
     unwatched_ = false;
+    sendTo_.reset();
+}
+
+void PassReads::noteSendTo(const PlacedWindow& found) {
+    if (sendTo_ && *sendTo_ != found) unwatched_ = true;
+    sendTo_ = found;
 }
 
 void PassReads::stopRecording() {

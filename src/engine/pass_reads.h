@@ -6,9 +6,11 @@
 // thread (a Group run by a hot key) go straight through unrecorded.
 
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "common/client_pixel.h"
 #include "platform/platform.h"
 
 namespace quill {
@@ -31,6 +33,10 @@ public:
     // A read the screen watch cannot stand for; also for a test whose reads made none.
     void markUnwatched() { unwatched_ = true; }
     bool unwatched() const { return unwatched_; }
+    // The Send To window as the pass's lookups found it; one that found another makes the pass
+    // unwatched, since its reads then belong to no single window.
+    void noteSendTo(const PlacedWindow& found);
+    const std::optional<PlacedWindow>& sendTo() const { return sendTo_; }
     // The rectangles read, each once.
     std::vector<Rect> rects() const;
     bool recording() const { return recorder_.load() == std::this_thread::get_id(); }
@@ -84,6 +90,7 @@ private:
     // Touched by the recording thread only.
     std::vector<Rect> rects_;
     bool unwatched_ = false;
+    std::optional<PlacedWindow> sendTo_;
 };
 
 }  // namespace quill

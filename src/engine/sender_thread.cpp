@@ -80,11 +80,18 @@ void TSenderThread::WaitWhileStill(ScreenWatch& watch) {
     TSenders& s = sendersRef_;
     PassReads& reads = s.reads_;
     if (Terminated() || s.IsSendingStopped(-1)) return;
-    std::optional<std::uint32_t> wait;
-    if (!reads.unwatched()) wait = StillWaitTime(s, *s.settingsUser_, s.GetPlatform().clock.tickCount());
-    // Without a wait the next pass follows at once; the call still takes the reports of what was
-    // drawn meanwhile off the watch.
-    watch.waitForChange(reads.rects(), wait.value_or(0));
+    if (reads.unwatched()) return;
+    const std::vector<Rect> rects = reads.rects();
+    for (;;) {
+        // Without a wait the next pass follows at once; its arm() takes the reports off the watch.
+        const std::optional<std::uint32_t> wait =
+            StillWaitTime(s, *s.settingsUser_, s.GetPlatform().clock.tickCount());
+        if (!wait || watch.waitForChange(rects, *wait)) return;
+        if (Terminated() || s.IsSendingStopped(-1)) return;
+        // Nothing drawn: the pass would read the same again, unless a Group's time has come
+        // (the loop then ends above) or the lookup finds another window or place.
+        if (reads.sendTo() && s.FindPlacedSendTo() != *reads.sendTo()) return;
+    }
 }
 
 void TSenderThread::OnePass(std::vector<int>& order, std::vector<int>& interruptOrder) {

@@ -32,7 +32,8 @@ private:
     void Execute();
     void OnePass(std::vector<int>& order, std::vector<int>& interruptOrder);
     // After a pass in which no Group fired: waits until something is drawn where the Groups
-    // read, or a Group's time comes, when nothing else could make the next pass differ.
+    // read, a Group's time comes or the Send To lookup finds another window, when nothing else
+    // could make the next pass differ.
     void WaitWhileStill(ScreenWatch& watch);
 
     TSenders& sendersRef_;

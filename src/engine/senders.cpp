@@ -226,8 +226,11 @@ PlacedWindow TSenders::FindPlacedSendTo() const {
     if (!tSharedLookup.found) {
         tSharedLookup.found =
             FindPlacedSendToWindow(platform_.windows, host_.sendToText(), host_.sendToInstance());
-        // Its coming back draws nowhere near where a test without it reads.
-        if (tSharedLookup.found->window == kNoWindow && reads_.recording()) reads_.markUnwatched();
+        if (reads_.recording()) {
+            reads_.noteSendTo(*tSharedLookup.found);
+            // Its coming back draws nowhere near where a test without it reads.
+            if (tSharedLookup.found->window == kNoWindow) reads_.markUnwatched();
+        }
     }
     return *tSharedLookup.found;
 }

@@ -12,9 +12,10 @@ namespace quill {
 class TSenders;
 class TSettingsIO_User;
 
-// The longest wait on a still screen. A change that no drawing shows (a window renamed, so that
-// the Send To lookup finds another) is seen at the latest this late.
-constexpr std::uint32_t kLongestStillMs = 1000;
+// The longest still wait before the worker looks whether the Send To lookup still finds the
+// window, and the place, that the last pass read: a change that no drawing shows (a window
+// renamed, another instance) is seen at the latest this late. A look is one lookup, not a pass.
+constexpr std::uint32_t kLongestStillMs = 100;
 
 // Milliseconds until the earliest time a Group's interval or idle time could make it ready
 // (kLongestStillMs at most); nullopt when the worker must test again at once: a loop delay or a

@@ -1,5 +1,6 @@
 // Watching the screen for drawing through DAMAGE: what ends a wait, the engine answering a colour
-// painted after a still period, and a server without DAMAGE, where the engine polls.
+// painted after a still period or shown by a window renamed to the Send To title, and a server
+// without DAMAGE, where the engine polls.
 
 #include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
 
@@ -104,12 +105,20 @@ public:
     }
     ~EngineRun() { senders_->Stop(false); }
 
-    // Paints the trigger colour after a still period; true once the key arrived.
-    bool answersPaintAfterStillPeriod(TargetProcess& target) {
+    // Starts sending, and leaves the engine a still period.
+    bool startAndKeepStill() {
         senders_->Start(settings_, configuration_);
         if (!senders_->Sending()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return true;
+    }
+    // Paints the trigger colour after a still period; true once the key arrived.
+    bool answersPaintAfterStillPeriod(TargetProcess& target) {
+        if (!startAndKeepStill()) return false;
         target.command(fill(kClient.x, kClient.y, 1, 1, kTrigger));
+        return keyArrived(target);
+    }
+    static bool keyArrived(const TargetProcess& target) {
         const LogEntry key = target.waitForEntry([](const LogEntry& e) {
             return e.count("event") && e.at("event") == "key" && e.at("down") == "true";
         });
@@ -131,6 +140,19 @@ private:
 TEST_F(ScreenWatchTest, TheEngineAnswersAColourPaintedAfterAStillPeriod) {
     EngineRun run(desktop->platform());
     EXPECT_TRUE(run.answersPaintAfterStillPeriod(*target));
+}
+
+TEST_F(ScreenWatchTest, TheEngineFindsAWindowRenamedToTheSendToTitleThoughNothingIsDrawnWhereItReads) {
+    TargetProcess other(
+        std::vector<std::string>{"--title", "Another Target", "--geometry", "400x300+600+100"});
+    other.command(fill(0, 0, 400, 300, EngineRun::kTrigger));
+    EngineRun run(desktop->platform());
+    ASSERT_TRUE(run.startAndKeepStill());
+
+    target->command("title Renamed");
+    other.command(std::string("title ") + kTitle);
+
+    EXPECT_TRUE(EngineRun::keyArrived(other));
 }
 
 // The practice target and the desktop on a server of the test's own, without DAMAGE.

@@ -8,14 +8,15 @@ FakeScreenWatch::FakeScreenWatch(FakeDesktop& desktop, FakeScreenWatchMode mode)
     : desktop_(desktop), mode_(mode) {}
 
 void FakeScreenWatch::arm() {
+    if (!waited_) desktop_.sleep(1);
+    waited_ = false;
     seen_ = desktop_.paintCount();
 }
 
 bool FakeScreenWatch::waitForChange(const std::vector<Rect>& screen, std::uint32_t milliseconds) {
+    waited_ = true;
     const std::uint32_t start = desktop_.tickCount();
     for (;;) {
-        // Every wait lets a millisecond pass first: a reader that must not wait calls it with
-        // none, and its reads then take that long, not no time at all.
         desktop_.sleep(1);
         if (woken_.exchange(false) || mode_ == FakeScreenWatchMode::EveryMillisecond) return true;
         if (desktop_.paintedSince(seen_, screen)) return true;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The fake desktop's watch on what is drawn: it reports the desktop's own paints, and waits in
-// steps of one virtual millisecond so that a test's clock hook can paint meanwhile. A wait takes
-// one millisecond at least, so that a reader that reads again at once still sees time pass.
+// steps of one virtual millisecond so that a test's clock hook can paint meanwhile. Reading takes
+// no virtual time, so a wait, or else the next arm(), lets one millisecond pass: a reader that
+// reads again at once still sees time pass.
 
 #include <atomic>
 #include <cstddef>
@@ -32,6 +33,7 @@ private:
     FakeDesktop& desktop_;
     FakeScreenWatchMode mode_;
     std::size_t seen_ = 0;
+    bool waited_ = true;  // since the last arm()
     std::atomic<bool> woken_{false};
 };
 

@@ -301,9 +301,65 @@ TEST_F(WaitingEngineTest, AGroupMadeReadyByTimeAloneFiresOnTime) {
     ASSERT_TRUE(StartAndRunFor(1100));
 
     EXPECT_THAT(SentAt(kVkF2), ElementsAre(333, 666, 999));
-    // A pass at each firing and at each longest wait, not one every millisecond.
+    // A pass at each firing, not one every millisecond.
     EXPECT_LT(desktop.pixelReadCount(), 20);
 }
+
+TEST_F(WaitingEngineTest, AStillScreenIsNotReadAgainWhateverTheNumberOfGroups) {
+    constexpr int kGroups = 300;
+    for (int g = 0; g < kGroups; ++g) AddPixelGroup(*this, Point{g % 200, g / 200}, false, "F1");
+    desktop.resetScreenCounters();
+
+    ASSERT_TRUE(StartAndRunFor(10 * kLongestStillMs));
+
+    // The first pass, and no other: nothing was drawn, no Group's time came, and the Send To
+    // window stayed where it was.
+    EXPECT_EQ(desktop.pixelReadCount(), kGroups);
+}
+
+struct UndrawnChange {
+    const char* name;
+    std::function<void(EngineTest&)> act;
+};
+
+void PrintTo(const UndrawnChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndrawnChangeTest : public WaitingEngineTest, public ::testing::WithParamInterface<UndrawnChange> {};
+
+// What no drawing where the Groups read shows still reaches them: the lookup finds another window.
+TEST_P(UndrawnChangeTest, IsSeenWithinTheLongestStillWait) {
+    AddPixelGroup(*this, kP1, false, "F1");
+    Paint(*this, kP1, kWhite);
+    constexpr std::uint32_t kAt = 300;
+
+    ASSERT_TRUE(StartAndRunFor(kAt));
+    GetParam().act(*this);
+    ASSERT_TRUE(RunUntil(kAt + kLongestStillMs + 1));
+
+    ASSERT_FALSE(SentAt(kVkF1).empty()) << "the change was never seen";
+    EXPECT_GE(SentAt(kVkF1).front(), kAt);
+    EXPECT_LE(SentAt(kVkF1).front(), kAt + kLongestStillMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndrawnChangeTest,
+    ::testing::Values(
+        UndrawnChange{"ARenameMakesAnotherWindowTheSendToWindow",
+                      [](EngineTest& test) {
+                          test.desktop.setWindowPixel(kOther, kP1, kRed);
+                          test.desktop.setTitle(kTarget, "Renamed");
+                          test.desktop.setTitle(kOther, "Target");
+                          test.desktop.setForegroundWindow(kOther);  // method 3 sends there
+                      }},
+        // Instances follow the window ids: a lower id comes first.
+        UndrawnChange{
+            "ANewFirstInstanceAppearsElsewhere",
+            [](EngineTest& test) {
+                test.desktop.addWindow(kTarget - 1, "Target", Rect{900, 320, 1200, 600}, kNoWindow, kRed);
+            }}),
+    [](const ::testing::TestParamInfo<UndrawnChange>& param) { return std::string(param.param.name); });
 
 TEST_F(WaitingEngineTest, StopEndsTheWaitAtOnce) {
     AddPixelGroup(*this, kP1, false, "F1");
