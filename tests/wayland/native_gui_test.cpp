@@ -60,12 +60,15 @@ TEST(NativeGui, TheStartStopHotKeySendsToTheNativeSendToWindow) {
               0);
 
     ChildProcess gui({QUILL_GUI_PATH, "-file=" + configuration},
-                     {{"XDG_CONFIG_HOME", dir.path().string()}, {"SDL_AUDIODRIVER", "dummy"}});
+                     {{"XDG_CONFIG_HOME", dir.path().string()},
+                      {"SDL_AUDIODRIVER", "dummy"},
+                      {"QT_QPA_PLATFORM", "xcb"}});  // the suite's offscreen platform shows no window
     // The program's window, XWayland's, shows and takes the focus; then the user clicks the
     // native window.
     ASSERT_TRUE(WaitUntil([&] {
         const auto views = ipc->views();
-        return std::any_of(views.begin(), views.end(), [](const SwayView& v) { return v.shell == "xwayland"; });
+        return std::any_of(views.begin(), views.end(),
+                           [](const SwayView& v) { return v.shell == "xwayland"; });
     })) << gui.Err();
     std::int64_t native = 0;
     for (const SwayView& v : ipc->views())
@@ -85,7 +88,8 @@ TEST(NativeGui, TheStartStopHotKeySendsToTheNativeSendToWindow) {
         }
     };
     auto presses = [&](unsigned code) {
-        return std::count_if(keys.begin(), keys.end(), [&](const auto& k) { return k.first == code && k.second; });
+        return std::count_if(keys.begin(), keys.end(),
+                             [&](const auto& k) { return k.first == code && k.second; });
     };
     auto pressF9 = [&] {
         ASSERT_TRUE(keyboard->virtualKey(kVkF9, false));
@@ -110,7 +114,8 @@ TEST(NativeGui, TheStartStopHotKeySendsToTheNativeSendToWindow) {
 
     gui.Signal(SIGTERM);
     EXPECT_EQ(gui.Finish(), 0) << gui.Err();
-    EXPECT_NE(gui.Err().find("Native Wayland windows get keys by method 3 only"), std::string::npos) << gui.Err();
+    EXPECT_NE(gui.Err().find("Native Wayland windows get keys by method 3 only"), std::string::npos)
+        << gui.Err();
     window.close();
 }
 
