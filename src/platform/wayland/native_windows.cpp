@@ -6,11 +6,6 @@
 
 namespace quill {
 
-namespace {
-// How old the tree may grow while sway reports nothing: the moves and resizes it does not report.
-constexpr auto kTreeAge = std::chrono::milliseconds(250);
-}  // namespace
-
 std::unique_ptr<NativeWindows> NativeWindows::open() {
     auto connection = WaylandConnection::connect();
     if (!connection) return nullptr;

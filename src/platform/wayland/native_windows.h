@@ -61,6 +61,9 @@ public:
 
     // How often sway's tree has been read: the cost that the kept state saves.
     std::uint64_t treeReads();
+    // How old the tree may grow while sway reports nothing: the moves and resizes it does not
+    // report.
+    static constexpr std::chrono::milliseconds kTreeAge{250};
 
 private:
     NativeWindows(std::unique_ptr<WaylandConnection> connection, std::unique_ptr<WlrToplevels> toplevels,
