@@ -3,7 +3,7 @@
  *   native_window TITLE RRGGBB [stamp]
  * Prints "shown" once its first frame is committed, then "key CODE down|up" for each key it
  * receives and "modifiers DEPRESSED" for each change of the held modifiers. Each line RRGGBB on standard
- * input repaints it; the end of standard input (or the compositor's close) closes it. With
+ * input repaints it, a line "title TEXT" retitles it; the end of standard input (or the compositor's close) closes it. With
  * "stamp", each key line ends with the CLOCK_MONOTONIC microsecond it arrived, and each repaint
  * prints "painted MICROSECOND" once it has gone to the compositor: a reaction's latency. */
 #define _GNU_SOURCE
@@ -198,8 +198,13 @@ int main(int argc, char** argv) {
             char* end;
             while ((end = memchr(line, '\n', used)) != NULL) {
                 *end = 0;
-                w.colour = (uint32_t)strtoul(line, NULL, 16);
-                if (w.configured) paint();
+                if (!strncmp(line, "title ", 6)) {
+                    xdg_toplevel_set_title(top, line + 6);
+                    wl_surface_commit(w.surface);
+                } else {
+                    w.colour = (uint32_t)strtoul(line, NULL, 16);
+                    if (w.configured) paint();
+                }
                 used -= (size_t)(end + 1 - line);
                 memmove(line, end + 1, used);
             }

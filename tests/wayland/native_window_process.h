@@ -53,6 +53,7 @@ public:
     // The next line the window printed about its keyboard; empty when none came.
     std::string nextLine(int guardMs = 10000) { return process_.ReadLine(guardMs).value_or(""); }
     void paint(const std::string& rrggbb) { process_.WriteInput(rrggbb + "\n"); }
+    void retitle(const std::string& title) { process_.WriteInput("title " + title + "\n"); }
     void close() {
         process_.CloseInput();
         process_.Finish();

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "native_window_process.h"
 #include "platform/wayland/native_windows.h"
+#include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wayland_connection.h"
 #include "platform/wayland/wlr_screen.h"
 #include "platform/wayland/wlr_toplevels.h"
@@ -138,6 +140,76 @@ TEST_F(NativeWindowsTest, ListsOnlyNativeWindowsWithTheirPlaceAndFocus) {
     EXPECT_EQ(listedTitles(), std::vector<std::string>{"Native left"});
     xWindow.CloseInput();
     xWindow.Finish();
+}
+
+// The windows are kept between lookups: each change must still reach them, whether sway reports
+// it (a new window, a new title, floating, closing) or not (a floating window moved).
+TEST_F(NativeWindowsTest, SeesEachChangeOnceItsEventsHaveCome) {
+    EXPECT_TRUE(listedTitles().empty());
+    NativeWindow window("Quillane kept", "3366CC");
+    ASSERT_TRUE(window.shown());
+    ASSERT_TRUE(WaitUntil([&] { return listedTitles() == std::vector<std::string>{"Quillane kept"}; }))
+        << ::testing::PrintToString(listedTitles());
+    const WindowId id = listed("Quillane kept").window;
+
+    window.retitle("Quillane kept, renamed");
+    ASSERT_TRUE(WaitUntil([&] {
+        return listedTitles() == std::vector<std::string>{"Quillane kept, renamed"};
+    })) << ::testing::PrintToString(listedTitles());
+    EXPECT_EQ(listed("Quillane kept, renamed").window, id);
+    EXPECT_EQ(windows->title(id), "Quillane kept, renamed");
+
+    // Where the window shows its colour and, just left of it, does not.
+    auto shownAt = [&](Point origin) {
+        return windows->clientToScreen(id, {0, 0}) == origin && screen->pixel(origin) == 0xCC6633u &&
+               screen->pixel({origin.x - 1, origin.y}) != 0xCC6633u;
+    };
+    auto sway = SwayIpc::connect();
+    ASSERT_NE(sway, nullptr);
+    const std::string con = "[con_id=" + std::to_string(id & ~kNativeWindowTag) + "] ";
+    std::string error;
+    ASSERT_TRUE(sway->command(con + "floating enable, resize set 300 200, move position 100 120", error))
+        << error;
+    ASSERT_TRUE(WaitUntil([&] {
+        const Point origin = windows->clientToScreen(id, {0, 0});
+        return origin.x >= 100 && origin.x < 150 && shownAt(origin);
+    })) << "floating";
+    const Point floated = windows->clientToScreen(id, {0, 0});
+    ASSERT_TRUE(sway->command(con + "move position 400 300", error)) << error;
+    ASSERT_TRUE(WaitUntil([&] {
+        return shownAt({floated.x + 300, floated.y + 180});
+    })) << "moved, which sway reports with no event";
+    EXPECT_EQ(windows->windowFromPoint({floated.x + 310, floated.y + 190}), id);
+
+    window.close();
+    EXPECT_TRUE(WaitUntil([&] { return listedTitles().empty(); }));
+    EXPECT_FALSE(windows->isWindow(id));
+}
+
+// With nothing changed, lookups answer from what is kept: sway's tree is read again only as it
+// ages.
+TEST_F(NativeWindowsTest, LookupsWithNothingChangedReadTheTreeOnce) {
+    NativeWindow window("Quillane unchanged", "3366CC");
+    ASSERT_TRUE(window.shown());
+    ASSERT_TRUE(WaitUntil([&] { return listed("Quillane unchanged").window != kNoWindow; }));
+    const WindowId id = listed("Quillane unchanged").window;
+    ASSERT_TRUE(WaitUntil([&] { return windows->foregroundWindow() == id; }));
+    const Point inside = windows->clientToScreen(id, {5, 5});
+
+    const auto reads = windows->treeReads();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(windows->visibleTopLevelWindows().size(), 1u);
+        EXPECT_EQ(windows->foregroundWindow(), id);
+        EXPECT_EQ(windows->title(id), "Quillane unchanged");
+        EXPECT_EQ(windows->windowFromPoint(inside), id);
+        EXPECT_EQ(windows->visibleContent().size(), 1u);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    // One read for what came while the window settled, one per age that passed meanwhile.
+    EXPECT_LE(windows->treeReads() - reads,
+              1u + static_cast<std::uint64_t>(elapsed / NativeWindows::kTreeAge));
+    window.close();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/send_to_lookup.h"
 #include "native_window_process.h"
 #include "platform/wayland/native_windows.h"
 #include "platform/wayland/sway_desktop.h"
@@ -120,7 +121,7 @@ TEST_F(SwayDesktopTest, PrintsTheCostOfOneRead) {
     Platform platform = sway->platform();
     auto cost = [](const std::function<void()>& call) {
         std::vector<double> us;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 300; ++i) {
             const auto start = std::chrono::steady_clock::now();
             call();
             us.push_back(
@@ -128,7 +129,8 @@ TEST_F(SwayDesktopTest, PrintsTheCostOfOneRead) {
         }
         std::sort(us.begin(), us.end());
         char text[80];
-        std::snprintf(text, sizeof text, "median %.0f us, p99 %.0f us", us[50], us[99]);
+        std::snprintf(text, sizeof text, "median %.0f us, p99 %.0f us", us[us.size() / 2],
+                      us[us.size() * 99 / 100]);
         return std::string(text);
     };
     const Point xPoint = platform.windows.clientToScreen(target->window(), {10, 10});
@@ -139,6 +141,19 @@ TEST_F(SwayDesktopTest, PrintsTheCostOfOneRead) {
     std::printf("the visible windows listed: %s\n",
                 cost([&] { platform.windows.visibleTopLevelWindows(); }).c_str());
     std::printf("the foreground window: %s\n", cost([&] { platform.windows.foregroundWindow(); }).c_str());
+    // A pass of a Group that reads a pixel of an X window: what sway's desktop adds to X11's cost.
+    const std::string xTitle = desktop->windows().title(target->window());
+    auto pass = [&](Platform p) {
+        return [p, &xTitle] {
+            const WindowId w = FindSendToWindow(p.windows, xTitle, 1, false);
+            p.screen.pixel(p.windows.clientToScreen(w, {10, 10}));
+        };
+    };
+    ASSERT_EQ(FindSendToWindow(platform.windows, xTitle, 1, false), target->window());
+    std::printf("a pass on the X window (lookup, 1x1 read), sway's desktop: %s\n",
+                cost(pass(platform)).c_str());
+    std::printf("a pass on the X window (lookup, 1x1 read), X11 alone: %s\n",
+                cost(pass(desktop->platform())).c_str());
 }
 
 }  // namespace

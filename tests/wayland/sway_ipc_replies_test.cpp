@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "fake_sway.h"
 #include "platform/wayland/sway_ipc.h"
@@ -140,6 +144,39 @@ TEST(SwayIpcReplies, AReplyOutOfStepEndsTheConnectionABadTreeDoesNot) {
         std::string error;
         EXPECT_FALSE(sway.ipc->command("focus", error));
         EXPECT_NE(error, "");
+    }
+}
+
+// Events are counted as they come and a part of one waits for the rest; a hang-up or bytes out
+// of step say that no more will come.
+TEST(SwayIpcReplies, DroppedEventsAreCountedUntilNoMoreCanCome) {
+    const std::string window = Frame(0x80000003, R"({"change": "new"})");
+    const std::string workspace = Frame(0x80000000, R"({"change": "focus"})");
+    // Drops until `done` holds of the total or a generous deadline passes; the last answer.
+    auto drop = [](SwayIpc& ipc, std::size_t& total,
+                   const std::function<bool(std::optional<std::size_t>)>& done) {
+        std::optional<std::size_t> dropped;
+        for (int i = 0; i < 5000; ++i) {
+            dropped = ipc.dropEvents();
+            total += dropped.value_or(0);
+            if (done(dropped)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return dropped;
+    };
+    {
+        FakeSway sway;
+        sway.answer(window + workspace + window.substr(0, 20), false);
+        std::size_t total = 0;
+        drop(*sway.ipc, total, [&](auto) { return total >= 2; });
+        EXPECT_EQ(total, 2u);
+        EXPECT_EQ(sway.ipc->dropEvents(), std::size_t{0}) << "the part of the third waits";
+    }
+    for (const std::string& bytes : {window + workspace, window + "i3-ipX" + workspace}) {
+        FakeSway sway;
+        sway.answer(bytes, bytes.find("i3-ipX") == std::string::npos);
+        std::size_t total = 0;
+        EXPECT_EQ(drop(*sway.ipc, total, [](auto dropped) { return !dropped; }), std::nullopt);
     }
 }
 

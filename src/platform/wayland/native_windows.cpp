@@ -6,41 +6,56 @@
 
 namespace quill {
 
-namespace {
-// How old a look may be to route a screen read: a pass looks up its window just before it reads.
-constexpr auto kContentAge = std::chrono::milliseconds(100);
-}  // namespace
-
 std::unique_ptr<NativeWindows> NativeWindows::open() {
     auto connection = WaylandConnection::connect();
     if (!connection) return nullptr;
     auto toplevels = WlrToplevels::create(*connection);
     auto ipc = SwayIpc::connect();
-    if (!toplevels || !ipc) return nullptr;
+    auto events = SwayIpc::connect();
+    if (!toplevels || !ipc || !events || !events->subscribe(R"(["window","workspace"])")) return nullptr;
     return std::unique_ptr<NativeWindows>(
-        new NativeWindows(std::move(connection), std::move(toplevels), std::move(ipc)));
+        new NativeWindows(std::move(connection), std::move(toplevels), std::move(ipc), std::move(events)));
 }
 
 NativeWindows::NativeWindows(std::unique_ptr<WaylandConnection> connection,
-                             std::unique_ptr<WlrToplevels> toplevels, std::unique_ptr<SwayIpc> ipc)
-    : connection_(std::move(connection)), toplevels_(std::move(toplevels)), ipc_(std::move(ipc)) {}
+                             std::unique_ptr<WlrToplevels> toplevels, std::unique_ptr<SwayIpc> ipc,
+                             std::unique_ptr<SwayIpc> events)
+    : connection_(std::move(connection)),
+      toplevels_(std::move(toplevels)),
+      ipc_(std::move(ipc)),
+      events_(std::move(events)) {}
 
 NativeWindows::~NativeWindows() {
     // The toplevel objects belong to the connection: gone before it.
     toplevels_.reset();
 }
 
-const std::vector<NativeView>& NativeWindows::look() {
-    const auto toplevels = toplevels_->snapshot();
-    views_ = PairNativeViews(toplevels, toplevels.empty() ? std::vector<SwayView>() : ipc_->views());
-    lookedAt_ = std::chrono::steady_clock::now();
+const std::vector<NativeView>& NativeWindows::look(bool afresh) {
+    afresh = afresh || !looked_;
+    const bool listChanged = toplevels_->update(afresh);
+    // A hang-up of the event connection leaves nothing to tell a change: read every time then.
+    const auto events = events_->dropEvents();
+    const auto now = std::chrono::steady_clock::now();
+    if (!afresh && !listChanged && events == std::size_t{0} && now - treeReadAt_ < kTreeAge) return views_;
+    const auto toplevels = toplevels_->toplevels();
+    // Read after the list's events were taken in, the tree is never the older of the two.
+    std::vector<SwayView> tree;
+    if (!toplevels.empty()) {
+        tree = ipc_->views();
+        ++treeReads_;
+    }
+    looked_ = true;
+    treeReadAt_ = now;
+    views_ = PairNativeViews(toplevels, std::move(tree));
     return views_;
 }
 
 std::optional<NativeView> NativeWindows::find(WindowId w) {
     if (!IsNativeWindow(w)) return std::nullopt;
-    for (const NativeView& v : look())
-        if (v.id == w) return v;
+    // A window made or changed just now may not have reached the kept state: ask once afresh.
+    for (const bool afresh : {false, true})
+        for (const NativeView& v : look(afresh))
+            if (v.id == w) return v;
     return std::nullopt;
 }
 
@@ -147,11 +162,15 @@ TitledWindow NativeWindows::activatedAsListed() const {
 
 std::vector<Rect> NativeWindows::visibleContent() {
     std::lock_guard lock(mutex_);
-    if (std::chrono::steady_clock::now() - lookedAt_ > kContentAge) look();
     std::vector<Rect> rects;
-    for (const NativeView& v : views_)
+    for (const NativeView& v : look())
         if (v.visible) rects.push_back(v.content);
     return rects;
+}
+
+std::uint64_t NativeWindows::treeReads() {
+    std::lock_guard lock(mutex_);
+    return treeReads_;
 }
 
 }  // namespace quill

@@ -3,8 +3,17 @@
 // The native windows of a sway desktop as the program's Windows: the foreign toplevel list for
 // titles and focus, sway's tree for where they lie. Ids of other windows are none of its own.
 // Safe to call from several threads: the run's worker and its main loop both look up windows.
+//
+// Both are kept as of the last change, so that a lookup with nothing changed asks no one: the
+// toplevel list takes in the compositor's events as they come, and the tree is read again after
+// sway reports a window or workspace event, a toplevel changed, or a quarter of a second passed
+// (sway reports no event when a floating window is moved or resized, nor when a client resizes
+// itself). Events are asynchronous: a change shows once its events have reached this process,
+// which is a fraction of a millisecond after the compositor made it. The first lookup, and a
+// lookup of a native id that is not found, ask both afresh.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -46,15 +55,22 @@ public:
     TitledWindow titledForegroundWindow() override;
     TitledWindow titledForegroundWindowAsListed() override;
 
-    // The client areas of the native windows on view, from a look at the tree no older than a
-    // tenth of a second: whatever lies on them is read through the compositor.
+    // The client areas of the native windows on view: whatever lies on them is read through the
+    // compositor.
     std::vector<Rect> visibleContent();
+
+    // How often sway's tree has been read: the cost that the kept state saves.
+    std::uint64_t treeReads();
+    // How old the tree may grow while sway reports nothing: the moves and resizes it does not
+    // report.
+    static constexpr std::chrono::milliseconds kTreeAge{250};
 
 private:
     NativeWindows(std::unique_ptr<WaylandConnection> connection, std::unique_ptr<WlrToplevels> toplevels,
-                  std::unique_ptr<SwayIpc> ipc);
-    // Asks the compositor and sway afresh; callers hold the lock.
-    const std::vector<NativeView>& look();
+                  std::unique_ptr<SwayIpc> ipc, std::unique_ptr<SwayIpc> events);
+    // The windows as of the last change, or (afresh) as the compositor and sway have them now;
+    // callers hold the lock.
+    const std::vector<NativeView>& look(bool afresh = false);
     std::optional<NativeView> find(WindowId w);
     TitledWindow activatedAsListed() const;
 
@@ -62,8 +78,11 @@ private:
     std::unique_ptr<WaylandConnection> connection_;
     std::unique_ptr<WlrToplevels> toplevels_;
     std::unique_ptr<SwayIpc> ipc_;
+    std::unique_ptr<SwayIpc> events_;  // subscribed to window and workspace events
+    bool looked_ = false;
+    std::chrono::steady_clock::time_point treeReadAt_;
+    std::uint64_t treeReads_ = 0;
     std::vector<NativeView> views_;  // as of the last look
-    std::chrono::steady_clock::time_point lookedAt_;
 };
 
 }  // namespace quill

@@ -222,27 +222,42 @@ bool SwayIpc::subscribe(const std::string& events) {
 }
 
 std::vector<std::string> SwayIpc::takeEvents(std::uint32_t type) {
+    std::vector<std::string> taken;
+    // Bytes out of step are dropped; the socket stays, as its owner watches it.
+    receiveEvents([&](std::uint32_t eventType, std::string&& payload) {
+        if (eventType == type) taken.push_back(std::move(payload));
+    });
+    return taken;
+}
+
+std::optional<std::size_t> SwayIpc::dropEvents() {
+    std::size_t count = 0;
+    if (!receiveEvents([&](std::uint32_t, std::string&&) { ++count; })) return std::nullopt;
+    return count;
+}
+
+bool SwayIpc::receiveEvents(const std::function<void(std::uint32_t type, std::string&& payload)>& take) {
     char chunk[4096];
     ssize_t n = 0;
     while (socket_ >= 0 && (n = recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
         eventBytes_.append(chunk, static_cast<std::size_t>(n));
-    std::vector<std::string> taken;
+    const bool hungUp =
+        socket_ < 0 || n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     std::size_t at = 0;
     while (eventBytes_.size() - at >= kHeaderSize) {
         std::uint32_t length = 0, eventType = 0;
         std::memcpy(&length, eventBytes_.data() + at + sizeof kMagic, sizeof length);
         std::memcpy(&eventType, eventBytes_.data() + at + sizeof kMagic + sizeof length, sizeof eventType);
         if (std::memcmp(eventBytes_.data() + at, kMagic, sizeof kMagic) != 0 || length > kMaxReply) {
-            // Out of step: what came cannot be framed; the socket stays, as its owner watches it.
             eventBytes_.clear();
-            return taken;
+            return false;
         }
         if (eventBytes_.size() - at - kHeaderSize < length) break;
-        if (eventType == type) taken.push_back(eventBytes_.substr(at + kHeaderSize, length));
+        take(eventType, eventBytes_.substr(at + kHeaderSize, length));
         at += kHeaderSize + length;
     }
     eventBytes_.erase(0, at);
-    return taken;
+    return !hungUp;
 }
 
 }  // namespace quill

@@ -5,6 +5,7 @@
 // time may use a connection.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ public:
     int descriptor() const { return socket_; }
     // The payloads of the events of that type that have come, without waiting for more.
     std::vector<std::string> takeEvents(std::uint32_t type);
+    // Drops the events that have come, without waiting for more: how many there were; nullopt
+    // once sway has hung up or sent what cannot be framed.
+    std::optional<std::size_t> dropEvents();
 
     // Message types of the protocol.
     static constexpr std::uint32_t kRunCommand = 0;
@@ -64,6 +68,9 @@ public:
 
 private:
     void close();
+    // Reads what has come on the socket and hands each whole event to `take`; false on a
+    // hang-up or bytes out of step.
+    bool receiveEvents(const std::function<void(std::uint32_t type, std::string&& payload)>& take);
 
     int socket_;
     std::string eventBytes_;  // of events not yet taken

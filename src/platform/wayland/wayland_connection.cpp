@@ -1,5 +1,6 @@
 #include "platform/wayland/wayland_connection.h"
 
+#include <poll.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -49,6 +50,19 @@ bool WaylandConnection::roundtrip() {
 
 bool WaylandConnection::dispatch() {
     return wl_display_dispatch(display_) >= 0;
+}
+
+bool WaylandConnection::dispatchPending() {
+    while (wl_display_prepare_read(display_) != 0)
+        if (wl_display_dispatch_pending(display_) < 0) return false;
+    wl_display_flush(display_);
+    pollfd socket{wl_display_get_fd(display_), POLLIN, 0};
+    if (poll(&socket, 1, 0) > 0) {
+        if (wl_display_read_events(display_) < 0) return false;
+    } else {
+        wl_display_cancel_read(display_);
+    }
+    return wl_display_dispatch_pending(display_) >= 0;
 }
 
 }  // namespace quill

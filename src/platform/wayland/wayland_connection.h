@@ -33,6 +33,9 @@ public:
     bool roundtrip();
     // Blocks for and dispatches the next events; false once the connection has failed.
     bool dispatch();
+    // Dispatches the events that have come, without waiting for more; false once the connection
+    // has failed.
+    bool dispatchPending();
 
 private:
     struct Global {

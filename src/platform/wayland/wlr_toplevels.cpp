@@ -2,6 +2,8 @@
 
 #include <wayland-client.h>
 
+#include <utility>
+
 #include "foreign-toplevel-client.h"
 #include "platform/wayland/wayland_connection.h"
 
@@ -37,8 +39,19 @@ WlrToplevels::~WlrToplevels() {
 }
 
 std::vector<WlrToplevels::Toplevel> WlrToplevels::snapshot() {
+    update(true);
+    return toplevels();
+}
+
+bool WlrToplevels::update(bool roundTrip) {
+    if (!failed_ && !(roundTrip ? connection_.roundtrip() : connection_.dispatchPending()))
+        failed_ = changed_ = true;
+    return std::exchange(changed_, false);
+}
+
+std::vector<WlrToplevels::Toplevel> WlrToplevels::toplevels() const {
     std::vector<Toplevel> result;
-    if (!connection_.roundtrip()) return result;
+    if (failed_) return result;
     for (const Entry& entry : entries_)
         if (entry.announced) result.push_back(entry.current);
     return result;
@@ -109,11 +122,13 @@ void WlrToplevels::onDone(void* data, zwlr_foreign_toplevel_handle_v1*) {
     auto* entry = static_cast<Entry*>(data);
     entry->current = entry->pending;
     entry->announced = true;
+    entry->owner->changed_ = true;
 }
 
 void WlrToplevels::onClosed(void* data, zwlr_foreign_toplevel_handle_v1* handle) {
     auto* entry = static_cast<Entry*>(data);
     zwlr_foreign_toplevel_handle_v1_destroy(handle);
+    entry->owner->changed_ = entry->owner->changed_ || entry->announced;
     entry->owner->entries_.remove_if([entry](const Entry& e) { return &e == entry; });
 }
 

@@ -48,6 +48,11 @@ public:
     // The toplevels as the compositor has them now, oldest first; empty once the connection
     // has failed.
     std::vector<Toplevel> snapshot();
+    // Takes in the compositor's events that have come (with `roundTrip`, all it sends in answer to
+    // one); true when the list has changed since the last update, or the connection has failed.
+    bool update(bool roundTrip);
+    // The toplevels as of the last update, oldest first; empty once the connection has failed.
+    std::vector<Toplevel> toplevels() const;
     // The oldest toplevel whose title `same` finds equal to `title`; kNoWindow when none.
     WindowId find(std::string_view title, SameTitle same);
     // Asks the compositor to bring the toplevel to the front with the keyboard focus, restored
@@ -78,6 +83,8 @@ private:
     // A list: the handles' listeners keep pointers to their entries.
     std::list<Entry> entries_;
     std::uint64_t nextNumber_ = 1;
+    bool changed_ = false;  // since the last update
+    bool failed_ = false;
 };
 
 }  // namespace quill
