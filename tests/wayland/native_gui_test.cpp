@@ -28,9 +28,7 @@ constexpr unsigned kF9 = 67;
 constexpr int kVkF9 = 120;
 
 TEST(NativeGui, TheStartStopHotKeySendsToTheNativeSendToWindow) {
-    const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
-    if (compositor == nullptr || std::string(compositor) != "sway")
-        GTEST_SKIP() << "runs only under scripts/with-wayland.sh sway";
+    if (!UnderSway()) GTEST_SKIP() << kSwayOnly;
     auto ipc = SwayIpc::connect();
     ASSERT_NE(ipc, nullptr);
     auto connection = WaylandConnection::connect();

@@ -34,9 +34,7 @@ struct KeyLine {
 class NativeRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
-        if (compositor == nullptr || std::string(compositor) != "sway")
-            GTEST_SKIP() << "runs only under scripts/with-wayland.sh sway";
+        if (!UnderSway()) GTEST_SKIP() << kSwayOnly;
         title_ = "Quillane Native Run " + std::to_string(getpid());
         window_.emplace(title_, "000000", true);
         ASSERT_TRUE(window_->shown());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,13 @@
 #include "child_process.h"
 
 namespace quill::testing {
+
+// Whether the tests run under the headless sway of scripts/with-wayland.sh; the others skip.
+inline bool UnderSway() {
+    const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
+    return compositor != nullptr && std::string(compositor) == "sway";
+}
+constexpr const char* kSwayOnly = "runs only under scripts/with-wayland.sh sway";
 
 // A guard against a hang, not a speed requirement.
 inline bool WaitUntil(const std::function<bool()>& condition) {

@@ -23,9 +23,7 @@ namespace {
 class NativeWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
-        if (compositor == nullptr || std::string(compositor) != "sway")
-            GTEST_SKIP() << "runs only under scripts/with-wayland.sh sway";
+        if (!UnderSway()) GTEST_SKIP() << kSwayOnly;
         windows = NativeWindows::open();
         ASSERT_NE(windows, nullptr) << "no foreign toplevel list or no answer from sway's IPC";
         connection = WaylandConnection::connect();

@@ -25,9 +25,7 @@ constexpr int kVkB = 'B';
 class SwayDesktopTest : public X11Fixture {
 protected:
     void SetUp() override {
-        const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
-        if (compositor == nullptr || std::string(compositor) != "sway")
-            GTEST_SKIP() << "runs only under scripts/with-wayland.sh sway";
+        if (!UnderSway()) GTEST_SKIP() << kSwayOnly;
         X11Fixture::SetUp();
         target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "400x300+0+0"});
         target->command(fill(0, 0, 400, 300, 0x12EF9A));

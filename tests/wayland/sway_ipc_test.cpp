@@ -19,9 +19,7 @@ namespace {
 class SwayIpcLive : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
-        if (compositor == nullptr || std::string(compositor) != "sway")
-            GTEST_SKIP() << "runs only under scripts/with-wayland.sh sway";
+        if (!UnderSway()) GTEST_SKIP() << kSwayOnly;
         ipc = SwayIpc::connect();
         ASSERT_NE(ipc, nullptr) << "no answer on $SWAYSOCK";
         connection = WaylandConnection::connect();

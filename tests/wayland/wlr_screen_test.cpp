@@ -24,9 +24,7 @@ namespace {
 class WlrScreenStopped : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* compositor = std::getenv("QUILLANE_COMPOSITOR");
-        if (compositor == nullptr || std::string(compositor) != "sway")
-            GTEST_SKIP() << "runs only under scripts/with-wayland.sh sway";
+        if (!UnderSway()) GTEST_SKIP() << kSwayOnly;
         connection = WaylandConnection::connect();
         ASSERT_NE(connection, nullptr) << "no connection to the compositor";
         screen = WlrScreen::create(*connection);
