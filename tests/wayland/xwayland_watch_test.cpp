@@ -105,9 +105,14 @@ TEST_F(XWaylandWatch, AWindowComingOverTheWatchedRectangleOrLeavingItEndsTheWait
     };
     for (const Step& step : steps) {
         ASSERT_NO_FATAL_FAILURE(quieten()) << step.what;
-        step.act();
-        raw->sync();
+        // While the wait is under way, as a window that comes during a still period.
+        std::thread actor([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            step.act();
+            raw->sync();
+        });
         EXPECT_EQ(watch->waitForChange(watched, step.ends ? kNever : kQuiet), step.ends) << step.what;
+        actor.join();
     }
     XDestroyWindow(d, cover);
     raw->sync();
