@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,9 +27,31 @@ std::optional<double> ProcessCpuSeconds(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+namespace {
+
+// The XWayland server that a compositor started for DISPLAY: its command line names the display.
+pid_t XWaylandPid() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || *display == '\0') return 0;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream comm(entry.path() / "comm");
+        std::string command;
+        if (!std::getline(comm, command) || command != "Xwayland") continue;
+        std::ifstream cmdline(entry.path() / "cmdline");
+        for (std::string argument; std::getline(cmdline, argument, '\0');)
+            if (argument == display) return static_cast<pid_t>(std::stol(name));
+    }
+    return 0;
+}
+
+}  // namespace
+
 pid_t XServerPid() {
     const char* text = std::getenv("QUILL_XSERVER_PID");
-    if (!text) return 0;
+    if (!text) return XWaylandPid();
     char* end = nullptr;
     const long pid = std::strtol(text, &end, 10);
     return *end == '\0' && pid > 0 ? static_cast<pid_t>(pid) : 0;

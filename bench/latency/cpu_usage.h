@@ -11,7 +11,8 @@ namespace quill::latency {
 // User and system time the process has used so far, in seconds; nullopt when it cannot be read.
 std::optional<double> ProcessCpuSeconds(pid_t pid);
 
-// The X server's process: QUILL_XSERVER_PID as scripts/with-xvfb.sh sets it; 0 when unknown.
+// The X server's process: QUILL_XSERVER_PID as scripts/with-xvfb.sh sets it, else the XWayland
+// server of DISPLAY; 0 when unknown.
 pid_t XServerPid();
 
 }  // namespace quill::latency

@@ -4,8 +4,9 @@
 //   quill_latency_bench [--trials N] [--watchdog] [--still SECONDS]
 // --watchdog runs the desktop with its key watchdog, as the programs do. --still first measures
 // what a still screen costs: the processor time of this process and of the X server (found
-// through QUILL_XSERVER_PID, which scripts/with-xvfb.sh sets) while the engine waits SECONDS
-// for a colour that does not come, with one Group and with a soak of many.
+// through QUILL_XSERVER_PID, which scripts/with-xvfb.sh sets, or as the XWayland server of DISPLAY)
+// while the engine waits SECONDS for a colour that does not come, with one Group and with a soak
+// of many.
 
 #include <X11/keysym.h>
 
@@ -158,8 +159,9 @@ void printStillCost(Reactor& reactor, int seconds) {
     };
     const double program = percent(self0, self1), xserver = percent(server0, server1);
     if (xserver < 0) {
-        std::printf("%-34s program %6.1f %%   X server unknown (QUILL_XSERVER_PID unset)\n",
-                    reactor.name().c_str(), program);
+        std::printf(
+            "%-34s program %6.1f %%   X server unknown (QUILL_XSERVER_PID unset, no XWayland found)\n",
+            reactor.name().c_str(), program);
     } else {
         std::printf("%-34s program %6.1f %%   X server %6.1f %%   together %6.1f %%\n",
                     reactor.name().c_str(), program, xserver, program + xserver);

@@ -1,53 +1,14 @@
 // The X11 backend on XWayland, under the compositor that scripts/with-wayland.sh started: pixels
 // come from the windows themselves, since the root of a rootless XWayland has none.
 
-#include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
+#include "xwayland_fixture.h"  // first: Xlib's None macro breaks gtest's headers
 
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 
 namespace quill::testing {
 namespace {
-
-// The practice target paints RRGGBB; the screen reads 0x00BBGGRR.
-Rgb bgr(unsigned rgb) {
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
-std::string fill(int x, int y, int w, int h, unsigned rgb) {
-    char text[80];
-    std::snprintf(text, sizeof text, "fill %d %d %d %d %06X", x, y, w, h, rgb);
-    return text;
-}
-
-class XWaylandDesktop : public X11Fixture {
-protected:
-    void SetUp() override {
-        if (!std::getenv("QUILLANE_COMPOSITOR")) GTEST_SKIP() << "runs only under scripts/with-wayland.sh";
-        X11Fixture::SetUp();
-        target = std::make_unique<TargetProcess>(std::vector<std::string>{"--geometry", "400x300+100+100"});
-        // The compositor places a window after it shows: wait until it is in front and stays put.
-        ASSERT_TRUE(waitUntil([&] { return windows().foregroundWindow() == target->window(); }));
-        Point last = onScreen(0, 0);
-        int same = 0;
-        ASSERT_TRUE(waitUntil([&] {
-            const Point now = onScreen(0, 0);
-            same = now == last ? same + 1 : 0;
-            last = now;
-            return same >= 5;
-        }));
-    }
-    void TearDown() override {
-        target.reset();
-        X11Fixture::TearDown();
-    }
-    Point onScreen(int x, int y) { return windows().clientToScreen(target->window(), {x, y}); }
-
-    std::unique_ptr<TargetProcess> target;
-};
 
 // The compositor focuses a new window (the fixture waits for that); its manager may or may not
 // publish it as the active window.

@@ -1,21 +1,14 @@
 #include "platform/x11/screen_damage.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 
+#include "platform/x11/report_wait.h"
 #include "platform/x11/x_error_trap.h"
 
 namespace quill::x11 {
 namespace {
-
-// Another thread reading on the same connection may take the reports off the socket into the
-// queue while this one sleeps on the socket: it looks at the queue at least this often.
-constexpr int kLongestSleepMs = 10;
 
 bool touches(const XRectangle& area, const Rect& r) {
     const int left = area.x, top = area.y;
@@ -33,7 +26,7 @@ std::unique_ptr<ScreenDamage> ScreenDamage::watch(XConnection& connection) {
     if (!XDamageQueryExtension(d, &eventBase, &errorBase)) return nullptr;
     int major = 0, minor = 0;
     if (!XDamageQueryVersion(d, &major, &minor) || major < 1) return nullptr;
-    const int wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    const int wakeFd = makeWakeFd();
     if (wakeFd < 0) return nullptr;
     ErrorTrap trap(d);
     const Damage damage = XDamageCreate(d, connection.root(), XDamageReportRawRectangles);
@@ -86,32 +79,11 @@ void ScreenDamage::arm() {
 }
 
 bool ScreenDamage::waitForChange(const std::vector<Rect>& screen, std::uint32_t milliseconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        int socket = -1;
-        {
-            std::lock_guard lock(c_.mutex());
-            if (!c_.lost()) {
-                if (takeReports(screen)) return true;
-                socket = ConnectionNumber(c_.display());
-            }
-        }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {socket, POLLIN, 0}};
-        const int timeout = static_cast<int>(std::min<std::int64_t>(left, kLongestSleepMs));
-        if (poll(fds, socket < 0 ? 1 : 2, timeout) > 0 && (fds[0].revents & POLLIN)) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t got = read(wakeFd_, &count, sizeof count);
-            return true;
-        }
-    }
+    return waitForReports(c_, wakeFd_, milliseconds, [&] { return takeReports(screen); });
 }
 
 void ScreenDamage::wake() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t put = write(wakeFd_, &one, sizeof one);
+    wakeWaiter(wakeFd_);
 }
 
 }  // namespace quill::x11

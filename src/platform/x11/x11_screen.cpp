@@ -7,6 +7,7 @@
 #include "platform/x11/screen_damage.h"
 #include "platform/x11/shared_image.h"
 #include "platform/x11/system_palette.h"
+#include "platform/x11/window_damage.h"
 #include "platform/x11/window_tree.h"
 #include "platform/x11/x_error_trap.h"
 #include "platform/x11/x_properties.h"
@@ -40,7 +41,7 @@ void X11Screen::refreshSize() {
 }
 
 std::unique_ptr<ScreenWatch> X11Screen::watchChanges() {
-    if (windowReads_) return nullptr;
+    if (windowReads_) return WindowDamage::watch(c_);
     return ScreenDamage::watch(c_);
 }
 

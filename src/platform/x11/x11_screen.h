@@ -23,7 +23,7 @@ public:
     Rgb pixel(Point screen) override;
     void capture(const Rect& screen, Image& out) override;
     Rgb systemColour(int index) override;
-    // Watches the root; the windows a rootless XWayland is read from are not watched.
+    // Watches the root, or the windows a rootless XWayland is read from.
     std::unique_ptr<ScreenWatch> watchChanges() override;
 
     // Captures of at least this many pixels travel through MIT-SHM where the server offers it;
