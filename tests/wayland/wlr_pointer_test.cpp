@@ -72,7 +72,8 @@ TEST_F(WlrPointerTest, EachButtonArrivesAtThePointItWasSentTo) {
         Point client;
         int evdev;
     };
-    const Case cases[] = {{kLeftButton, {10, 20}, 272}, {kRightButton, {150, 90}, 273}, {kMiddleButton, {3, 200}, 274}};
+    const Case cases[] = {
+        {kLeftButton, {10, 20}, 272}, {kRightButton, {150, 90}, 273}, {kMiddleButton, {3, 200}, 274}};
     for (const Case& c : cases) {
         ASSERT_TRUE(pointer->moveTo(windows->clientToScreen(id, c.client)));
         ASSERT_TRUE(pointer->button(c.button, false));

@@ -50,11 +50,12 @@ WlrPointer::~WlrPointer() {
 
 bool WlrPointer::moveTo(Point screen) {
     // The protocol takes unsigned shares of the extent: keep the point on the output.
-    const auto clamp = [](int v, int extent) { return static_cast<std::uint32_t>(v < 0 ? 0 : v >= extent ? extent - 1 : v); };
-    zwlr_virtual_pointer_v1_motion_absolute(pointer_, NowMs(), clamp(screen.x, extent_.width),
-                                            clamp(screen.y, extent_.height),
-                                            static_cast<std::uint32_t>(extent_.width),
-                                            static_cast<std::uint32_t>(extent_.height));
+    const auto clamp = [](int v, int extent) {
+        return static_cast<std::uint32_t>(v < 0 ? 0 : v >= extent ? extent - 1 : v);
+    };
+    zwlr_virtual_pointer_v1_motion_absolute(
+        pointer_, NowMs(), clamp(screen.x, extent_.width), clamp(screen.y, extent_.height),
+        static_cast<std::uint32_t>(extent_.width), static_cast<std::uint32_t>(extent_.height));
     zwlr_virtual_pointer_v1_frame(pointer_);
     return connection_.roundtrip();
 }
@@ -62,10 +63,17 @@ bool WlrPointer::moveTo(Point screen) {
 bool WlrPointer::button(int button, bool up) {
     std::uint32_t code = 0;
     switch (button) {
-    case kLeftButton: code = BTN_LEFT; break;
-    case kRightButton: code = BTN_RIGHT; break;
-    case kMiddleButton: code = BTN_MIDDLE; break;
-    default: return false;
+        case kLeftButton:
+            code = BTN_LEFT;
+            break;
+        case kRightButton:
+            code = BTN_RIGHT;
+            break;
+        case kMiddleButton:
+            code = BTN_MIDDLE;
+            break;
+        default:
+            return false;
     }
     zwlr_virtual_pointer_v1_button(pointer_, NowMs(), code,
                                    up ? WL_POINTER_BUTTON_STATE_RELEASED : WL_POINTER_BUTTON_STATE_PRESSED);
