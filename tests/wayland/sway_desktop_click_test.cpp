@@ -4,8 +4,12 @@
 
 #include "support/x11_fixture.h"  // first: Xlib's None macro breaks gtest's headers
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "native_window_process.h"
 #include "platform/wayland/native_windows.h"
@@ -47,7 +51,9 @@ protected:
 
     Point nativePoint(Point client) { return sway->platform().windows.clientToScreen(nativeId, client); }
     Point xPoint(Point client) { return sway->platform().windows.clientToScreen(target->window(), client); }
-    static InputRecord button(int b, bool up, Point screen) { return {InputRecord::Kind::Mouse, b, up, screen}; }
+    static InputRecord button(int b, bool up, Point screen) {
+        return {InputRecord::Kind::Mouse, b, up, screen};
+    }
 
     // The native window's next button line with the point the pointer was last seen at before it.
     std::string nextButton() {
@@ -72,13 +78,15 @@ protected:
 
 TEST_F(SwayClickTest, ButtonsGoToTheWindowUnderTheirPoint) {
     Input& input = sway->platform().input;
-    input.inject({button(kRightButton, false, nativePoint({40, 30})), button(kRightButton, true, nativePoint({40, 30}))});
+    input.inject({button(kRightButton, false, nativePoint({40, 30})),
+                  button(kRightButton, true, nativePoint({40, 30}))});
     EXPECT_EQ(nextButton(), "40 30 button 273 down");
     EXPECT_EQ(nextButton(), " button 273 up");
     EXPECT_EQ(xButtons(), 0u) << "the X window got a click meant for the native one";
 
     input.inject({button(kLeftButton, false, xPoint({25, 35})), button(kLeftButton, true, xPoint({25, 35}))});
-    const LogEntry up = target->waitForEntry([](const LogEntry& e) { return e.at("event") == "button" && e.at("down") == "false"; });
+    const LogEntry up = target->waitForEntry(
+        [](const LogEntry& e) { return e.at("event") == "button" && e.at("down") == "false"; });
     ASSERT_FALSE(up.empty()) << "the X window got no click";
     EXPECT_EQ(up.at("x") + "," + up.at("y"), "25,35");
     EXPECT_EQ(up.at("button"), "1");
@@ -101,11 +109,35 @@ TEST_F(SwayClickTest, ThePointerStaysWhereItWasPut) {
     Input& input = sway->platform().input;
     input.setCursorPos(nativePoint({60, 70}));
     EXPECT_EQ(input.cursorPos(), nativePoint({60, 70}));
-    input.inject({button(kMiddleButton, false, nativePoint({61, 71})), button(kMiddleButton, true, nativePoint({61, 71}))});
+    input.inject({button(kMiddleButton, false, nativePoint({61, 71})),
+                  button(kMiddleButton, true, nativePoint({61, 71}))});
     EXPECT_EQ(nextButton(), "61 71 button 274 down");
     EXPECT_EQ(input.cursorPos(), nativePoint({61, 71}));
     input.setCursorPos(xPoint({30, 40}));
     EXPECT_EQ(input.cursorPos(), xPoint({30, 40}));
+}
+
+// What one click on a native window costs through the routing (the move, the press and the
+// release, each handled by the compositor): printed, not asserted.
+TEST_F(SwayClickTest, PrintsTheCostOfAClick) {
+    Input& input = sway->platform().input;
+    const int clicks = 200;
+    std::vector<double> ms;
+    for (int i = 0; i < clicks; ++i) {
+        const Point p = nativePoint({10 + i % 50, 10 + i % 40});
+        const auto start = std::chrono::steady_clock::now();
+        input.inject({button(kLeftButton, false, p), button(kLeftButton, true, p)});
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    int arrived = 0;
+    while (arrived < clicks && nextButton().ends_with("button 272 down") &&
+           nextButton().ends_with("button 272 up"))
+        ++arrived;
+    EXPECT_EQ(arrived, clicks);
+    std::sort(ms.begin(), ms.end());
+    std::printf("a click on the native window (move, press, release): median %.2f ms, p99 %.2f ms (n=%d)\n",
+                ms[ms.size() / 2], ms[ms.size() * 99 / 100], clicks);
 }
 
 }  // namespace
