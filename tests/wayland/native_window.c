@@ -2,7 +2,9 @@
  * with one colour.
  *   native_window TITLE RRGGBB [stamp]
  * Prints "shown" once its first frame is committed, then "key CODE down|up" for each key it
- * receives and "modifiers DEPRESSED" for each change of the held modifiers. Each line RRGGBB on standard
+ * receives and "modifiers DEPRESSED" for each change of the held modifiers; "pointer enter X Y",
+ * "pointer motion X Y" and "pointer button CODE down|up" for the pointer over it (surface-local
+ * points, evdev button codes). Each line RRGGBB on standard
  * input repaints it, a line "title TEXT" retitles it; the end of standard input (or the compositor's close) closes it. With
  * "stamp", each key line ends with the CLOCK_MONOTONIC microsecond it arrived, and each repaint
  * prints "painted MICROSECOND" once it has gone to the compositor: a reaction's latency. */
@@ -117,13 +119,49 @@ static void on_modifiers(void* d, struct wl_keyboard* k, uint32_t serial, uint32
 static const struct wl_keyboard_listener keyboard_listener = {
     .keymap = on_keymap, .enter = on_enter, .leave = on_leave, .key = on_key, .modifiers = on_modifiers};
 
-/* A seat without a keyboard yet hands out one that never receives keys: wait for it. */
+static void print_point(const char* what, wl_fixed_t x, wl_fixed_t y) {
+    printf("pointer %s %g %g\n", what, wl_fixed_to_double(x), wl_fixed_to_double(y));
+    fflush(stdout);
+}
+static void on_pointer_enter(void* d, struct wl_pointer* p, uint32_t serial, struct wl_surface* s, wl_fixed_t x,
+                             wl_fixed_t y) {
+    (void)d, (void)p, (void)serial, (void)s;
+    print_point("enter", x, y);
+}
+static void on_pointer_leave(void* d, struct wl_pointer* p, uint32_t serial, struct wl_surface* s) {
+    (void)d, (void)p, (void)serial, (void)s;
+}
+static void on_pointer_motion(void* d, struct wl_pointer* p, uint32_t time, wl_fixed_t x, wl_fixed_t y) {
+    (void)d, (void)p, (void)time;
+    print_point("motion", x, y);
+}
+static void on_pointer_button(void* d, struct wl_pointer* p, uint32_t serial, uint32_t time, uint32_t button,
+                              uint32_t state) {
+    (void)d, (void)p, (void)serial, (void)time;
+    printf("pointer button %u %s\n", button, state == WL_POINTER_BUTTON_STATE_PRESSED ? "down" : "up");
+    fflush(stdout);
+}
+static void on_pointer_axis(void* d, struct wl_pointer* p, uint32_t time, uint32_t axis, wl_fixed_t value) {
+    (void)d, (void)p, (void)time, (void)axis, (void)value;
+}
+static const struct wl_pointer_listener pointer_listener = {.enter = on_pointer_enter,
+                                                            .leave = on_pointer_leave,
+                                                            .motion = on_pointer_motion,
+                                                            .button = on_pointer_button,
+                                                            .axis = on_pointer_axis};
+
+/* A seat without a keyboard yet hands out one that never receives keys: wait for it; the same
+ * for a pointer, which a headless seat gains only with a virtual one. */
 static void on_capabilities(void* d, struct wl_seat* seat, uint32_t capabilities) {
     (void)d;
-    static int have;
-    if (!have && (capabilities & WL_SEAT_CAPABILITY_KEYBOARD)) {
-        have = 1;
+    static int have_keyboard, have_pointer;
+    if (!have_keyboard && (capabilities & WL_SEAT_CAPABILITY_KEYBOARD)) {
+        have_keyboard = 1;
         wl_keyboard_add_listener(wl_seat_get_keyboard(seat), &keyboard_listener, NULL);
+    }
+    if (!have_pointer && (capabilities & WL_SEAT_CAPABILITY_POINTER)) {
+        have_pointer = 1;
+        wl_pointer_add_listener(wl_seat_get_pointer(seat), &pointer_listener, NULL);
     }
 }
 static void on_seat_name(void* d, struct wl_seat* seat, const char* name) {

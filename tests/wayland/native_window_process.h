@@ -24,6 +24,15 @@ inline bool UnderSway() {
 }
 constexpr const char* kSwayOnly = "runs only under scripts/with-wayland.sh sway";
 
+// Whether that sway runs nested on an Xvfb of its own: clicks need it, as headless sway 1.7
+// crashes on a virtual pointer's button.
+inline bool UnderNestedSway() {
+    return UnderSway() && std::getenv("QUILLANE_HOST_DISPLAY") != nullptr;
+}
+constexpr const char* kNestedSwayOnly =
+    "runs only under scripts/with-wayland.sh --nested sway: headless sway 1.7 crashes on a virtual-pointer "
+    "click";
+
 // A guard against a hang, not a speed requirement.
 inline bool WaitUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

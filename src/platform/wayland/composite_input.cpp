@@ -28,6 +28,9 @@ void CompositeInput::inject(const std::vector<InputRecord>& records) {
         bool native = false;
         if (r.up) {
             native = nativeDown_.erase(key) > 0;
+        } else if (r.kind == InputRecord::Kind::Mouse) {
+            native = onNative(r.screen);
+            if (native) nativeDown_.insert(key);
         } else {
             if (!focusKnown) nativeFocus = windows_.foregroundWindow() != kNoWindow;
             focusKnown = true;
@@ -36,12 +39,42 @@ void CompositeInput::inject(const std::vector<InputRecord>& records) {
         }
         if (!native) {
             x11Batch.push_back(r);
+            if (r.kind == InputRecord::Kind::Mouse) placed_.reset();
             continue;
         }
         flush();
-        if (r.kind == InputRecord::Kind::Key) keyboard_.virtualKey(r.virtualKey, r.up);
+        if (r.kind == InputRecord::Kind::Key) {
+            keyboard_.virtualKey(r.virtualKey, r.up);
+        } else {
+            // As XTest does: the pointer moves to the record's point first.
+            placeNative(r.screen);
+            pointer_->button(r.virtualKey, r.up);
+        }
     }
     flush();
+}
+
+void CompositeInput::placeNative(Point screen) {
+    if (!pointer_->moveTo(screen)) return;
+    placed_ = Placed{screen, x11_.cursorPos()};
+}
+
+Point CompositeInput::cursorPos() {
+    std::lock_guard lock(mutex_);
+    const Point x = x11_.cursorPos();
+    if (placed_ && placed_->xWayland == x) return placed_->screen;
+    placed_.reset();
+    return x;
+}
+
+void CompositeInput::setCursorPos(Point screen) {
+    std::lock_guard lock(mutex_);
+    if (onNative(screen)) {
+        placeNative(screen);
+        return;
+    }
+    placed_.reset();
+    x11_.setCursorPos(screen);
 }
 
 }  // namespace quill

@@ -17,6 +17,7 @@ class WaylandConnection;
 class NativeWindows;
 class WlrScreen;
 class WlrKeyboard;
+class WlrPointer;
 class CompositeWindows;
 class CompositeScreen;
 class CompositeInput;
@@ -42,9 +43,12 @@ private:
     // Each on a connection of its own, as the callers' threads need; declared so that what is
     // bound on a connection goes before it.
     std::unique_ptr<NativeWindows> windows_;
-    std::unique_ptr<WaylandConnection> screenConnection_, keyboardConnection_;
+    std::unique_ptr<WaylandConnection> screenConnection_, inputConnection_;
     std::unique_ptr<WlrScreen> screen_;
+    // Both on the input connection, used under the composite input's lock.
     std::unique_ptr<WlrKeyboard> keyboard_;
+    // nullptr when sway offers no virtual pointer: buttons on native windows press nothing.
+    std::unique_ptr<WlrPointer> pointer_;
     std::unique_ptr<CompositeWindows> compositeWindows_;
     std::unique_ptr<CompositeScreen> compositeScreen_;
     std::unique_ptr<CompositeInput> compositeInput_;
