@@ -78,8 +78,9 @@ TEST_F(SwayClickRun, AMethodThreeClickArrivesAtTheActionsClientPoint) {
     groups["SendToName"] = title;
     ASSERT_EQ(RunCli({"create", configuration}, groups.dump()).status, 0);
     ASSERT_EQ(RunCli({"create", settings, "--settings"}, R"({"PlaySounds": false})").status, 0);
-    run.emplace(std::vector<std::string>{QUILL_CLI_PATH, "run", configuration, "--settings", settings},
-                std::vector<EnvChange>{{"SDL_AUDIODRIVER", "dummy"}, {"XDG_CONFIG_HOME", dir.path().string()}});
+    run.emplace(
+        std::vector<std::string>{QUILL_CLI_PATH, "run", configuration, "--settings", settings},
+        std::vector<EnvChange>{{"SDL_AUDIODRIVER", "dummy"}, {"XDG_CONFIG_HOME", dir.path().string()}});
 
     const std::string at = std::to_string(static_cast<int>(std::nearbyint(client.right * 0.25))) + " " +
                            std::to_string(static_cast<int>(std::nearbyint(client.bottom * 0.5)));

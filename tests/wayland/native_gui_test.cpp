@@ -112,7 +112,8 @@ TEST(NativeGui, TheStartStopHotKeySendsToTheNativeSendToWindow) {
 
     gui.Signal(SIGTERM);
     EXPECT_EQ(gui.Finish(), 0) << gui.Err();
-    EXPECT_NE(gui.Err().find("Native Wayland windows get keys by method 3 only"), std::string::npos)
+    EXPECT_NE(gui.Err().find("Native Wayland windows get keys and mouse buttons by method 3 only"),
+              std::string::npos)
         << gui.Err();
     window.close();
 }

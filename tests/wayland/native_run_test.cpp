@@ -87,7 +87,7 @@ protected:
         run_->Signal(SIGTERM);
         EXPECT_EQ(run_->Finish(), 0) << run_->Err();
         const std::string& err = run_->Err();
-        const std::string note = "Native Wayland windows get keys by method 3 only";
+        const std::string note = "Native Wayland windows get keys and mouse buttons by method 3 only";
         EXPECT_NE(err.find(note), std::string::npos) << err;
         EXPECT_EQ(err.find(note), err.rfind(note)) << err;
         Drain(100);

@@ -123,8 +123,9 @@ protected:
         EXPECT_NE(err.find(note), std::string::npos) << err;
         EXPECT_EQ(err.find(note), err.rfind(note)) << err;
         // On sway the run drives native windows too, and says how far.
-        const std::string native = compositor_ == "sway" ? "Native Wayland windows get keys by method 3 only"
-                                                         : "Native Wayland windows cannot be read or driven.";
+        const std::string native = compositor_ == "sway"
+                                       ? "Native Wayland windows get keys and mouse buttons by method 3 only"
+                                       : "Native Wayland windows cannot be read or driven.";
         EXPECT_NE(err.find(native), std::string::npos) << err;
 
         Display* display = XOpenDisplay(nullptr);

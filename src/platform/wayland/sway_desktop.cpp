@@ -55,9 +55,8 @@ std::string SwayDesktop::startNote(const std::string& xDisplay) const {
                ". Native Wayland windows get keys by method 3 only: methods 1 and 2, and mouse buttons, "
                "press nothing in them.";
     return note +
-           " and where the program put it. Native Wayland windows get keys by method 3 only, and mouse "
-           "buttons "
-           "too: methods 1 and 2 press nothing in them.";
+           " and where the program put it. Native Wayland windows get keys and mouse buttons by method 3 "
+           "only: methods 1 and 2 press nothing in them.";
 }
 
 std::unique_ptr<NativeDesktop> OpenNativeDesktop(const Platform& x11) {
