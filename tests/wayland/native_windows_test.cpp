@@ -168,16 +168,20 @@ TEST_F(NativeWindowsTest, SeesEachChangeOnceItsEventsHaveCome) {
     std::string error;
     ASSERT_TRUE(sway->command(con + "floating enable, resize set 300 200, move position 100 120", error))
         << error;
-    ASSERT_TRUE(WaitUntil([&] {
+    // The client area lies within the borders and title bar of the container sway placed; the
+    // window draws its new place a frame or more after sway moved it.
+    auto shownNear = [&](Point container) {
         const Point origin = windows->clientToScreen(id, {0, 0});
-        return origin.x >= 100 && origin.x < 150 && shownAt(origin);
-    })) << "floating";
-    const Point floated = windows->clientToScreen(id, {0, 0});
+        return origin.x >= container.x && origin.x < container.x + 50 && origin.y >= container.y &&
+               origin.y < container.y + 50 && shownAt(origin);
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shownNear({100, 120}); })) << "floating";
     ASSERT_TRUE(sway->command(con + "move position 400 300", error)) << error;
     ASSERT_TRUE(WaitUntil([&] {
-        return shownAt({floated.x + 300, floated.y + 180});
+        return shownNear({400, 300});
     })) << "moved, which sway reports with no event";
-    EXPECT_EQ(windows->windowFromPoint({floated.x + 310, floated.y + 190}), id);
+    const Point moved = windows->clientToScreen(id, {0, 0});
+    EXPECT_EQ(windows->windowFromPoint({moved.x + 10, moved.y + 10}), id);
 
     window.close();
     EXPECT_TRUE(WaitUntil([&] { return listedTitles().empty(); }));
