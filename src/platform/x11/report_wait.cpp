@@ -1,5 +1,6 @@
 #include "platform/x11/report_wait.h"
 
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -15,6 +16,14 @@ namespace {
 constexpr int kLongestSleepMs = 10;
 
 }  // namespace
+
+std::optional<int> damageEventBase(Display* d) {
+    int eventBase = 0, errorBase = 0;
+    if (!XDamageQueryExtension(d, &eventBase, &errorBase)) return std::nullopt;
+    int major = 0, minor = 0;
+    if (!XDamageQueryVersion(d, &major, &minor) || major < 1) return std::nullopt;
+    return eventBase;
+}
 
 int makeWakeFd() {
     return eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/x11/x_connection.h"
 
 namespace quill::x11 {
 
+// The DAMAGE extension's first event number; nullopt where the server has no usable DAMAGE.
+std::optional<int> damageEventBase(Display* d);
 // An eventfd for wakeWaiter; -1 when none can be made.
 int makeWakeFd();
 void wakeWaiter(int wakeFd);

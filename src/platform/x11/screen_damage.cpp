@@ -22,10 +22,8 @@ std::unique_ptr<ScreenDamage> ScreenDamage::watch(XConnection& connection) {
     std::lock_guard lock(connection.mutex());
     if (connection.lost()) return nullptr;
     Display* d = connection.display();
-    int eventBase = 0, errorBase = 0;
-    if (!XDamageQueryExtension(d, &eventBase, &errorBase)) return nullptr;
-    int major = 0, minor = 0;
-    if (!XDamageQueryVersion(d, &major, &minor) || major < 1) return nullptr;
+    const std::optional<int> eventBase = damageEventBase(d);
+    if (!eventBase) return nullptr;
     const int wakeFd = makeWakeFd();
     if (wakeFd < 0) return nullptr;
     ErrorTrap trap(d);
@@ -34,7 +32,7 @@ std::unique_ptr<ScreenDamage> ScreenDamage::watch(XConnection& connection) {
         close(wakeFd);
         return nullptr;
     }
-    return std::unique_ptr<ScreenDamage>(new ScreenDamage(connection, eventBase, damage, wakeFd));
+    return std::unique_ptr<ScreenDamage>(new ScreenDamage(connection, *eventBase, damage, wakeFd));
 }
 
 ScreenDamage::ScreenDamage(XConnection& connection, int eventBase, Damage damage, int wakeFd)

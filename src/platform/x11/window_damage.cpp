@@ -27,10 +27,8 @@ std::unique_ptr<WindowDamage> WindowDamage::watch(XConnection& connection) {
     std::lock_guard lock(connection.mutex());
     if (connection.lost()) return nullptr;
     Display* d = connection.display();
-    int eventBase = 0, errorBase = 0;
-    if (!XDamageQueryExtension(d, &eventBase, &errorBase)) return nullptr;
-    int major = 0, minor = 0;
-    if (!XDamageQueryVersion(d, &major, &minor) || major < 1) return nullptr;
+    const std::optional<int> eventBase = damageEventBase(d);
+    if (!eventBase) return nullptr;
     const int wakeFd = makeWakeFd();
     if (wakeFd < 0) return nullptr;
     ErrorTrap trap(d);
@@ -39,7 +37,7 @@ std::unique_ptr<WindowDamage> WindowDamage::watch(XConnection& connection) {
         close(wakeFd);
         return nullptr;
     }
-    return std::unique_ptr<WindowDamage>(new WindowDamage(connection, eventBase, wakeFd));
+    return std::unique_ptr<WindowDamage>(new WindowDamage(connection, *eventBase, wakeFd));
 }
 
 WindowDamage::WindowDamage(XConnection& connection, int eventBase, int wakeFd)
