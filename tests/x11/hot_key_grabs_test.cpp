@@ -86,10 +86,12 @@ private:
 class HotKeyGrabsTest : public X11Fixture {
 protected:
     void SetUp() override {
+        // Before the desktop starts SDL's audio thread, which reads the environment as setenv
+        // may move it.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        X11Fixture::SetUp();
         ASSERT_TRUE(home.isValid());
         setenv("XDG_CONFIG_HOME", home.path().toStdString().c_str(), 1);
+        X11Fixture::SetUp();
         application();
         counting = std::make_unique<CountingInput>(desktop->input(), kVk1);
         target = std::make_unique<TargetProcess>(std::vector<std::string>{"--title", kTitle});
